@@ -1,0 +1,61 @@
+#pragma once
+// The one allocator. Every allocation that may fail goes through Allocate, so a test can
+// make the Nth one fail and check what the caller does then.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace lumenta {
+
+// Returns nullptr when the allocation fails (or a test made it fail). Never throws.
+void* Allocate(std::size_t bytes) noexcept;
+void Release(void* block) noexcept;
+
+struct ReleaseBlock {
+    void operator()(void* block) const noexcept { Release(block); }
+};
+
+// Owner of a block from Allocate, with its size in bytes. Empty when the allocation failed.
+class ByteBuffer {
+public:
+    ByteBuffer() = default;
+    static ByteBuffer Allocate(std::size_t size) noexcept;
+    // Allocates and copies; empty on failure.
+    static ByteBuffer Copy(std::span<const std::uint8_t> bytes) noexcept;
+
+    explicit operator bool() const noexcept { return data_ != nullptr; }
+    std::uint8_t* data() noexcept { return data_.get(); }
+    const std::uint8_t* data() const noexcept { return data_.get(); }
+    std::size_t size() const noexcept { return size_; }
+    std::span<std::uint8_t> bytes() noexcept { return {data_.get(), size_}; }
+    std::span<const std::uint8_t> bytes() const noexcept { return {data_.get(), size_}; }
+    std::uint8_t& operator[](std::size_t i) noexcept { return data_.get()[i]; }
+    std::uint8_t operator[](std::size_t i) const noexcept { return data_.get()[i]; }
+
+private:
+    std::unique_ptr<std::uint8_t[], ReleaseBlock> data_;
+    std::size_t size_ = 0;
+};
+
+// Test hook: while alive, the Nth call to Allocate from now on (1-based) fails, and with
+// `every` set so does each one after it. Counts calls so tests can find N.
+class AllocationFailure {
+public:
+    explicit AllocationFailure(std::size_t nth, bool every = false) noexcept;
+    ~AllocationFailure();
+    AllocationFailure(const AllocationFailure&) = delete;
+    AllocationFailure& operator=(const AllocationFailure&) = delete;
+    std::size_t calls() const noexcept;
+
+private:
+    std::size_t savedNth_;
+    bool savedEvery_;
+    std::size_t savedCalls_;
+};
+
+// Number of Allocate calls since start-up; lets a test find the allocation it wants to fail.
+std::size_t AllocationCount() noexcept;
+
+}  // namespace lumenta
