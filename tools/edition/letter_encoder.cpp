@@ -158,14 +158,15 @@ std::vector<std::uint8_t> EncodeCluster(char32_t letter, std::vector<char32_t> m
 
 bool IsAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Only ASCII reaches here as a lone byte below 0x61; braces are out of reach, and 123 is tav.
 std::uint8_t Mirror(std::uint8_t c) {
     switch (c) {
         case '(': return ')';
         case ')': return '(';
         case '[': return ']';
         case ']': return '[';
-        case '{': return '}';
-        case '}': return '{';
+        case '<': return '>';
+        case '>': return '<';
         default: return c;
     }
 }
