@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 300).
+# Seeds come from the edition's own records; findings land in build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-300}"
+bash scripts/setup.sh
+echo "==> Building the fuzz targets with clang"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+  -DLUMENTA_FUZZ=ON -DLUMENTA_TESTS=OFF -DLUMENTA_BENCH=OFF -DLUMENTA_QT=OFF >/dev/null
+cmake --build build-fuzz --target store_fuzzer lumenta-edition
+corpus=build-fuzz/corpus/store
+mkdir -p "$corpus" build-fuzz/findings
+for n in 1 9 100 181 267 index; do
+  build-fuzz/tools/lumenta-edition raw "$n" > "$corpus/record-$n"
+done
+echo "==> Fuzzing the store for $seconds s"
+build-fuzz/fuzz/store_fuzzer -max_total_time="$seconds" -max_len=16384 -print_final_stats=1 \
+  -artifact_prefix=build-fuzz/findings/ "$corpus"
