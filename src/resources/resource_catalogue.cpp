@@ -1,9 +1,19 @@
 #include "platform/resource_catalogue.h"
 
+#include <vector>
+
+#include "resources/image_resources.h"
 #include "store/edition_records.h"
 
 namespace lumenta {
 
-std::span<const ResourceItem> ResourceCatalogue() { return EditionRecords(); }
+std::span<const ResourceItem> ResourceCatalogue() {
+    static const std::vector<ResourceItem> catalogue = [] {
+        std::vector<ResourceItem> items;
+        for (auto part : {EditionRecords(), ImageResources()}) items.insert(items.end(), part.begin(), part.end());
+        return items;
+    }();
+    return catalogue;
+}
 
 }  // namespace lumenta
