@@ -7,4 +7,9 @@ AppState& App() {
     return state;
 }
 
+ShellSwitches& Switches() {
+    static ShellSwitches switches;
+    return switches;
+}
+
 }  // namespace lumenta

@@ -1,22 +1,69 @@
 #pragma once
 // The one application record, alive for the whole run.
 
+#include <array>
 #include <cstdint>
+#include <memory>
+
+#include "platform/command_bar.h"
+#include "platform/handles.h"
+#include "platform/memory.h"
 
 namespace lumenta {
 
+struct TextView;
+
 // Bits of the Flags word that more than one area reads.
 inline constexpr std::uint32_t kFlagLessonChosen = 0x4;
+inline constexpr std::uint32_t kFlagShowScrollBar = 0xC0;
 inline constexpr std::uint32_t kFlagReverse = 0x800;
+inline constexpr std::uint32_t kFlagKeyPageMode = 0x700000;
+inline constexpr std::uint32_t kFlagTapPageMode = 0x7000000;
+inline constexpr std::uint32_t kFlagTapZonesVertical = 0x10000000;
+inline constexpr std::uint32_t kFlagTapPaging = 0x80000000;
+
+inline constexpr std::size_t kFaceNameUnits = 32;     // 31 characters and the terminator
+inline constexpr std::size_t kSearchStringBytes = 34;  // 33 letters and the terminator
+
+// The chosen font.
+struct FontSpec {
+    std::array<char16_t, kFaceNameUnits> faceName{};  // NUL-terminated; empty: never chosen
+    std::int32_t size = 0;                            // pixels; 0: the platform's default
+    std::int32_t letterBase = 0;                      // 97, 224 or 1488 ("FontAsciiBase")
+};
 
 struct AppState {
+    FontSpec fontSpec;
+    std::uint16_t lastPosition = 0;  // the reading view's top line saved last run ("LastPosition")
     std::uint32_t flags = 0;         // the Flags word
     std::uint16_t lesson = 0;        // the current lesson, 1..267 ("Lesson")
-    std::uint16_t lastPosition = 0;  // the reading view's top line for `lesson` ("LastPosition")
-    bool todaySwitch = false;        // the command line was "/today"
+    std::array<char, kSearchStringBytes> searchString{};  // letter code, NUL-terminated
+    TextView* view = nullptr;  // owned; ShutDown releases it through the view's own release
+    std::int32_t menuBarOnBottom = 0;
+    std::int32_t menuBarHeight = 0;
+    std::int32_t surroundingGutter = 0;
+    CommandBarHandle menuBar = nullptr;
+    WindowHandle mainWindow = nullptr;
+    std::array<BitmapHandle, 3> markerBitmaps{};  // bitmaps 201..203, owned
+    std::uint16_t bookmarkCount = 0;
+    std::unique_ptr<std::uint16_t[], ReleaseBlock> bookmarks;  // zero-terminated, owned
+    std::uint16_t bookmarkNoAsk = 0;
+    bool todaySwitch = false;  // the command line was "/today"
+    bool settingsLoaded = false;  // until then there is nothing of this run's to save
+    bool ended = false;        // ShutDown has run: nothing is saved or freed a second time
+};
+
+// Read once at start from the shared key, never written.
+struct ShellSwitches {
+    std::int32_t fullScreen = 0;
+    std::int32_t ignoreActivate = 0;
+    std::int32_t allowSipInHebrewSearch = 1;
+    // The shell's taskbar. A desktop has none, so this stays none and its steps do nothing.
+    WindowHandle taskBar = nullptr;
 };
 
 // The application record of this run.
 AppState& App();
+ShellSwitches& Switches();
 
 }  // namespace lumenta

@@ -1,0 +1,80 @@
+// The program's entry: the desktop options, then the reader's own start-up.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+
+#include "platform/clock.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/app_main.h"
+#include "shell/command_line.h"
+#include "shell/screenshot.h"
+
+namespace {
+
+lumenta::CommandLine Parse(int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return lumenta::ParseCommandLine(arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Help and version need no window system.
+    lumenta::CommandLine early = Parse(argc, argv);
+    if (early.help) {
+        std::fputs(lumenta::kUsageText.data(), stdout);
+        return 0;
+    }
+    if (early.version) {
+        std::puts("Lumenta - 5765 (yid), version 1.84a");
+        return 0;
+    }
+
+    // A picture needs no screen; without any display, a picture of today's page is all the
+    // program can offer.
+    std::string picture = early.screenshot;
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const bool noDisplay =
+        !platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (picture.empty() && noDisplay) {
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+        if (error) folder = ".";
+        picture = (std::filesystem::absolute(folder, error) / "lumenta-today.png").string();
+        std::fprintf(stderr,
+                     "lumenta: no display found (DISPLAY and WAYLAND_DISPLAY are not set), so the reader's window "
+                     "cannot open.\nlumenta: drawing today's page into %s instead.\n",
+                     picture.c_str());
+    }
+    if (!picture.empty() && !platformChosen) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumenta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumenta"));
+    // Qt has taken its own options out of argv by now.
+    lumenta::CommandLine commandLine = Parse(argc, argv);
+    if (!commandLine.error.empty()) {
+        std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
+        return 2;
+    }
+    if (commandLine.date) lumenta::SetLocalDateOverride(*commandLine.date);
+
+    lumenta::QtPlatform platform;
+    if (!picture.empty()) {
+        const std::string line = early.screenshot.empty() ? std::string("/today") : commandLine.line;
+        const int code = lumenta::RunScreenshot(line, picture, commandLine.width, commandLine.height);
+        if (code != 0) {
+            std::fprintf(stderr, "lumenta: could not write %s\n", picture.c_str());
+        } else if (early.screenshot.empty()) {
+            std::fprintf(stderr, "lumenta: today's page is in %s\n", picture.c_str());
+        }
+        return code;
+    }
+    platform.CatchTerminationSignals();
+    return lumenta::AppMain(commandLine.line, lumenta::ShowMode::Normal);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Modal dialogs built from templates among the resources, and the controls they hold. A
+// dialog procedure answers 1 for a message it handled and 0 for one it leaves to the default.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/dialog_template.h"
+#include "platform/messages.h"
+#include "platform/surface.h"
+
+namespace lumenta {
+
+// Runs dialog `templateId` over `owner` in a nested loop on this thread. The procedure gets
+// InitDialog with `parameter` first. Returns the code given to EndDialog, 2 when the dialog
+// window was destroyed without one, or −1 when the template is missing or cannot be read.
+LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, LParam parameter);
+// The same from a template in hand.
+LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
+                              LParam parameter);
+void EndDialog(WindowHandle dialog, LResult code);
+
+WindowHandle DialogItem(WindowHandle dialog, int id);
+int ControlId(WindowHandle control);
+// The dialog font's base units in pixels: average character width and height.
+std::pair<int, int> DialogBaseUnits(WindowHandle dialog);
+
+// Edit boxes.
+void SetEditLimit(WindowHandle edit, int characters);
+void ReplaceEditSelection(WindowHandle edit, std::u16string_view text);
+std::pair<int, int> EditSelection(WindowHandle edit);  // start, end
+void SetEditSelection(WindowHandle edit, int start, int end);
+
+// List boxes. Indexes count from 0; −1 means none.
+void ListBoxClear(WindowHandle list);
+int ListBoxAdd(WindowHandle list, std::u16string_view text);
+int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix);
+int ListBoxSelection(WindowHandle list);
+int ListBoxCount(WindowHandle list);
+std::u16string ListBoxText(WindowHandle list, int index);
+
+// A control's font: read as a request, or replaced by one made from a request (the control
+// keeps its own copy, so nothing is left to release).
+FontRequest ControlFont(WindowHandle control);
+void SetControlFont(WindowHandle control, const FontRequest& request);
+
+// Radio buttons.
+bool IsButtonChecked(WindowHandle button);
+void SetButtonChecked(WindowHandle button, bool checked);
+
+}  // namespace lumenta

@@ -1,0 +1,226 @@
+// Command bars as QToolBars lying over one edge of a window's client area, and window pictures.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/qt/qt_widgets.h"
+#include "platform/qt/qt_window_system.h"
+
+namespace lumenta {
+
+// Keeps its bar along its edge whenever the client area changes size.
+class EdgeKeeper : public QObject {
+public:
+    explicit EdgeKeeper(PlatformCommandBar& bar) : bar_(bar) {}
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    PlatformCommandBar& bar_;
+};
+
+struct PlatformCommandBar {
+    PlatformWindow* owner = nullptr;
+    QPointer<QToolBar> bar;
+    BarEdge edge = BarEdge::Top;
+    int height = 0;
+    MenuHandle menu = nullptr;
+    std::unique_ptr<EdgeKeeper> keeper;
+
+    void Place() {
+        QWidget* area = bar ? bar->parentWidget() : nullptr;
+        if (!area) return;
+        const int top = edge == BarEdge::Top ? 0 : std::max(0, area->height() - height);
+        bar->setGeometry(0, top, area->width(), height);
+    }
+};
+
+bool EdgeKeeper::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize) bar_.Place();
+    return false;
+}
+
+namespace {
+
+constexpr QSize kImageSize(16, 16);
+
+// Bars of this run; a record goes with DestroyCommandBar.
+std::vector<std::unique_ptr<PlatformCommandBar>>& Bars() {
+    static std::vector<std::unique_ptr<PlatformCommandBar>> bars;
+    return bars;
+}
+
+PlatformCommandBar* Known(CommandBarHandle handle) {
+    for (const auto& bar : Bars())
+        if (bar.get() == handle) return bar->bar ? bar.get() : nullptr;
+    return nullptr;
+}
+
+// The height of a bar holding a text button and a 16 x 16 picture, fixed before anything is
+// added, so that the page below can be laid out before the bar is filled.
+int MeasureBarHeight() {
+    QToolBar probe;
+    probe.setIconSize(kImageSize);
+    QPixmap blank(kImageSize);
+    blank.fill(Qt::transparent);
+    probe.addAction(QIcon(blank), QString());
+    auto* text = new QToolButton(&probe);
+    text->setText(QStringLiteral("Go"));
+    probe.addWidget(text);
+    return probe.sizeHint().height();
+}
+
+void SetMenuOwner(PlatformMenu* menu, PlatformWindow* owner) {
+    menu->owner = owner;
+    for (auto& submenu : menu->submenus) SetMenuOwner(submenu.get(), owner);
+}
+
+void KeepFocusOff(QToolBar* bar, QAction* action) {
+    if (QWidget* button = bar->widgetForAction(action)) button->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+CommandBarHandle QtWindowSystem::CreateCommandBar(WindowHandle handle, BarEdge edge) {
+    PlatformWindow* window = Live(handle);
+    if (!window || !window->client) return nullptr;
+    auto record = std::make_unique<PlatformCommandBar>();
+    record->owner = window;
+    record->edge = edge;
+    record->height = MeasureBarHeight();
+    record->bar = new QToolBar(window->client);
+    record->bar->setMovable(false);
+    record->bar->setFloatable(false);
+    record->bar->setIconSize(kImageSize);
+    record->bar->setFocusPolicy(Qt::NoFocus);
+    // A bar of its own colour, not the page showing through.
+    record->bar->setAutoFillBackground(true);
+    record->bar->hide();
+    record->keeper = std::make_unique<EdgeKeeper>(*record);
+    window->client->installEventFilter(record->keeper.get());
+    record->Place();
+    Bars().push_back(std::move(record));
+    return Bars().back().get();
+}
+
+int QtWindowSystem::CommandBarHeight(CommandBarHandle handle) {
+    PlatformCommandBar* bar = Known(handle);
+    return bar ? bar->height : 0;
+}
+
+bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle menu) {
+    PlatformCommandBar* bar = Known(handle);
+    PlatformWindow* window = bar ? Live(bar->owner) : nullptr;
+    if (!window || !menu || !menu->menu) return false;
+    QAction* first = bar->bar->actions().value(0, nullptr);
+    for (QAction* item : menu->menu->actions()) {
+        if (QMenu* popup = item->menu()) {
+            auto* button = new QToolButton(bar->bar);
+            button->setText(popup->title());
+            button->setMenu(popup);
+            button->setPopupMode(QToolButton::InstantPopup);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setFocusPolicy(Qt::NoFocus);
+            bar->bar->insertWidget(first, button);
+        } else if (!item->isSeparator()) {
+            bar->bar->insertAction(first, item);
+            KeepFocusOff(bar->bar, item);
+        }
+    }
+    if (window->menu && window->menu != menu) DestroyAppMenu(window->menu);
+    window->menu = menu;
+    SetMenuOwner(menu, window);
+    bar->menu = menu;
+    return true;
+}
+
+MenuHandle QtWindowSystem::CommandBarMenu(CommandBarHandle handle) {
+    PlatformCommandBar* bar = Known(handle);
+    PlatformWindow* window = bar ? Live(bar->owner) : nullptr;
+    // The menu goes with its window.
+    return window && window->menu == bar->menu ? bar->menu : nullptr;
+}
+
+bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle strip, int imageWidth,
+                                          std::span<const CommandBarButton> buttons) {
+    PlatformCommandBar* bar = Known(handle);
+    if (!bar || !Live(bar->owner)) return false;
+    bool allPictures = true;
+    for (const CommandBarButton& button : buttons) {
+        QIcon icon;
+        const int height = strip ? strip->image.height() : 0;
+        if (strip && imageWidth > 0 && button.image >= 0 && (button.image + 1) * imageWidth <= strip->image.width()) {
+            icon = QIcon(QPixmap::fromImage(strip->image.copy(button.image * imageWidth, 0, imageWidth, height)));
+        } else {
+            allPictures = false;
+        }
+        QAction* action = bar->bar->addAction(icon, QString());
+        action->setToolTip(QString::fromUtf8(button.tip.data(), static_cast<qsizetype>(button.tip.size())));
+        action->setData(static_cast<uint>(button.command));
+        KeepFocusOff(bar->bar, action);
+        PlatformWindow* owner = bar->owner;
+        const std::uint16_t command = button.command;
+        QObject::connect(action, &QAction::triggered,
+                         [this, owner, command] { SendWindowMessage(owner, Msg::Command, command, 0); });
+    }
+    return allPictures;
+}
+
+void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
+    PlatformCommandBar* bar = Known(handle);
+    if (!bar || !Live(bar->owner)) return;
+    auto* spacer = new QWidget(bar->bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->bar->addWidget(spacer);
+    QAction* close = bar->bar->addAction(QStringLiteral("\u00D7"));
+    close->setToolTip(QStringLiteral("Close"));
+    KeepFocusOff(bar->bar, close);
+    PlatformWindow* owner = bar->owner;
+    // Posted: the bar may go with the window before the click has finished.
+    QObject::connect(close, &QAction::triggered, [this, owner] { PostWindowMessage(owner, Msg::Close, 0, 0); });
+}
+
+void QtWindowSystem::ShowCommandBar(CommandBarHandle handle) {
+    PlatformCommandBar* bar = Known(handle);
+    if (!bar) return;
+    bar->Place();
+    bar->bar->show();
+    bar->bar->raise();
+}
+
+void QtWindowSystem::DestroyCommandBar(CommandBarHandle handle) {
+    auto& bars = Bars();
+    auto found = std::find_if(bars.begin(), bars.end(), [&](const auto& bar) { return bar.get() == handle; });
+    if (found == bars.end()) return;
+    if (QToolBar* widget = (*found)->bar.data()) {
+        if (QWidget* area = widget->parentWidget()) area->removeEventFilter((*found)->keeper.get());
+        widget->hide();
+        // Later: a click on the bar may be what ends the window.
+        widget->deleteLater();
+    }
+    bars.erase(found);
+}
+
+bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path) {
+    PlatformWindow* window = Live(handle);
+    if (!window || !window->widget) return false;
+    // Bars and buttons settle their layout from posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    window = Live(handle);
+    if (!window || !window->widget) return false;
+    RunPendingPaint(window);
+    if (!Live(window) || !window->widget) return false;
+    const QPixmap picture = window->widget->grab();
+    return picture.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "PNG");
+}
+
+}  // namespace lumenta

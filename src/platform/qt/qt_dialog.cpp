@@ -1,0 +1,352 @@
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/bitmap.h"
+#include "platform/qt/qt_display_edit.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/qt/qt_window_system.h"
+
+namespace lumenta {
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf16(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+std::u16string ToUtf16(const QString& text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
+
+template <typename Widget>
+Widget* As(PlatformWindow* window) {
+    return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
+}
+
+const char* ClassNameOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Text:
+    case ControlKind::Bitmap: return "static";
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit: return "edit";
+    case ControlKind::ListBox: return "listbox";
+    default: return "button";
+    }
+}
+
+}  // namespace
+
+void QtWindowSystem::DialogCommand(PlatformWindow* dialog, std::uint16_t id) {
+    if (!Live(dialog)) return;
+    if (Dispatch(dialog, Msg::Command, id, 0) == 0 && Live(dialog) && !dialog->endCode) EndDialog(dialog, id);
+}
+
+void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate& control) {
+    PlatformWindow* window = NewWindow(WindowKind::Control);
+    window->owner = dialog;
+    window->controlId = control.id;
+    window->controlKind = control.kind;
+    window->className = ClassNameOf(control.kind);
+    dialog->controls.push_back(window);
+    QWidget* parent = dialog->client;
+    const int bx = dialog->baseUnitX, by = dialog->baseUnitY;
+    QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
+    const QString text = FromUtf8(control.text);
+    const WParam id = static_cast<WParam>(static_cast<std::uint16_t>(control.id));
+    auto notify = [this, dialog, window, id](std::uint16_t code) {
+        if (Live(window)) Dispatch(dialog, Msg::Command, id | (static_cast<WParam>(code) << 16), reinterpret_cast<LParam>(window));
+    };
+    Qt::Alignment align = (control.options & kControlRight)    ? Qt::AlignRight
+                          : (control.options & kControlCentre) ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Text: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(align | Qt::AlignTop);
+        widget = label;
+        break;
+    }
+    case ControlKind::Bitmap: {
+        auto* label = new QLabel(parent);
+        if (BitmapHandle bitmap = LoadBitmapResource(control.bitmapId)) {
+            label->setPixmap(QPixmap::fromImage(bitmap->image));
+            geometry.setSize(bitmap->image.size());
+            FreeBitmap(bitmap);
+        }
+        widget = label;
+        break;
+    }
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit: {
+        auto* edit = new DisplayEdit(control.kind == ControlKind::MultiLineEdit, align,
+                                     (control.options & kControlBorder) != 0, parent);
+        edit->setText(text);
+        edit->onChanged = [notify] { notify(kNotifyTextChanged); };
+        widget = edit;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSortingEnabled((control.options & kControlSorted) != 0);
+        if (control.options & kControlNotify)
+            QObject::connect(list, &QListWidget::currentRowChanged, [notify] { notify(kNotifySelectionChanged); });
+        widget = list;
+        break;
+    }
+    case ControlKind::RadioButton:
+    case ControlKind::PushButton:
+    case ControlKind::OwnerDrawButton: {
+        QAbstractButton* button = nullptr;
+        if (control.kind == ControlKind::RadioButton) {
+            button = new QRadioButton(text, parent);
+        } else if (control.kind == ControlKind::PushButton) {
+            auto* push = new QPushButton(text, parent);
+            push->setAutoDefault(false);
+            button = push;
+        } else {
+            button = new OwnerDrawButton(*this, *window, parent);
+            button->setText(text);
+        }
+        QObject::connect(button, &QAbstractButton::clicked, [notify] { notify(kNotifyClicked); });
+        widget = button;
+        break;
+    }
+    }
+    widget->setGeometry(geometry);
+    if (!(control.options & kControlTabStop) && control.kind != ControlKind::Edit) widget->setFocusPolicy(Qt::ClickFocus);
+    window->widget = widget;
+}
+
+LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogTemplate& dialogTemplate,
+                                              WindowProc procedure, LParam parameter) {
+    if (quitPosted_) return kCommandCancel;
+    PlatformWindow* dialog = NewWindow(WindowKind::Dialog);
+    dialog->className = "dialog";
+    dialog->procedure = procedure;
+    dialog->owner = Live(ownerHandle);
+    QWidget* ownerWidget = dialog->owner ? dialog->owner->widget.data() : nullptr;
+    auto* frame = new DialogFrame(*this, *dialog, ownerWidget);
+    dialog->widget = frame;
+    frame->setWindowTitle(FromUtf8(dialogTemplate.caption));
+    frame->setModal(true);
+    QFont font = dialogTemplate.fontFace == "System" ? QApplication::font()
+                                                      : QFont(FromUtf8(dialogTemplate.fontFace), dialogTemplate.fontPoints);
+    frame->setFont(font);
+    QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    dialog->baseUnitX = std::max(1, (letters / 26 + 1) / 2);
+    dialog->baseUnitY = std::max(1, metrics.height());
+
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    AttachClientArea(dialog, frame, layout);
+    const QSize clientSize(dialogTemplate.width * dialog->baseUnitX / 4, dialogTemplate.height * dialog->baseUnitY / 8);
+    int buttonRow = 0;
+    if (dialogTemplate.okButton) {
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, frame);
+        buttons->setContentsMargins(6, 4, 6, 4);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, [this, dialog] { DialogCommand(dialog, kCommandOk); });
+        layout->addWidget(buttons);
+        buttonRow = buttons->sizeHint().height();
+    }
+    frame->resize(clientSize.width(), clientSize.height() + buttonRow);
+    layout->activate();
+    dialog->client->resize(clientSize);
+    dialog->surface.Resize(clientSize);
+    for (const ControlTemplate& control : dialogTemplate.controls) BuildControl(dialog, control);
+
+    const bool defaultFocus = Dispatch(dialog, Msg::InitDialog, 0, parameter) != 0;
+    if (Live(dialog) && (defaultFocus || !frame->focusWidget())) {
+        // The default focus is the first control that takes it, else the dialog's own area,
+        // which then gets the keys.
+        QWidget* first = nullptr;
+        for (PlatformWindow* control : dialog->controls)
+            if (!first && control->widget && control->widget->focusPolicy() & Qt::TabFocus) first = control->widget;
+        (first && defaultFocus ? first : static_cast<QWidget*>(dialog->client))->setFocus(Qt::OtherFocusReason);
+    }
+    LResult code = kCommandCancel;
+    if (Live(dialog)) {
+        if (!dialog->endCode) {
+            frame->show();
+            InvalidateWindow(dialog, nullptr, true);
+            QEventLoop loop;
+            dialog->loop = &loop;
+            if (!dialog->endCode && !quitPosted_) loop.exec();
+            dialog->loop = nullptr;
+        }
+        code = dialog->endCode.value_or(kCommandCancel);
+        DestroyAppWindow(dialog);
+    } else if (dialog->endCode) {
+        code = *dialog->endCode;
+    }
+    if (ownerWidget && dialog->owner && Live(dialog->owner)) ownerWidget->activateWindow();
+    return code;
+}
+
+void QtWindowSystem::EndDialog(WindowHandle handle, LResult code) {
+    PlatformWindow* dialog = Live(handle);
+    if (!dialog || dialog->kind != WindowKind::Dialog || dialog->endCode) return;
+    dialog->endCode = code;
+    if (dialog->loop) dialog->loop->exit(0);
+}
+
+WindowHandle QtWindowSystem::DialogItem(WindowHandle handle, int id) {
+    PlatformWindow* dialog = Live(handle);
+    if (!dialog) return nullptr;
+    for (PlatformWindow* control : dialog->controls)
+        if (control->controlId == id && Live(control)) return control;
+    return nullptr;
+}
+
+int QtWindowSystem::ControlId(WindowHandle handle) {
+    PlatformWindow* window = Live(handle);
+    return window ? window->controlId : -1;
+}
+
+std::pair<int, int> QtWindowSystem::DialogBaseUnits(WindowHandle handle) {
+    PlatformWindow* dialog = Live(handle);
+    return dialog ? std::pair{dialog->baseUnitX, dialog->baseUnitY} : std::pair{0, 0};
+}
+
+std::u16string QtWindowSystem::WindowText(WindowHandle handle) {
+    PlatformWindow* window = Live(handle);
+    if (!window || !window->widget) return {};
+    if (window->kind != WindowKind::Control) return ToUtf16(window->widget->windowTitle());
+    if (auto* label = As<QLabel>(window)) return ToUtf16(label->text());
+    if (auto* edit = As<DisplayEdit>(window)) return ToUtf16(edit->text());
+    if (auto* button = As<QAbstractButton>(window)) return ToUtf16(button->text());
+    return {};
+}
+
+void QtWindowSystem::SetWindowText(WindowHandle handle, std::u16string_view text) {
+    PlatformWindow* window = Live(handle);
+    if (!window || !window->widget) return;
+    const QString value = FromUtf16(text);
+    if (window->kind != WindowKind::Control) {
+        window->widget->setWindowTitle(value);
+    } else if (auto* label = As<QLabel>(window)) {
+        label->setText(value);
+    } else if (auto* edit = As<DisplayEdit>(window)) {
+        edit->setText(value);
+    } else if (auto* button = As<QAbstractButton>(window)) {
+        button->setText(value);
+    }
+}
+
+void QtWindowSystem::SetEditLimit(WindowHandle edit, int characters) {
+    if (auto* box = As<DisplayEdit>(Live(edit))) box->setMaxLength(characters > 0 ? characters : 32767);
+}
+
+void QtWindowSystem::ReplaceEditSelection(WindowHandle edit, std::u16string_view text) {
+    if (auto* box = As<DisplayEdit>(Live(edit))) box->insert(FromUtf16(text));
+}
+
+std::pair<int, int> QtWindowSystem::EditSelection(WindowHandle edit) {
+    auto* box = As<DisplayEdit>(Live(edit));
+    return box ? std::pair{box->selectionStart(), box->selectionEnd()} : std::pair{0, 0};
+}
+
+void QtWindowSystem::SetEditSelection(WindowHandle edit, int start, int end) {
+    auto* box = As<DisplayEdit>(Live(edit));
+    if (!box) return;
+    box->setSelection(start, end < 0 ? static_cast<int>(box->text().size()) : end);
+}
+
+void QtWindowSystem::ListBoxClear(WindowHandle list) {
+    if (auto* widget = As<QListWidget>(Live(list))) {
+        const QSignalBlocker quiet(widget);
+        widget->clear();
+    }
+}
+
+int QtWindowSystem::ListBoxAdd(WindowHandle list, std::u16string_view text) {
+    auto* widget = As<QListWidget>(Live(list));
+    if (!widget) return -1;
+    const QSignalBlocker quiet(widget);
+    auto* item = new QListWidgetItem(FromUtf16(text));
+    widget->addItem(item);
+    return widget->row(item);
+}
+
+int QtWindowSystem::ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) {
+    auto* widget = As<QListWidget>(Live(list));
+    if (!widget) return -1;
+    const QString wanted = FromUtf16(prefix);
+    for (int row = 0; row < widget->count(); ++row) {
+        if (widget->item(row)->text().startsWith(wanted, Qt::CaseInsensitive)) {
+            const QSignalBlocker quiet(widget);
+            widget->setCurrentRow(row);
+            return row;
+        }
+    }
+    return -1;
+}
+
+int QtWindowSystem::ListBoxSelection(WindowHandle list) {
+    auto* widget = As<QListWidget>(Live(list));
+    if (!widget || !widget->currentItem() || !widget->currentItem()->isSelected()) return -1;
+    return widget->currentRow();
+}
+
+int QtWindowSystem::ListBoxCount(WindowHandle list) {
+    auto* widget = As<QListWidget>(Live(list));
+    return widget ? widget->count() : 0;
+}
+
+std::u16string QtWindowSystem::ListBoxText(WindowHandle list, int index) {
+    auto* widget = As<QListWidget>(Live(list));
+    if (!widget || index < 0 || index >= widget->count()) return {};
+    return ToUtf16(widget->item(index)->text());
+}
+
+FontRequest QtWindowSystem::ControlFont(WindowHandle control) {
+    PlatformWindow* window = Live(control);
+    if (!window || !window->widget) return {};
+    const QFont font = window->widget->font();
+    FontRequest request;
+    request.face = ToUtf16(font.family());
+    request.height = QFontMetrics(font).height();
+    request.weight = font.weight() >= QFont::Bold ? 700 : font.weight() >= QFont::Medium ? 500 : 400;
+    request.underline = font.underline();
+    return request;
+}
+
+void QtWindowSystem::SetControlFont(WindowHandle control, const FontRequest& request) {
+    PlatformWindow* window = Live(control);
+    if (!window || !window->widget) return;
+    QFont font = window->widget->font();
+    if (!request.face.empty()) font.setFamily(FromUtf16(request.face));
+    font.setWeight(request.weight >= 700 ? QFont::Bold : request.weight >= 500 ? QFont::Medium : QFont::Normal);
+    // A request's height is the whole character cell; Qt sizes a font by its em, which is smaller.
+    if (request.height > 0) {
+        int size = request.height;
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font).height() > request.height) font.setPixelSize(--size);
+    }
+    font.setUnderline(request.underline);
+    window->widget->setFont(font);
+    window->widget->update();
+}
+
+bool QtWindowSystem::IsButtonChecked(WindowHandle button) {
+    auto* widget = As<QAbstractButton>(Live(button));
+    return widget && widget->isChecked();
+}
+
+void QtWindowSystem::SetButtonChecked(WindowHandle button, bool checked) {
+    auto* widget = As<QAbstractButton>(Live(button));
+    if (!widget) return;
+    const QSignalBlocker quiet(widget);
+    // Radio buttons of one group exclude each other only while checking; unchecking needs this.
+    widget->setAutoExclusive(false);
+    widget->setChecked(checked);
+    widget->setAutoExclusive(qobject_cast<QRadioButton*>(widget) != nullptr);
+}
+
+}  // namespace lumenta

@@ -1,0 +1,106 @@
+#include "platform/qt/qt_font.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+namespace lumenta {
+namespace {
+
+QRawFont RawFont(const QString& family, int pixelSize, int weight) {
+    QFont font = family.isEmpty() ? QGuiApplication::font() : QFont(family);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    // Whole-pixel advances, as the integer width tables want them.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(font);
+}
+
+int CellHeight(const QRawFont& raw) { return qRound(raw.ascent()) + qRound(raw.descent()); }
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
+    const QString family = ToQString(request.face);
+    int cell = request.height;
+    if (cell <= 0) cell = QFontInfo(QGuiApplication::font()).pixelSize();
+    if (cell <= 0) cell = 16;
+    // The height asked for is the whole cell, ascent and descent together; the em is smaller.
+    raw_ = RawFont(family, cell, request.weight);
+    for (int size = cell; raw_.isValid() && size > 1 && CellHeight(raw_) > cell;) {
+        const int smaller = std::min(size - 1, static_cast<int>(std::floor(double(size) * cell / CellHeight(raw_))));
+        raw_ = RawFont(family, smaller, request.weight);
+        size = smaller;
+    }
+    matches_ = family.isEmpty() || raw_.familyName().compare(family, Qt::CaseInsensitive) == 0;
+    if (!raw_.isValid()) return;
+    metrics_.ascent = qRound(raw_.ascent());
+    metrics_.descent = qRound(raw_.descent());
+    metrics_.height = metrics_.ascent + metrics_.descent;
+    metrics_.maxCharWidth = static_cast<int>(std::ceil(raw_.maxCharWidth()));
+    metrics_.averageCharWidth = qRound(raw_.averageCharWidth());
+    metrics_.externalLeading = qRound(raw_.leading());
+}
+
+QList<quint32> QtFont::Glyphs(std::u16string_view text) const {
+    QList<quint32> glyphs(static_cast<qsizetype>(text.size()), 0);
+    if (text.empty() || !raw_.isValid()) return glyphs;
+    const auto* chars = reinterpret_cast<const QChar*>(text.data());
+    int count = static_cast<int>(text.size());
+    if (raw_.glyphIndexesForChars(chars, count, glyphs.data(), &count) && count == glyphs.size()) return glyphs;
+    // A surrogate pair would make one glyph of two units: keep one glyph per unit instead.
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        int one = 1;
+        if (!raw_.glyphIndexesForChars(chars + i, 1, &glyphs[i], &one) || one != 1) glyphs[i] = 0;
+    }
+    return glyphs;
+}
+
+std::vector<int> QtFont::Advances(const QList<quint32>& glyphs) const {
+    std::vector<int> advances(static_cast<std::size_t>(glyphs.size()), 0);
+    if (glyphs.isEmpty() || !raw_.isValid()) return advances;
+    const QList<QPointF> points = raw_.advancesForGlyphIndexes(glyphs);
+    for (qsizetype i = 0; i < points.size() && i < glyphs.size(); ++i) advances[i] = qRound(points[i].x());
+    return advances;
+}
+
+int QtFont::Width(std::u16string_view text) const {
+    int width = 0;
+    for (int advance : Advances(Glyphs(text))) width += advance;
+    return width;
+}
+
+int QtFont::FitCount(std::u16string_view text, int maxWidth) const {
+    int width = 0, fitting = 0;
+    for (int advance : Advances(Glyphs(text))) {
+        width += advance;
+        if (width > maxWidth) break;
+        ++fitting;
+    }
+    return fitting;
+}
+
+std::vector<FontFamily> QtFontFamilies() {
+    const QStringList hebrew = QFontDatabase::families(QFontDatabase::Hebrew);
+    std::vector<FontFamily> families;
+    for (const QString& name : QFontDatabase::families()) {
+        const bool known = std::any_of(families.begin(), families.end(),
+                                       [&](const FontFamily& f) { return f.name == name.toStdU16String(); });
+        if (known) continue;
+        families.push_back({name.toStdU16String(), hebrew.contains(name) ? kHebrewCharset : kDefaultCharset});
+    }
+    return families;
+}
+
+void InstallQtFontFamilyLister() { SetFontFamilyLister(&QtFontFamilies); }
+
+}  // namespace lumenta

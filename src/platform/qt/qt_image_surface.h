@@ -1,0 +1,65 @@
+#pragma once
+// A drawing surface over a QImage: a window's backing image, or a scratch image for an
+// owner-drawn control.
+
+#include <functional>
+#include <memory>
+
+#include <QImage>
+
+#include "platform/qt/qt_font.h"
+#include "platform/surface.h"
+
+namespace lumenta {
+
+class ImageSurface : public Surface {
+public:
+    ImageSurface() = default;
+    explicit ImageSurface(QSize size);
+
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+    void FillRect(const Rect& rect, Rgb colour) override;
+    void FrameRect(const Rect& rect, Rgb colour) override;
+    Rgb PixelAt(int x, int y) const override;
+
+    // Text, in qt_surface_text.cpp.
+    FontOwner CreateFont(const FontRequest& request) override;
+    PlatformFont* SelectFont(PlatformFont* font) override;
+    TextMetrics GetTextMetrics() override;
+    int TextWidth(std::u16string_view text) override;
+    int FitCount(std::u16string_view text, int maxWidth) override;
+    void DrawTextCentred(std::u16string_view text, const Rect& box) override;
+    void DrawTextAt(std::u16string_view text, int x, int y, const Rect& clip) override;
+    Rgb SetTextColour(Rgb colour) override;
+    Rgb SetBackgroundColour(Rgb colour) override;
+    BackgroundMode SetBackgroundMode(BackgroundMode mode) override;
+
+    // Keeps what fits of the old picture; new parts are white.
+    void Resize(QSize size);
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    // Told about every changed rectangle, so the window can show it.
+    void SetChangeListener(std::function<void(const QRect&)> listener) { changed_ = std::move(listener); }
+    void Changed(const QRect& rect) {
+        if (changed_) changed_(rect);
+    }
+
+private:
+    const QtFont& CurrentFont();
+    // Draws `text` with its cell's top-left corner at (x, top), clipped to `clip`.
+    void DrawText(std::u16string_view text, qreal x, int top, const Rect& clip);
+
+    QImage image_;
+    std::function<void(const QRect&)> changed_;
+    QtFont* font_ = nullptr;                // borrowed; none: the default font
+    std::unique_ptr<QtFont> defaultFont_;   // made when first needed
+    Rgb textColour_ = kBlack;
+    Rgb backgroundColour_ = kWhite;
+    BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
+};
+
+inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace lumenta

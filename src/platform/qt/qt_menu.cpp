@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "platform/qt/qt_window_system.h"
+
+namespace lumenta {
+namespace {
+
+QAction* FindItem(PlatformMenu* menu, std::uint16_t id) {
+    if (!menu || !menu->menu) return nullptr;
+    for (QAction* action : menu->menu->actions()) {
+        if (!action->menu() && !action->isSeparator() && action->data().toUInt() == id) return action;
+    }
+    for (auto& submenu : menu->submenus)
+        if (QAction* action = FindItem(submenu.get(), id)) return action;
+    return nullptr;
+}
+
+void SetOwner(PlatformMenu* menu, PlatformWindow* owner) {
+    menu->owner = owner;
+    for (auto& submenu : menu->submenus) SetOwner(submenu.get(), owner);
+}
+
+
+}  // namespace
+
+MenuHandle QtWindowSystem::CreateAppMenu() {
+    menus_.push_back(std::make_unique<PlatformMenu>());
+    menus_.back()->menu = std::make_unique<QMenu>();
+    return menus_.back().get();
+}
+
+void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) {
+    if (!menu || !menu->menu) return;
+    QAction* action = menu->menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    action->setData(static_cast<uint>(id));
+    QObject::connect(action, &QAction::triggered, [this, menu, id] {
+        if (menu->owner) SendWindowMessage(menu->owner, Msg::Command, id, 0);
+    });
+}
+
+void QtWindowSystem::AppendMenuSeparator(MenuHandle menu) {
+    if (menu && menu->menu) menu->menu->addSeparator();
+}
+
+void QtWindowSystem::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::string_view text) {
+    if (!menu || !submenu || menu == submenu || !menu->menu) return;
+    auto& all = menus_;
+    auto found = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == submenu; });
+    if (found == all.end()) return;
+    submenu->menu->setTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    menu->menu->addMenu(submenu->menu.get());
+    menu->submenus.push_back(std::move(*found));
+    all.erase(found);
+}
+
+int QtWindowSystem::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
+    PlatformWindow* window = Live(handle);
+    if (!window || !menu || !window->widget || !window->widget->layout()) return 0;
+    if (window->menuBar) {
+        window->widget->layout()->setMenuBar(nullptr);
+        delete window->menuBar;
+    }
+    window->menuBar = new QMenuBar(window->widget);
+    for (QAction* action : menu->menu->actions()) window->menuBar->addAction(action);
+    window->widget->layout()->setMenuBar(window->menuBar);
+    if (window->menu && window->menu != menu) DestroyAppMenu(window->menu);
+    window->menu = menu;
+    SetOwner(menu, window);
+    return window->menuBar->sizeHint().height();
+}
+
+MenuHandle QtWindowSystem::WindowMenu(WindowHandle handle) {
+    PlatformWindow* window = Live(handle);
+    return window ? window->menu : nullptr;
+}
+
+int QtWindowSystem::CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) {
+    QAction* action = FindItem(menu, id);
+    if (!action) return -1;
+    int previous = action->isChecked() ? 1 : 0;
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return previous;
+}
+
+int QtWindowSystem::IsMenuItemChecked(MenuHandle menu, std::uint16_t id) {
+    QAction* action = FindItem(menu, id);
+    return action ? (action->isChecked() ? 1 : 0) : -1;
+}
+
+bool QtWindowSystem::TriggerMenuItem(MenuHandle menu, std::uint16_t id) {
+    QAction* action = FindItem(menu, id);
+    if (!action) return false;
+    action->trigger();
+    return true;
+}
+
+int QtWindowSystem::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton> buttons, BitmapHandle strip,
+                                     int imageWidth) {
+    PlatformWindow* window = Live(handle);
+    if (!window || window->kind == WindowKind::Control || !window->widget) return 0;
+    auto* layout = qobject_cast<QBoxLayout*>(window->widget->layout());
+    if (!layout) return 0;
+    delete window->toolBar;
+    auto* bar = new QToolBar(window->widget);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    const int imageHeight = strip ? strip->image.height() : 16;
+    bar->setIconSize(QSize(imageWidth, imageHeight));
+    for (const ToolButton& button : buttons) {
+        QIcon icon;
+        if (strip && imageWidth > 0 && (button.image + 1) * imageWidth <= strip->image.width())
+            icon = QIcon(QPixmap::fromImage(strip->image.copy(button.image * imageWidth, 0, imageWidth, imageHeight)));
+        QAction* action = bar->addAction(icon, QString());
+        action->setToolTip(QString::fromUtf8(button.tip.data(), static_cast<qsizetype>(button.tip.size())));
+        action->setData(static_cast<uint>(button.command));
+        const std::uint16_t command = button.command;
+        QObject::connect(action, &QAction::triggered, [this, window, command] {
+            SendWindowMessage(window, Msg::Command, command, 0);
+        });
+    }
+    layout->insertWidget(0, bar);
+    window->toolBar = bar;
+    return bar->sizeHint().height();
+}
+
+void QtWindowSystem::DestroyAppMenu(MenuHandle menu) {
+    auto& all = menus_;
+    auto found = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == menu; });
+    if (found == all.end()) return;
+    for (const auto& record : windows_) {
+        if (record->menu == menu) {
+            record->menu = nullptr;
+            if (record->menuBar) {
+                if (record->widget && record->widget->layout()) record->widget->layout()->setMenuBar(nullptr);
+                delete record->menuBar;
+                record->menuBar = nullptr;
+            }
+        }
+    }
+    all.erase(found);
+}
+
+}  // namespace lumenta

@@ -1,0 +1,37 @@
+#pragma once
+// Brings the platform roles up on Qt for the life of this object: the window system, the
+// message-box presenter, and the orderly end on SIGTERM, SIGINT, SIGHUP or the end of the
+// desktop session. A QApplication must exist first.
+
+#include <memory>
+
+#include "platform/message_box.h"
+#include "platform/qt/qt_window_system.h"
+
+class QSocketNotifier;
+
+namespace lumenta {
+
+class QtPlatform {
+public:
+    QtPlatform();
+    ~QtPlatform();
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // From here on the signals destroy the windows, newest first, so the run ends through
+    // the main window's destroy handling and saves its settings.
+    void CatchTerminationSignals();
+    QtWindowSystem& system() { return system_; }
+
+private:
+    QtWindowSystem system_;
+    WindowSystem* previousSystem_ = nullptr;
+    MessageBoxPresenter previousPresenter_;
+    std::unique_ptr<QSocketNotifier> signalNotifier_;
+};
+
+// Shows a message box as a QMessageBox.
+MessageAnswer PresentMessageBox(const MessageBoxRequest& request);
+
+}  // namespace lumenta

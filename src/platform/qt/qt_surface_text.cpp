@@ -1,0 +1,87 @@
+// The text side of ImageSurface: glyphs placed one per character at the font's own advances,
+// left to right as given, never reordered or shaped.
+#include <utility>
+
+#include <QChar>
+#include <QGlyphRun>
+#include <QPainter>
+
+#include "platform/qt/qt_image_surface.h"
+
+namespace lumenta {
+namespace {
+
+// A point on its own has no advance of its own to centre by: its ink is centred instead.
+bool IsLoneMark(std::u16string_view text) {
+    return text.size() == 1 && QChar(text[0]).category() == QChar::Mark_NonSpacing;
+}
+
+}  // namespace
+
+FontOwner ImageSurface::CreateFont(const FontRequest& request) { return std::make_unique<QtFont>(request); }
+
+PlatformFont* ImageSurface::SelectFont(PlatformFont* font) {
+    return std::exchange(font_, dynamic_cast<QtFont*>(font));
+}
+
+const QtFont& ImageSurface::CurrentFont() {
+    if (font_ != nullptr) return *font_;
+    if (!defaultFont_) defaultFont_ = std::make_unique<QtFont>(FontRequest{});
+    return *defaultFont_;
+}
+
+TextMetrics ImageSurface::GetTextMetrics() { return CurrentFont().metrics(); }
+
+int ImageSurface::TextWidth(std::u16string_view text) { return CurrentFont().Width(text); }
+
+int ImageSurface::FitCount(std::u16string_view text, int maxWidth) { return CurrentFont().FitCount(text, maxWidth); }
+
+Rgb ImageSurface::SetTextColour(Rgb colour) { return std::exchange(textColour_, colour); }
+
+Rgb ImageSurface::SetBackgroundColour(Rgb colour) { return std::exchange(backgroundColour_, colour); }
+
+BackgroundMode ImageSurface::SetBackgroundMode(BackgroundMode mode) { return std::exchange(backgroundMode_, mode); }
+
+void ImageSurface::DrawTextCentred(std::u16string_view text, const Rect& box) {
+    const QtFont& font = CurrentFont();
+    const int top = box.top + (box.height() - font.metrics().height) / 2;
+    if (IsLoneMark(text)) {
+        const QRectF ink = font.InkBounds(font.Glyphs(text).front());
+        DrawText(text, box.left + box.width() / 2.0 - ink.center().x(), top, box);
+        return;
+    }
+    DrawText(text, box.left + (box.width() - font.Width(text)) / 2, top, box);
+}
+
+void ImageSurface::DrawTextAt(std::u16string_view text, int x, int y, const Rect& clip) { DrawText(text, x, y, clip); }
+
+void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Rect& clip) {
+    const QRect area = ToQRect(clip) & image_.rect();
+    if (text.empty() || area.isEmpty()) return;
+    const QtFont& font = CurrentFont();
+    const QList<quint32> glyphs = font.Glyphs(text);
+    const std::vector<int> advances = font.Advances(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    int width = 0;
+    for (int advance : advances) {
+        positions.append(QPointF(width, 0));
+        width += advance;
+    }
+
+    QPainter painter(&image_);
+    painter.setClipRect(area);
+    if (backgroundMode_ == BackgroundMode::Opaque && width > 0)
+        painter.fillRect(QRectF(x, top, width, font.metrics().height), ToQColor(backgroundColour_));
+    QGlyphRun run;
+    run.setRawFont(font.raw());
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(font.underline());
+    painter.setPen(ToQColor(textColour_));
+    painter.drawGlyphRun(QPointF(x, top + font.metrics().ascent), run);
+    painter.end();
+    Changed(area);
+}
+
+}  // namespace lumenta

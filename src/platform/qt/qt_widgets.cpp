@@ -1,0 +1,140 @@
+#include "platform/qt/qt_widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/qt_window_system.h"
+
+namespace lumenta {
+
+WParam KeyCodeOf(int qtKey) {
+    struct Pair {
+        int qt;
+        WParam code;
+    };
+    static constexpr Pair kKeys[] = {
+        {Qt::Key_Return, kKeyEnter},    {Qt::Key_Enter, kKeyEnter},       {Qt::Key_PageUp, kKeyPageUp},
+        {Qt::Key_PageDown, kKeyPageDown}, {Qt::Key_End, kKeyEnd},         {Qt::Key_Home, kKeyHome},
+        {Qt::Key_Left, kKeyLeft},       {Qt::Key_Up, kKeyUp},             {Qt::Key_Right, kKeyRight},
+        {Qt::Key_Down, kKeyDown},       {Qt::Key_Backspace, kKeyBackspace}, {Qt::Key_Tab, kKeyTab},
+        {Qt::Key_Escape, kKeyEscape},   {Qt::Key_Space, kKeySpace},       {Qt::Key_Delete, kKeyDelete},
+        {Qt::Key_Insert, 45},
+    };
+    for (const Pair& pair : kKeys)
+        if (pair.qt == qtKey) return pair.code;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<WParam>('A' + (qtKey - Qt::Key_A));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<WParam>('0' + (qtKey - Qt::Key_0));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kKeyF1 + static_cast<WParam>(qtKey - Qt::Key_F1);
+    return 0;
+}
+
+ClientArea::ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+    : QWidget(parent), system_(system), window_(window) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    // Only shows what the procedure drew; procedures never run inside a Qt paint.
+    QPainter painter(this);
+    painter.drawImage(event->rect(), window_.surface.image(), event->rect());
+}
+
+void ClientArea::resizeEvent(QResizeEvent*) {
+    if (window_.destroyed) return;
+    window_.surface.Resize(size());
+    system_.Dispatch(&window_, Msg::Size, 0, MakeParam(width(), height()));
+    if (system_.Live(&window_)) system_.InvalidateWindow(&window_, nullptr, true);
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    // In a dialog, Escape and Enter belong to the dialog: Cancel and OK.
+    if (window_.kind == WindowKind::Dialog &&
+        (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        system_.Dispatch(&window_, Msg::Help, 0, 0);
+        return;
+    }
+    WParam code = KeyCodeOf(event->key());
+    if (code != 0) system_.Dispatch(&window_, Msg::KeyDown, code, 0);
+    const QString text = event->text();
+    for (QChar c : text) {
+        if (!system_.Live(&window_)) return;
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) system_.Dispatch(&window_, Msg::Char, c.unicode(), 0);
+    }
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    QPoint at = event->position().toPoint();
+    system_.Dispatch(&window_, Msg::Tap, 0, MakeParam(at.x(), at.y()));
+}
+
+FrameWidget::FrameWidget(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+    : QWidget(parent, Qt::Window), system_(system), window_(window) {}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    // The procedure decides; its default handling destroys the window.
+    event->ignore();
+    system_.Dispatch(&window_, Msg::Close, 0, 0);
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        // Qt does not say whether a tap activated the window, so activation is always plain.
+        system_.Dispatch(&window_, Msg::Activate, isActiveWindow() ? kActivated : kDeactivated, 0);
+    } else if (event->type() == QEvent::ThemeChange || event->type() == QEvent::FontChange) {
+        system_.Dispatch(&window_, Msg::SettingChange, 0, 0);
+    }
+}
+
+void FrameWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    PositionChange change;
+    QRect frame = frameGeometry();
+    change.rect = {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+    system_.Dispatch(&window_, Msg::PositionChanged, 0, reinterpret_cast<LParam>(&change));
+}
+
+DialogFrame::DialogFrame(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+    : QDialog(parent), system_(system), window_(window) {}
+
+void DialogFrame::reject() {
+    system_.DialogCommand(&window_, kCommandCancel);
+}
+
+void DialogFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+void DialogFrame::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        system_.Dispatch(&window_, Msg::Activate, isActiveWindow() ? kActivated : kDeactivated, 0);
+}
+
+OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control, QWidget* parent)
+    : QAbstractButton(parent), system_(system), control_(control) {}
+
+void OwnerDrawButton::paintEvent(QPaintEvent*) {
+    ImageSurface scratch(size());
+    DrawItemRequest request;
+    request.control = &control_;
+    request.id = static_cast<std::uint16_t>(control_.controlId);
+    request.surface = &scratch;
+    request.rect = {0, 0, width(), height()};
+    if (control_.owner) system_.Dispatch(control_.owner, Msg::DrawItem, static_cast<WParam>(request.id),
+                                         reinterpret_cast<LParam>(&request));
+    QPainter painter(this);
+    painter.drawImage(0, 0, scratch.image());
+}
+
+}  // namespace lumenta

@@ -1,0 +1,78 @@
+#pragma once
+// The widgets behind a window: its frame, the client area the procedure draws on, and the
+// owner-drawn button.
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QWidget>
+
+#include "platform/messages.h"
+
+namespace lumenta {
+
+struct PlatformWindow;
+class QtWindowSystem;
+
+// The key code of a Qt key, or 0 for keys the reader has no code for.
+WParam KeyCodeOf(int qtKey);
+
+// The client area: shows the backing image and turns input into messages.
+class ClientArea : public QWidget {
+public:
+    ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QtWindowSystem& system_;
+    PlatformWindow& window_;
+};
+
+// The frame of a top-level window: close, activation, moves and desktop changes.
+class FrameWidget : public QWidget {
+public:
+    FrameWidget(QtWindowSystem& system, PlatformWindow& window, QWidget* parent);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QtWindowSystem& system_;
+    PlatformWindow& window_;
+};
+
+// The frame of a dialog: Escape and the close button ask for Cancel (command 2).
+class DialogFrame : public QDialog {
+public:
+    DialogFrame(QtWindowSystem& system, PlatformWindow& window, QWidget* parent);
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QtWindowSystem& system_;
+    PlatformWindow& window_;
+};
+
+// A button that its dialog procedure draws on a DrawItem message.
+class OwnerDrawButton : public QAbstractButton {
+public:
+    OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QtWindowSystem& system_;
+    PlatformWindow& control_;
+};
+
+}  // namespace lumenta

@@ -1,0 +1,53 @@
+#pragma once
+// The per-user settings store: one text file per key under $XDG_CONFIG_HOME (default
+// ~/.config). A save writes the new file whole and then puts it in place of the old one, so
+// a run killed mid-save leaves either file, never a broken one. A file that cannot be read
+// counts as holding no values and is kept aside under another name before it would be replaced.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/settings_text.h"
+
+namespace lumenta {
+
+// "Software\Verdanto\Lumenta - 5765 (yid)" → "<config>/Verdanto/Lumenta - 5765 (yid).reg".
+// A leading "Software" (any case) is dropped; empty when no config folder can be found.
+std::string SettingsFilePath(std::string_view keyPath);
+
+class SettingsKey {
+public:
+    // Reads the key's file. A missing file gives no values; a damaged or unreadable one gives
+    // no values and is remembered as damaged.
+    static SettingsKey Open(std::string_view keyPath);
+
+    const SettingValue* Find(std::string_view name) const;
+    void Set(std::string_view name, SettingType type, std::span<const std::uint8_t> data);
+    std::span<const SettingValue> values() const { return values_; }
+
+    // Writes every value and replaces the file; false when that failed (the old file stays).
+    // A damaged file is first moved aside (see DamagedFileName).
+    bool Save();
+
+    bool damaged() const { return damaged_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string keyPath_;
+    std::string path_;
+    std::vector<SettingValue> values_;
+    bool damaged_ = false;
+};
+
+// Where a damaged file goes: "<file>.damaged", or "<file>.damaged.N" when that is taken.
+std::string DamagedFileName(const std::string& path);
+
+// Test hook: called during a save with the stage reached; a test can end the process there.
+enum class SaveStage { HalfWritten, Written, Replaced };
+using SaveStageHook = std::function<void(SaveStage)>;
+void SetSaveStageHook(SaveStageHook hook);
+
+}  // namespace lumenta

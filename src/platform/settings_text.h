@@ -1,0 +1,48 @@
+#pragma once
+// The text form of one settings key: a registry-export-like file that a person can read and
+// edit, and that keeps the three value types apart.
+//
+//   [HKEY_CURRENT_USER\Software\Verdanto\Lumenta - 5765 (yid)]
+//   "Flags"=dword:d1140040
+//   "FontName"="David CLM"
+//   "Bookmarks"=hex:05,00,07,00
+//
+// A string that plain quoting cannot carry exactly (control characters, no terminator, odd
+// length) is written as hex(1) with its raw UTF-16LE bytes, so every value survives unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumenta {
+
+enum class SettingType : std::uint8_t { Number, String, Bytes };
+
+struct SettingValue {
+    std::string name;  // UTF-8; names compare without regard to ASCII letter case
+    SettingType type = SettingType::Bytes;
+    // Number: 4 bytes little-endian. String: UTF-16LE with its terminating zero. Bytes: as given.
+    std::vector<std::uint8_t> data;
+};
+
+// Files larger than this are refused as damaged rather than read.
+inline constexpr std::size_t kMaxSettingsTextBytes = 1 << 20;
+
+bool SameSettingName(std::string_view a, std::string_view b);
+
+// The values of the text, in file order with later duplicates replacing earlier ones, or
+// nothing when any line cannot be read. Section lines name the key for the reader only.
+std::optional<std::vector<SettingValue>> ParseSettingsText(std::string_view text);
+
+// The whole file for `values` under a section line for `keyPath`.
+std::string FormatSettingsText(std::string_view keyPath, std::span<const SettingValue> values);
+
+// UTF-8 ↔ UTF-16LE bytes with a terminating zero. Nothing for invalid input.
+std::optional<std::vector<std::uint8_t>> Utf8ToStringValue(std::string_view utf8);
+std::optional<std::string> StringValueToUtf8(std::span<const std::uint8_t> data);
+
+}  // namespace lumenta

@@ -1,0 +1,22 @@
+#pragma once
+// The allocator of the shell, the settings readers, the index view and the search: a failure
+// ends the run in order instead of letting the caller limp on.
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/memory.h"
+
+namespace lumenta {
+
+inline constexpr std::string_view kOutOfMemoryText = "There is not enough memory, aborting";
+inline constexpr std::string_view kErrorCaption = "Error";
+
+// A block of `bytes` (contents undefined) from the one allocator, or nullptr after the
+// out-of-memory message and ShutDown. Free it with Release.
+void* AllocOrAbort(std::size_t bytes);
+
+// The same, owned: empty after the message and ShutDown.
+ByteBuffer AllocBufferOrAbort(std::size_t bytes);
+
+}  // namespace lumenta

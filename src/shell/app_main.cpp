@@ -1,0 +1,76 @@
+#include "shell/app_main.h"
+
+#include "calendar/select_lesson.h"
+#include "platform/desktop.h"
+#include "platform/running_copy.h"
+#include "resources/image_resources.h"
+#include "shell/app_state.h"
+#include "shell/command_ids.h"
+#include "shell/command_line.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/shell_hooks.h"
+#include "view/text_view.h"
+
+namespace lumenta {
+
+int AppMain(std::string_view commandLine, ShowMode show) {
+    App() = AppState{};
+    Switches() = ShellSwitches{};
+    // On a desktop there is no taskbar to look up, hide or show again.
+    ReadShellSwitches();
+    if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
+    InstallTextViewHooks();
+    if (!StartInstance(show)) return 0;
+    // No accelerator table is stored: every message goes to its window as it comes.
+    return RunMessageLoop();
+}
+
+WindowHandle StartInstance(ShowMode show) {
+    if (std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle)) {
+        switch (copy->Front()) {
+        case CopyFront::TheWindow:
+            copy->SendCommandAndWait(kCommandToday);
+            break;
+        case CopyFront::Elsewhere:
+            copy->BringForward();
+            break;
+        case CopyFront::OwnedWindow:
+            break;
+        }
+        return nullptr;
+    }
+
+    AppState& app = App();
+    LoadSettings();
+    // An allocation failure while loading has already ended the run.
+    if (app.ended) return nullptr;
+    app.settingsLoaded = true;
+    SelectLesson(0, app.todaySwitch);
+    if (!RegisterMainClass(kMainClassName)) return nullptr;
+
+    WindowCreation creation;
+    creation.className = kMainClassName;
+    creation.title = kMainTitle;
+    creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+    WindowHandle window = CreateAppWindow(creation);
+    if (!window) return nullptr;
+
+    if (Switches().fullScreen) SetFullScreen(window, true);
+    ShowAppWindow(window, show);
+    PaintNow(window);
+    if (app.fontSpec.faceName[0] == 0 && !app.ended && Hooks().firstRunFontChoice)
+        Hooks().firstRunFontChoice(window);
+    return window;
+}
+
+bool RegisterMainClass(std::string_view className) {
+    WindowClass windowClass;
+    windowClass.name = className;
+    windowClass.procedure = Hooks().mainWindowProc ? Hooks().mainWindowProc : MainWindowProc;
+    windowClass.redrawOnResize = true;
+    windowClass.iconId = kProgramIconId;
+    return RegisterWindowClass(windowClass);
+}
+
+}  // namespace lumenta

@@ -1,0 +1,23 @@
+#pragma once
+// Command identifiers of the menu and the tool bar.
+
+#include <cstdint>
+
+namespace lumenta {
+
+inline constexpr std::uint16_t kCommandIndexButton = 107;
+inline constexpr std::uint16_t kCommandToday = 108;
+inline constexpr std::uint16_t kCommandNextArticle = 109;
+inline constexpr std::uint16_t kCommandPreviousArticle = 110;
+inline constexpr std::uint16_t kCommandSearch = 116;
+inline constexpr std::uint16_t kCommandSearchAgain = 117;
+inline constexpr std::uint16_t kCommandIndex = 119;
+inline constexpr std::uint16_t kCommandReverse = 122;
+inline constexpr std::uint16_t kCommandBookmark = 123;
+inline constexpr std::uint16_t kCommandCheckForUpdates = 129;
+inline constexpr std::uint16_t kCommandGo = 40001;
+inline constexpr std::uint16_t kCommandAbout = 40004;
+inline constexpr std::uint16_t kCommandExit = 40005;
+inline constexpr std::uint16_t kCommandFont = 40006;
+
+}  // namespace lumenta

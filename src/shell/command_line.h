@@ -1,0 +1,47 @@
+#pragma once
+// The program's command line: the reader's own "/today", and the options a desktop program
+// is expected to have.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace lumenta {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::optional<LocalDateParts> date;  // --date YYYY-MM-DD: stands in for the local date
+    std::string screenshot;              // --screenshot FILE: the first page as PNG, then exit
+    int width = 0, height = 0;           // --size WxH of the window; 0: the usual size
+    std::string line;                    // what is left, the arguments joined by single spaces
+    std::string error;                   // not empty: the line cannot be used; say this
+};
+
+// `arguments` excludes the program name.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// "/today" as the whole line, in any letter case.
+bool IsTodaySwitch(std::string_view line);
+
+// A window size written as WIDTHxHEIGHT, each 1..kMaxWindowSide pixels.
+inline constexpr int kMaxWindowSide = 10000;
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
+
+// A real calendar date written as YYYY-MM-DD.
+std::optional<LocalDateParts> ParseIsoDate(std::string_view text);
+
+inline constexpr std::string_view kUsageText =
+    "Usage: lumenta [/today] [--date YYYY-MM-DD] [--screenshot FILE [--size WxH]]\n"
+    "  /today              open on today's lesson, not the one chosen last time\n"
+    "  --date YYYY-MM-DD   take this date as today's\n"
+    "  --screenshot FILE   draw the window's first page into FILE (PNG) and exit\n"
+    "  --size WxH          the window's size in pixels, for example 480x640\n"
+    "  --help              show this text\n"
+    "  --version           show the version\n";
+
+}  // namespace lumenta

@@ -1,0 +1,39 @@
+#pragma once
+// The reader's own settings: names, defaults, and loading and saving them in their order.
+
+#include <cstdint>
+#include <string_view>
+
+namespace lumenta {
+
+inline constexpr std::string_view kSettingProgramPath = "Program Path";
+inline constexpr std::string_view kSettingFontName = "FontName";
+inline constexpr std::string_view kSettingSearchString = "SearchString";
+inline constexpr std::string_view kSettingFontSize = "FontSize";
+inline constexpr std::string_view kSettingFontAsciiBase = "FontAsciiBase";
+inline constexpr std::string_view kSettingLastPosition = "LastPosition";
+inline constexpr std::string_view kSettingFlags = "Flags";
+inline constexpr std::string_view kSettingLesson = "Lesson";
+inline constexpr std::string_view kSettingBookmarks = "Bookmarks";
+
+inline constexpr std::string_view kSwitchIgnoreActivate = "IgnoreActivate";
+inline constexpr std::string_view kSwitchFullScreen = "FullScreen";
+inline constexpr std::string_view kSwitchAllowSip = "AllowSipInHebrewSearch";
+inline constexpr std::string_view kSwitchMenuBarOnBottom = "MenuBarOnBottom";
+inline constexpr std::string_view kSwitchSurroundingGutter = "SurroundingGutter";
+
+inline constexpr std::int32_t kDefaultFontAsciiBase = 1488;
+inline constexpr std::uint32_t kDefaultFlags = 0xD1140040;
+inline constexpr std::uint16_t kFirstMarkerBitmap = 201;
+
+// Writes "Program Path", then fills App() from the product key, loads the marker bitmaps and
+// the bookmarks.
+void LoadSettings();
+
+// Writes App()'s values to the product key, each under its own condition.
+void SaveSettings();
+
+// The five switches of the shared key into Switches() and App(); never written.
+void ReadShellSwitches();
+
+}  // namespace lumenta

@@ -1,0 +1,145 @@
+#include "shell/settings_store.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "shell/alloc_or_abort.h"
+
+namespace lumenta {
+namespace {
+
+SettingsKey* gBatch = nullptr;
+
+// The value as the key holds it now: from the open batch, else from the file.
+std::optional<SettingValue> LookUp(std::string_view keyPath, std::string_view name) {
+    if (gBatch && keyPath == kProductKey) {
+        const SettingValue* value = gBatch->Find(name);
+        return value ? std::optional<SettingValue>(*value) : std::nullopt;
+    }
+    SettingsKey key = SettingsKey::Open(keyPath);
+    const SettingValue* value = key.Find(name);
+    return value ? std::optional<SettingValue>(*value) : std::nullopt;
+}
+
+bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t> data) {
+    if (gBatch) {
+        gBatch->Set(name, type, data);
+        return true;
+    }
+    SettingsKey key = SettingsKey::Open(kProductKey);
+    key.Set(name, type, data);
+    return key.Save();
+}
+
+std::uint16_t Unit(std::span<const std::uint8_t> bytes, std::size_t k) {
+    return static_cast<std::uint16_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8));
+}
+
+}  // namespace
+
+std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback) {
+    std::optional<SettingValue> value = LookUp(keyPath, name);
+    if (!value) return fallback;
+    if (value->type == SettingType::Number) {
+        if (value->data.size() != 4) return fallback;
+        const std::vector<std::uint8_t>& d = value->data;
+        return static_cast<std::int32_t>(d[0] | (d[1] << 8) | (d[2] << 16) | (static_cast<std::uint32_t>(d[3]) << 24));
+    }
+    ByteBuffer buffer = AllocBufferOrAbort(value->data.size() * 2);
+    if (!buffer) return fallback;
+    if (!value->data.empty()) std::memcpy(buffer.data(), value->data.data(), value->data.size());
+    std::uint32_t number = 0;
+    for (std::size_t k = 0; k < value->data.size() / 2; ++k) {
+        std::uint16_t c = Unit(buffer.bytes(), k);
+        if (c == 0) break;
+        number = number * 10 + (static_cast<std::uint32_t>(c) - 48);
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+std::int32_t ReadSettingNumber(std::string_view name, std::int32_t fallback) {
+    return ReadNumber(kProductKey, name, fallback);
+}
+
+bool WriteSettingNumber(std::string_view name, std::int32_t value) {
+    auto v = static_cast<std::uint32_t>(value);
+    const std::uint8_t data[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                  static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+    return Store(name, SettingType::Number, data);
+}
+
+ByteBuffer ReadSettingString(std::string_view name) {
+    std::optional<SettingValue> value = LookUp(kProductKey, name);
+    if (!value) return {};
+    ByteBuffer buffer = AllocBufferOrAbort(value->data.size() * 2);
+    if (!buffer) return {};
+    std::memset(buffer.data(), 0, buffer.size());
+    if (!value->data.empty()) std::memcpy(buffer.data(), value->data.data(), value->data.size());
+    return buffer;
+}
+
+bool WriteSettingString(std::string_view name, std::u16string_view text) {
+    std::vector<std::uint8_t> data;
+    data.reserve((text.size() + 1) * 2);
+    for (char16_t c : text) {
+        data.push_back(static_cast<std::uint8_t>(c));
+        data.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    data.insert(data.end(), {0, 0});
+    return Store(name, SettingType::String, data);
+}
+
+bool WriteSettingText(std::string_view name, std::string_view text) {
+    std::vector<std::uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    return Store(name, SettingType::Bytes, data);
+}
+
+std::optional<ByteBuffer> ReadSettingBytes(std::string_view name) {
+    std::optional<SettingValue> value = LookUp(kProductKey, name);
+    if (!value) return std::nullopt;
+    ByteBuffer buffer = AllocBufferOrAbort(value->data.size());
+    if (!buffer) return std::nullopt;
+    if (!value->data.empty()) std::memcpy(buffer.data(), value->data.data(), value->data.size());
+    return buffer;
+}
+
+ByteBuffer ReadSettingBlock(std::string_view name, ByteBuffer fallback, std::size_t* size) {
+    std::optional<ByteBuffer> bytes = ReadSettingBytes(name);
+    if (!bytes) return fallback;
+    if (size) *size = bytes->size();
+    return std::move(*bytes);
+}
+
+bool WriteSettingBlock(std::string_view name, std::span<const std::uint8_t> bytes) {
+    return Store(name, SettingType::Bytes, bytes);
+}
+
+void ReadSettingText(std::string_view name, std::span<char> buffer) {
+    std::optional<ByteBuffer> bytes = ReadSettingBytes(name);
+    if (!bytes || bytes->size() == 0 || (*bytes)[0] == 0 || buffer.empty()) return;
+    std::size_t n = 0;
+    while (n < bytes->size() && n + 1 < buffer.size() && (*bytes)[n] != 0) {
+        buffer[n] = static_cast<char>((*bytes)[n]);
+        ++n;
+    }
+    buffer[n] = '\0';
+}
+
+SettingsWriteBatch::SettingsWriteBatch() {
+    if (gBatch) return;  // an enclosing batch gathers these writes too
+    key_ = SettingsKey::Open(kProductKey);
+    gBatch = &*key_;
+}
+
+SettingsWriteBatch::~SettingsWriteBatch() { Commit(); }
+
+bool SettingsWriteBatch::Commit() {
+    if (!key_ || committed_) return true;
+    committed_ = true;
+    gBatch = nullptr;
+    return key_->Save();
+}
+
+}  // namespace lumenta

@@ -1,0 +1,60 @@
+#pragma once
+// Typed access to the two settings keys. Every read opens the key's file afresh; writes go
+// straight to the file, or into the open write batch when there is one.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/memory.h"
+#include "platform/settings_file.h"
+
+namespace lumenta {
+
+inline constexpr std::string_view kProductKey = "Software\\Verdanto\\Lumenta - 5765 (yid)";
+inline constexpr std::string_view kSharedKey = "software\\Quorvane";
+
+// A 32-bit number value as a signed number; any other value read as 16-bit decimal digits
+// (no check, wrapping: "1a" gives 59). `fallback` when the key or value is missing.
+std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback);
+std::int32_t ReadSettingNumber(std::string_view name, std::int32_t fallback);
+bool WriteSettingNumber(std::string_view name, std::int32_t value);
+
+// The value's bytes in a buffer of twice their size (zero after them), from AllocOrAbort;
+// empty when missing. Any value type is accepted.
+ByteBuffer ReadSettingString(std::string_view name);
+// Stores a string value of (length + 1) × 2 bytes, the terminator included.
+bool WriteSettingString(std::string_view name, std::u16string_view text);
+// Stores a byte-string value of length + 1 bytes, the terminator included.
+bool WriteSettingText(std::string_view name, std::string_view text);
+
+// Exactly the value's bytes (from AllocOrAbort); nothing when missing.
+std::optional<ByteBuffer> ReadSettingBytes(std::string_view name);
+// Exactly the value's bytes, storing the size through `size` when given; when missing,
+// `fallback` is returned and `size` is left alone.
+ByteBuffer ReadSettingBlock(std::string_view name, ByteBuffer fallback, std::size_t* size);
+bool WriteSettingBlock(std::string_view name, std::span<const std::uint8_t> bytes);
+
+// Copies a byte-string value into `buffer` up to its first zero, at most buffer.size() − 1
+// bytes, and terminates it. A missing value or one that starts with zero leaves it unchanged.
+void ReadSettingText(std::string_view name, std::span<char> buffer);
+
+// While alive, every write to the product key is gathered and the file is replaced once, at
+// Commit or at the end of the batch: a run killed mid-save then keeps the old settings whole.
+class SettingsWriteBatch {
+public:
+    SettingsWriteBatch();
+    ~SettingsWriteBatch();
+    SettingsWriteBatch(const SettingsWriteBatch&) = delete;
+    SettingsWriteBatch& operator=(const SettingsWriteBatch&) = delete;
+    bool Commit();
+
+private:
+    std::optional<SettingsKey> key_;
+    bool committed_ = false;
+};
+
+}  // namespace lumenta

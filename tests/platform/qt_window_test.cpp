@@ -1,0 +1,454 @@
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace lumenta {
+namespace {
+
+struct Received {
+    Msg message;
+    WParam first;
+    LParam second;
+};
+
+std::vector<Received>* gLog = nullptr;
+LResult (*gOverride)(WindowHandle, Msg, WParam, LParam) = nullptr;
+
+LResult RecordingProc(WindowHandle window, Msg message, WParam first, LParam second) {
+    if (gLog) gLog->push_back({message, first, second});
+    if (gOverride) {
+        LResult answer = gOverride(window, message, first, second);
+        if (answer != 12345) return answer;
+    }
+    return DefaultWindowProc(window, message, first, second);
+}
+
+class QtWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gLog = &log;
+        gOverride = nullptr;
+        ASSERT_TRUE(RegisterWindowClass({"test window", RecordingProc, true, 0}));
+    }
+    void TearDown() override {
+        for (WindowHandle window : made) DestroyAppWindow(window);
+        gLog = nullptr;
+        gOverride = nullptr;
+    }
+    WindowHandle Make(std::uint32_t style = kStyleVisible, std::string_view title = "Test", WindowHandle owner = nullptr) {
+        WindowCreation creation;
+        creation.className = "test window";
+        creation.title = title;
+        creation.style = style;
+        creation.width = 300;
+        creation.height = 200;
+        creation.parent = owner;
+        WindowHandle window = CreateAppWindow(creation);
+        if (window) made.push_back(window);
+        return window;
+    }
+    QWidget* Client(WindowHandle window) { return TheQtWindowSystem()->Live(window)->client; }
+    QWidget* Frame(WindowHandle window) { return TheQtWindowSystem()->Live(window)->widget; }
+    std::vector<Msg> Messages() const {
+        std::vector<Msg> out;
+        for (const Received& r : log) out.push_back(r.message);
+        return out;
+    }
+    std::size_t Count(Msg message) const {
+        return std::count_if(log.begin(), log.end(), [&](const Received& r) { return r.message == message; });
+    }
+    const Received* Last(Msg message) const {
+        for (auto it = log.rbegin(); it != log.rend(); ++it)
+            if (it->message == message) return &*it;
+        return nullptr;
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+
+    std::vector<Received> log;
+    std::vector<WindowHandle> made;
+};
+
+TEST_F(QtWindowTest, CreationRunsBeforeCreateReturnsThenSizeEraseAndPaintFollow) {
+    WindowHandle window = Make();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().message, Msg::Create);
+    EXPECT_EQ(reinterpret_cast<const WindowCreation*>(log.front().second)->title, "Test");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    Settle();
+    const Received* size = Last(Msg::Size);
+    ASSERT_NE(size, nullptr);
+    Rect client = ClientRect(window);
+    EXPECT_EQ(LowWord(static_cast<WParam>(size->second)), client.width());
+    EXPECT_EQ(HighWord(static_cast<WParam>(size->second)), client.height());
+    std::vector<Msg> order = Messages();
+    auto erase = std::find(order.begin(), order.end(), Msg::EraseBackground);
+    auto paint = std::find(order.begin(), order.end(), Msg::Paint);
+    ASSERT_NE(paint, order.end());
+    ASSERT_NE(erase, order.end());
+    EXPECT_GT(erase, paint) << "the default paint begins painting, which erases";
+    EXPECT_EQ(FindTopWindow("test window", "Test"), window);
+    EXPECT_EQ(FindTopWindow("test window", "Other"), nullptr);
+    EXPECT_EQ(WindowClassName(window), "test window");
+}
+
+TEST_F(QtWindowTest, CreationRefusedGivesNoWindow) {
+    gOverride = [](WindowHandle, Msg message, WParam, LParam) -> LResult {
+        return message == Msg::Create ? -1 : 12345;
+    };
+    EXPECT_EQ(Make(), nullptr);
+    EXPECT_EQ(Count(Msg::Destroy), 1u);
+}
+
+TEST_F(QtWindowTest, DrawingStaysInTheBackingImageAndShowsOnScreen) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    Settle();
+    Surface* surface = WindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    surface->FillRect({10, 10, 30, 20}, kRed);
+    surface->FrameRect({40, 10, 60, 30}, kNavy);
+    Settle();
+    QImage shown = Client(window)->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(255, 255, 255));
+    EXPECT_EQ(shown.pixelColor(40, 20), QColor(0, 0, 128));
+    EXPECT_EQ(shown.pixelColor(50, 20), QColor(255, 255, 255)) << "a frame is only its outline";
+    EXPECT_EQ(surface->PixelAt(15, 15), kRed);
+
+    // Repainting without erasing keeps the picture; erasing by default paints it white.
+    InvalidateWindow(window, nullptr, false);
+    PaintNow(window);
+    EXPECT_EQ(surface->PixelAt(15, 15), kRed);
+    InvalidateWindow(window, nullptr, true);
+    PaintNow(window);
+    EXPECT_EQ(surface->PixelAt(15, 15), kWhite);
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    WParam code;
+};
+
+class QtKeys : public QtWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(QtKeys, ArriveWithTheirCodes) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    log.clear();
+    QTest::keyClick(Client(window), GetParam().key);
+    const Received* key = Last(Msg::KeyDown);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->first, GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtKeys,
+                         ::testing::Values(KeyCase{"Enter", Qt::Key_Return, 13}, KeyCase{"KeypadEnter", Qt::Key_Enter, 13},
+                                           KeyCase{"PageUp", Qt::Key_PageUp, 33}, KeyCase{"PageDown", Qt::Key_PageDown, 34},
+                                           KeyCase{"End", Qt::Key_End, 35}, KeyCase{"Home", Qt::Key_Home, 36},
+                                           KeyCase{"Left", Qt::Key_Left, 37}, KeyCase{"Up", Qt::Key_Up, 38},
+                                           KeyCase{"Right", Qt::Key_Right, 39}, KeyCase{"Down", Qt::Key_Down, 40},
+                                           KeyCase{"F3", Qt::Key_F3, 114}, KeyCase{"LetterQ", Qt::Key_Q, 'Q'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtWindowTest, HelpKeyTapAndTypedCharacters) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    log.clear();
+    QTest::keyClick(Client(window), Qt::Key_F1);
+    EXPECT_EQ(Count(Msg::Help), 1u);
+    EXPECT_EQ(Count(Msg::KeyDown), 0u) << "F1 is the help key, not a key press";
+    QTest::mouseClick(Client(window), Qt::LeftButton, {}, QPoint(17, 42));
+    const Received* tap = Last(Msg::Tap);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(LowWord(static_cast<WParam>(tap->second)), 17);
+    EXPECT_EQ(HighWord(static_cast<WParam>(tap->second)), 42);
+    QTest::keyClicks(Client(window), "ab");
+    ASSERT_EQ(Count(Msg::Char), 2u);
+    EXPECT_EQ(Last(Msg::Char)->first, static_cast<WParam>('b'));
+}
+
+TEST_F(QtWindowTest, CloseRequestDestroysByDefaultAndTheHandleGoesNeutral) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    Frame(window)->close();
+    EXPECT_EQ(Count(Msg::Close), 1u);
+    EXPECT_EQ(Count(Msg::Destroy), 1u);
+    EXPECT_EQ(TheQtWindowSystem()->Live(window), nullptr);
+    EXPECT_EQ(WindowSurface(window), nullptr);
+    EXPECT_EQ(ClientRect(window), Rect{});
+    EXPECT_EQ(SendWindowMessage(window, Msg::Command, 1, 0), 0);
+    DestroyAppWindow(window);
+    EXPECT_EQ(Count(Msg::Destroy), 1u) << "destroyed once only";
+}
+
+TEST_F(QtWindowTest, CloseRequestLeftToTheProcedureKeepsTheWindow) {
+    gOverride = [](WindowHandle, Msg message, WParam, LParam) -> LResult {
+        return message == Msg::Close ? 0 : 12345;
+    };
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    Frame(window)->close();
+    EXPECT_NE(TheQtWindowSystem()->Live(window), nullptr);
+    EXPECT_TRUE(IsWindowShown(window));
+}
+
+TEST_F(QtWindowTest, OwnedWindowsAreDestroyedFirstAndParentsAreKnown) {
+    WindowHandle owner = Make(kStyleVisible, "Owner");
+    WindowHandle owned = Make(kStyleVisible, "Owned", owner);
+    EXPECT_EQ(ParentWindow(owned), owner);
+    EXPECT_EQ(ParentWindow(owner), nullptr);
+    std::vector<WindowHandle> order;
+    static std::vector<WindowHandle>* destroyed = nullptr;
+    destroyed = &order;
+    gOverride = [](WindowHandle window, Msg message, WParam, LParam) -> LResult {
+        if (message == Msg::Destroy) destroyed->push_back(window);
+        return 12345;
+    };
+    DestroyAppWindow(owner);
+    EXPECT_EQ(order, (std::vector<WindowHandle>{owned, owner}));
+}
+
+TEST_F(QtWindowTest, PostedMessagesArriveFromTheLoop) {
+    WindowHandle window = Make();
+    PostWindowMessage(window, Msg::Command, 108, 0);
+    EXPECT_EQ(Count(Msg::Command), 0u);
+    Settle();
+    ASSERT_EQ(Count(Msg::Command), 1u);
+    EXPECT_EQ(Last(Msg::Command)->first, 108u);
+    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, 13, 0), 0);
+    EXPECT_EQ(Last(Msg::KeyDown)->first, 13u);
+}
+
+TEST_F(QtWindowTest, MoveSizeShowAndRectangles) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    MoveAppWindow(window, {20, 30, 420, 330}, true);
+    Settle();
+    Rect outer = WindowRect(window);
+    EXPECT_EQ(outer.left, 20);
+    EXPECT_EQ(outer.top, 30);
+    EXPECT_EQ(outer.width(), 400);
+    EXPECT_EQ(outer.height(), 300);
+    Rect client = ClientRect(window);
+    EXPECT_EQ(client.left, 0);
+    EXPECT_LE(client.width(), 400);
+    EXPECT_GT(client.width(), 300);
+    EXPECT_EQ(WindowSurface(window)->width(), client.width()) << "the backing image follows the client area";
+    ShowAppWindow(window, ShowMode::Hide);
+    EXPECT_FALSE(IsWindowShown(window));
+    ShowAppWindow(window, ShowMode::Normal);
+    EXPECT_TRUE(IsWindowShown(window));
+}
+
+struct ScrollCase {
+    const char* name;
+    QAbstractSlider::SliderAction action;
+    std::uint16_t kind;
+};
+
+class QtScrollBar : public QtWindowTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(QtScrollBar, RequestsReachTheProcedureAndTheBarShowsOnlyWhatItSets) {
+    WindowHandle window = Make(kStyleVisible | kStyleVScroll);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    SetScrollRange(window, 0, 40, true);
+    SetScrollPosition(window, 10, true);
+    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 40);
+    EXPECT_EQ(bar->value(), 10);
+    log.clear();
+    bar->triggerAction(GetParam().action);
+    const Received* request = Last(Msg::VScroll);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(LowWord(request->first), GetParam().kind);
+    EXPECT_EQ(bar->value(), 10) << "the procedure did not move it";
+    EXPECT_EQ(ScrollBar(window).position, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtScrollBar,
+                         ::testing::Values(ScrollCase{"LineUp", QAbstractSlider::SliderSingleStepSub, 0},
+                                           ScrollCase{"LineDown", QAbstractSlider::SliderSingleStepAdd, 1},
+                                           ScrollCase{"PageUp", QAbstractSlider::SliderPageStepSub, 2},
+                                           ScrollCase{"PageDown", QAbstractSlider::SliderPageStepAdd, 3},
+                                           ScrollCase{"Top", QAbstractSlider::SliderToMinimum, 6},
+                                           ScrollCase{"Bottom", QAbstractSlider::SliderToMaximum, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtWindowTest, ScrollBarDragReportsTheThumbAndFollowsTheProcedure) {
+    gOverride = [](WindowHandle window, Msg message, WParam first, LParam) -> LResult {
+        if (message == Msg::VScroll && LowWord(first) == kScrollThumbTrack)
+            SetScrollPosition(window, static_cast<std::int16_t>(HighWord(first)), true);
+        return 12345;
+    };
+    WindowHandle window = Make(kStyleVisible | kStyleVScroll);
+    SetScrollRange(window, 0, 40, true);
+    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(25);
+    bar->setSliderDown(false);
+    const Received* track = Last(Msg::VScroll);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(LowWord(track->first), kScrollEnd) << "release ends with thumb position, then end";
+    EXPECT_EQ(HighWord(track->first), 25);
+    EXPECT_EQ(bar->value(), 25);
+    EXPECT_EQ(ScrollBar(window).position, 25);
+}
+
+TEST_F(QtWindowTest, ScrollBarWithoutTheStyleAppearsOnlyWithARange) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    EXPECT_FALSE(bar->isVisible());
+    SetScrollRange(window, 0, 5, true);
+    EXPECT_TRUE(bar->isVisible());
+    SetScrollPosition(window, 9, true);
+    EXPECT_EQ(ScrollBar(window).position, 5) << "clamped to the range";
+    SetScrollRange(window, 0, 0, true);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_GT(VerticalScrollBarWidth(), 0);
+}
+
+TEST_F(QtWindowTest, MenuItemsByIdentifierWithCheckMarks) {
+    WindowHandle window = Make();
+    MenuHandle bar = CreateAppMenu();
+    MenuHandle go = CreateAppMenu();
+    AppendMenuItem(go, 122, "Re&verse");
+    AppendMenuSeparator(go);
+    AppendMenuItem(go, 40005, "E&xit\tCtrl+Q");
+    AppendSubMenu(bar, go, "&Go");
+    int height = SetWindowMenu(window, bar);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(WindowMenu(window), bar);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    QMenuBar* menuBar = TheQtWindowSystem()->Live(window)->menuBar;
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_GE(Client(window)->geometry().top(), menuBar->geometry().bottom()) << "the bar is outside the client area";
+
+    EXPECT_EQ(IsMenuItemChecked(bar, 122), 0);
+    EXPECT_EQ(CheckMenuItem(bar, 122, true), 0);
+    EXPECT_EQ(IsMenuItemChecked(bar, 122), 1);
+    EXPECT_EQ(CheckMenuItem(bar, 122, false), 1);
+    EXPECT_EQ(CheckMenuItem(bar, 999, true), -1);
+    EXPECT_EQ(IsMenuItemChecked(bar, 999), -1);
+
+    log.clear();
+    EXPECT_TRUE(TriggerMenuItem(bar, 40005));
+    ASSERT_EQ(Count(Msg::Command), 1u);
+    EXPECT_EQ(LowWord(Last(Msg::Command)->first), 40005);
+    EXPECT_FALSE(TriggerMenuItem(bar, 1));
+}
+
+TEST_F(QtWindowTest, ToolBarButtonsSendTheirCommandsAndShowTheirImages) {
+    WindowHandle window = Make();
+    PlatformBitmap strip{QImage(32, 16, QImage::Format_RGB32)};
+    strip.image.fill(Qt::white);
+    strip.image.setPixelColor(20, 5, Qt::red);
+    const ToolButton buttons[] = {{110, 0, "Previous Day"}, {108, 1, "Today"}};
+    int height = SetWindowToolBar(window, buttons, &strip, 16);
+    EXPECT_GT(height, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    QWidget* bar = TheQtWindowSystem()->Live(window)->toolBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(Client(window)->geometry().top(), bar->geometry().bottom()) << "the bar is outside the client area";
+    QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[1]->toolTip(), "Today");
+    EXPECT_EQ(actions[1]->icon().pixmap(16, 16).toImage().pixelColor(4, 5), QColor(Qt::red)) << "image 1 of the strip";
+    log.clear();
+    actions[1]->trigger();
+    ASSERT_EQ(Count(Msg::Command), 1u);
+    EXPECT_EQ(Last(Msg::Command)->first, 108u);
+    EXPECT_GT(GetSystemMetric(SystemMetric::VScrollWidth), 0);
+    EXPECT_GT(GetSystemMetric(SystemMetric::ScreenDpiY), 0);
+}
+
+struct BoxCase {
+    const char* name;
+    MessageButtons buttons;
+    MessageIcon icon;
+    QMessageBox::StandardButton press;  // NoButton: Escape
+    MessageAnswer answer;
+    QMessageBox::Icon shownIcon;
+};
+
+class QtMessageBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QtMessageBox, ShowsAndAnswers) {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const BoxCase param = GetParam();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        if (param.press == QMessageBox::NoButton) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->button(param.press)->click();
+        }
+    });
+    MessageAnswer answer = ShowMessageBox(nullptr, "Not Found!", "Lumenta - 5765 (yid)", param.buttons, param.icon);
+    EXPECT_EQ(answer, param.answer);
+    EXPECT_EQ(caption, "Lumenta - 5765 (yid)");
+    EXPECT_EQ(text, "Not Found!");
+    EXPECT_EQ(icon, param.shownIcon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtMessageBox,
+    ::testing::Values(
+        BoxCase{"OkStop", MessageButtons::Ok, MessageIcon::Stop, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::Critical},
+        BoxCase{"OkEscape", MessageButtons::Ok, MessageIcon::None, QMessageBox::NoButton, MessageAnswer::Ok,
+                QMessageBox::NoIcon},
+        BoxCase{"Yes", MessageButtons::YesNoCancel, MessageIcon::Exclamation, QMessageBox::Yes, MessageAnswer::Yes,
+                QMessageBox::Warning},
+        BoxCase{"No", MessageButtons::YesNoCancel, MessageIcon::None, QMessageBox::No, MessageAnswer::No,
+                QMessageBox::NoIcon},
+        BoxCase{"EscapeCancels", MessageButtons::YesNoCancel, MessageIcon::None, QMessageBox::NoButton,
+                MessageAnswer::Cancel, QMessageBox::NoIcon}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QtLoop, QuitPostedBeforeTheLoopEndsItAtOnceWithItsCode) {
+    QtWindowSystem own;
+    WindowSystem* previous = InstallWindowSystem(&own);
+    PostQuit(7);
+    EXPECT_EQ(RunMessageLoop(), 7);
+    InstallWindowSystem(previous);
+    // Qt keeps a quit request until a loop runs; run one so later tests start clean.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+TEST(QtLoop, QuitEndsTheRunningLoopWithItsCode) {
+    QtWindowSystem own;
+    WindowSystem* previous = InstallWindowSystem(&own);
+    QTimer::singleShot(0, [] { PostQuit(3); });
+    EXPECT_EQ(RunMessageLoop(), 3);
+    InstallWindowSystem(previous);
+}
+
+}  // namespace
+}  // namespace lumenta

@@ -1,0 +1,73 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace lumenta {
+namespace {
+
+struct TodayCase {
+    const char* name;
+    std::string_view line;
+    bool today;
+};
+
+class TodaySwitch : public ::testing::TestWithParam<TodayCase> {};
+
+TEST_P(TodaySwitch, OnlyTheWholeLineInAnyCase) { EXPECT_EQ(IsTodaySwitch(GetParam().line), GetParam().today); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TodaySwitch,
+                         ::testing::Values(TodayCase{"Small", "/today", true}, TodayCase{"Capitals", "/TODAY", true},
+                                           TodayCase{"Mixed", "/Today", true}, TodayCase{"Empty", "", false},
+                                           TodayCase{"TrailingSpace", "/today ", false},
+                                           TodayCase{"LeadingSpace", " /today", false},
+                                           TodayCase{"Dash", "-today", false},
+                                           TodayCase{"FurtherArgument", "/today x", false},
+                                           TodayCase{"Prefix", "/toda", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LineCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string line;
+    std::optional<LocalDateParts> date;
+    bool help, version, error;
+};
+
+class CommandLineCases : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineCases, SplitsOptionsFromTheLine) {
+    CommandLine parsed = ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(!parsed.error.empty(), GetParam().error) << parsed.error;
+    if (GetParam().error) return;
+    EXPECT_EQ(parsed.line, GetParam().line);
+    EXPECT_EQ(parsed.help, GetParam().help);
+    EXPECT_EQ(parsed.version, GetParam().version);
+    ASSERT_EQ(parsed.date.has_value(), GetParam().date.has_value());
+    if (parsed.date) {
+        EXPECT_EQ(parsed.date->year, GetParam().date->year);
+        EXPECT_EQ(parsed.date->month, GetParam().date->month);
+        EXPECT_EQ(parsed.date->day, GetParam().date->day);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineCases,
+    ::testing::Values(
+        LineCase{"Nothing", {}, "", std::nullopt, false, false, false},
+        LineCase{"Today", {"/today"}, "/today", std::nullopt, false, false, false},
+        LineCase{"TodayWithDate", {"--date", "2004-12-25", "/today"}, "/today", LocalDateParts{2004, 12, 25}, false,
+                 false, false},
+        LineCase{"DateWithEquals", {"--date=2005-02-28"}, "", LocalDateParts{2005, 2, 28}, false, false, false},
+        LineCase{"LeapDay", {"--date", "2004-02-29"}, "", LocalDateParts{2004, 2, 29}, false, false, false},
+        LineCase{"ArgumentsJoined", {"/today", "x"}, "/today x", std::nullopt, false, false, false},
+        LineCase{"Help", {"--help"}, "", std::nullopt, true, false, false},
+        LineCase{"Version", {"--version"}, "", std::nullopt, false, true, false},
+        LineCase{"DateMissing", {"--date"}, "", std::nullopt, false, false, true},
+        LineCase{"NotALeapYear", {"--date", "2005-02-29"}, "", std::nullopt, false, false, true},
+        LineCase{"MonthThirteen", {"--date", "2005-13-01"}, "", std::nullopt, false, false, true},
+        LineCase{"SlashDate", {"--date", "2005/01/01"}, "", std::nullopt, false, false, true},
+        LineCase{"UnknownOption", {"--colour"}, "", std::nullopt, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumenta

@@ -1,0 +1,191 @@
+// The real program, started as its own processes with a private settings folder and date.
+
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/temp_config_home.h"
+
+extern char** environ;
+
+namespace lumenta {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ReadFile;
+using testing::WriteFile;
+
+class Program {
+public:
+    Program(const std::filesystem::path& config, const std::filesystem::path& runtime, std::vector<std::string> arguments,
+            const std::filesystem::path& output) {
+        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + config.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+                                        "QT_QPA_PLATFORM=offscreen", "HOME=" + config.string()};
+        for (char** e = environ; *e; ++e) {
+            std::string_view entry = *e;
+            if (!entry.starts_with("XDG_") && !entry.starts_with("QT_QPA") && !entry.starts_with("HOME=")) env.emplace_back(entry);
+        }
+        arguments.insert(arguments.begin(), LUMENTA_PROGRAM);
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawn(&pid_, LUMENTA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Program() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool started() const { return pid_ > 0; }
+    void Signal(int sig) { kill(pid_, sig); }
+    // The exit code, −signal when killed, or nothing if it is still running after `limit`.
+    std::optional<int> Wait(std::chrono::milliseconds limit = 10s) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (!status_) {
+            int status = 0;
+            pid_t done = waitpid(pid_, &status, WNOHANG);
+            if (done == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) return std::nullopt;
+            std::this_thread::sleep_for(10ms);
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime = home.root() / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    }
+    std::unique_ptr<Program> Start(std::vector<std::string> arguments, const std::string& name = "first") {
+        return std::make_unique<Program>(home.root() / "cfg", runtime, std::move(arguments), home.root() / (name + ".out"));
+    }
+    std::filesystem::path Settings() const { return home.root() / "cfg" / "Verdanto" / "Lumenta - 5765 (yid).reg"; }
+    std::string Output(const std::string& name) const { return ReadFile(home.root() / (name + ".out")); }
+    // Up when it has written "Program Path" and listens for other copies.
+    bool WaitUntilRunning() {
+        for (int i = 0; i < 500; ++i) {
+            bool listening = false;
+            for (const auto& entry : std::filesystem::directory_iterator(runtime))
+                if (entry.path().extension() == ".socket") listening = true;
+            if (listening && ReadFile(Settings()).find("\"Program Path\"") != std::string::npos) {
+                std::this_thread::sleep_for(300ms);
+                return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    testing::TempConfigHome home;
+    std::filesystem::path runtime;
+};
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+class EndToEndSignals : public EndToEnd, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(EndToEndSignals, EndTheRunInOrderAndSaveTheSettings) {
+    auto first = Start({"--date", "2004-12-25"});
+    ASSERT_TRUE(first->started());
+    ASSERT_TRUE(WaitUntilRunning()) << Output("first");
+    std::string atStart = ReadFile(Settings());
+    EXPECT_EQ(atStart.find("\"Flags\""), std::string::npos) << "nothing but the path is written before the end";
+    first->Signal(GetParam().signal);
+    EXPECT_EQ(first->Wait(), 0) << Output("first");
+    std::string saved = ReadFile(Settings());
+    EXPECT_NE(saved.find("\"Flags\"=dword:d1140040\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"FontAsciiBase\"=dword:000005d0\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Lesson\"=dword:"), std::string::npos) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEndSignals,
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM}, SignalCase{"Interrupt", SIGINT},
+                                           SignalCase{"HangUp", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndToEnd, SecondStartHandsTheRunningCopyTodayExitsAndWritesNothing) {
+    // The user had chosen lesson 5; Today in the running copy replaces the choice by the date's lesson.
+    WriteFile(Settings(), "\"Lesson\"=dword:5\n\"Flags\"=dword:d1140044\n");
+    auto first = Start({"--date", "2004-12-25"});
+    ASSERT_TRUE(WaitUntilRunning()) << Output("first");
+    const std::string before = ReadFile(Settings());
+
+    auto second = Start({"--date", "2004-12-25", "/today"}, "second");
+    EXPECT_EQ(second->Wait(), 0) << Output("second");
+    EXPECT_EQ(ReadFile(Settings()), before) << "the second copy writes nothing";
+    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
+
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0);
+    std::string saved = ReadFile(Settings());
+    EXPECT_NE(saved.find("\"Flags\"=dword:d1140040\n"), std::string::npos) << "the lesson is no longer the user's choice\n" << saved;
+    EXPECT_EQ(saved.find("\"Lesson\"=dword:00000005\n"), std::string::npos) << saved;
+}
+
+TEST_F(EndToEnd, DamagedSettingsAreKeptAsideAndTheRunGoesOn) {
+    const std::string damaged = "\"Lesson\"=dword:5\n\x01garbage\n";
+    WriteFile(Settings(), damaged);
+    auto first = Start({"--date", "2004-12-25"});
+    ASSERT_TRUE(WaitUntilRunning()) << Output("first");
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0);
+    EXPECT_EQ(ReadFile(Settings().string() + ".damaged"), damaged);
+    EXPECT_NE(ReadFile(Settings()).find("\"Flags\"=dword:d1140040\n"), std::string::npos);
+}
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int code;
+    std::string output;
+};
+
+class EndToEndOptions : public EndToEnd, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(EndToEndOptions, AnswerWithoutStartingTheReader) {
+    auto run = Start(GetParam().arguments, "options");
+    EXPECT_EQ(run->Wait(), GetParam().code);
+    EXPECT_NE(Output("options").find(GetParam().output), std::string::npos) << Output("options");
+    EXPECT_FALSE(std::filesystem::exists(Settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEndOptions,
+                         ::testing::Values(OptionCase{"Help", {"--help"}, 0, "Usage: lumenta"},
+                                           OptionCase{"Version", {"--version"}, 0, "1.84a"},
+                                           OptionCase{"BadDate", {"--date", "2005-02-30"}, 2, "not a date"},
+                                           OptionCase{"UnknownOption", {"--frobnicate"}, 2, "unknown option"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumenta

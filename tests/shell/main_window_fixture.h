@@ -1,0 +1,111 @@
+#pragma once
+// The main window on the real Qt backend in this process: a clean application record, a
+// private settings folder, a fixed date, and message boxes recorded instead of shown.
+
+#include <filesystem>
+#include <string>
+
+#include <QApplication>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "calendar/gregorian.h"
+#include "calendar/lesson_schedule.h"
+#include "platform/clock.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/temp_config_home.h"
+#include "shell/app_main.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/shell_hooks.h"
+#include "support/message_capture.h"
+#include "view/text_view.h"
+
+namespace lumenta::testing {
+
+inline constexpr LocalDateParts kFixedDate{2004, 12, 25};
+
+inline std::uint16_t LessonOfFixedDate() {
+    return LessonForDay(AbsoluteFromGregorian(CalendarDate{kFixedDate.year, kFixedDate.month, kFixedDate.day}));
+}
+
+template <typename System = QtWindowSystem>
+class MainWindowTestBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(home.root() / "runtime");
+        std::filesystem::permissions(home.root() / "runtime", std::filesystem::perms::owner_all);
+        savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((home.root() / "runtime").string()));
+        previous_ = InstallWindowSystem(&system);
+        SetLocalDateOverride(kFixedDate);
+        App() = AppState{};
+        Switches() = ShellSwitches{};
+        Hooks() = ShellHooks{};
+        InstallTextViewHooks();
+        AppState& app = App();
+        app.flags = kDefaultFlags;
+        app.fontSpec.letterBase = kDefaultFontAsciiBase;
+        const std::u16string face = u"DejaVu Sans";
+        std::copy(face.begin(), face.end(), app.fontSpec.faceName.begin());
+        app.settingsLoaded = true;
+    }
+
+    void TearDown() override {
+        if (window && system.Live(window)) DestroyAppWindow(window);
+        InstallWindowSystem(previous_);
+        SetLocalDateOverride(std::nullopt);
+        App() = AppState{};
+        Hooks() = ShellHooks{};
+        // Shutting down posts a quit, which Qt keeps until a loop runs.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime_);
+    }
+
+    // Opens the main window on App() as it stands, `width` x `height` pixels, painted once.
+    WindowHandle Open(int width = 480, int height = 400) {
+        WindowClass windowClass;
+        windowClass.name = kMainClassName;
+        windowClass.procedure = MainWindowProc;
+        RegisterWindowClass(windowClass);
+        WindowCreation creation;
+        creation.className = kMainClassName;
+        creation.title = kMainTitle;
+        creation.style = kStyleVisible | ((App().flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+        creation.width = width;
+        creation.height = height;
+        window = CreateAppWindow(creation);
+        Settle();
+        return window;
+    }
+
+    // Lets Qt finish layouts and the pending paint.
+    void Settle() {
+        QCoreApplication::processEvents();
+        if (window) PaintNow(window);
+    }
+
+    QToolBar* Bar() {
+        PlatformWindow* record = system.Live(window);
+        return record && record->client ? record->client->findChild<QToolBar*>() : nullptr;
+    }
+
+    TextView& View() { return *App().view; }
+
+    TempConfigHome home;
+    System system;
+    MessageCapture boxes;
+    WindowHandle window = nullptr;
+
+private:
+    WindowSystem* previous_ = nullptr;
+    QByteArray savedRuntime_;
+};
+
+using MainWindowTest = MainWindowTestBase<>;
+
+}  // namespace lumenta::testing

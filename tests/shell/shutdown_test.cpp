@@ -1,0 +1,129 @@
+#include "shell/shutdown.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/window_system.h"
+#include "shell/alloc_or_abort.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "shell/shell_fixture.h"
+
+namespace lumenta {
+
+struct TextView {
+    std::uint16_t topLine = 0;
+};
+
+namespace {
+
+using testing::ReadFile;
+using testing::WriteFile;
+
+std::vector<std::string>* gEvents = nullptr;
+
+// Records what the end of the run asks of the window system.
+class RecordingSystem : public WindowSystem {
+public:
+    BitmapHandle LoadBitmapResource(std::uint16_t id) override {
+        return reinterpret_cast<BitmapHandle>(static_cast<std::uintptr_t>(id));
+    }
+    void FreeBitmap(BitmapHandle bitmap) override {
+        gEvents->push_back("free bitmap " + std::to_string(reinterpret_cast<std::uintptr_t>(bitmap)));
+    }
+    void PostQuit(int code) override { gEvents->push_back("quit " + std::to_string(code)); }
+};
+
+class ShutDownTest : public testing::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        gEvents = &events;
+        previous = InstallWindowSystem(&system);
+        Hooks().topLine = [](const TextView& view) {
+            gEvents->push_back("top line");
+            return view.topLine;
+        };
+        Hooks().destroyTextView = [](TextView* view) {
+            gEvents->push_back("destroy view");
+            delete view;
+        };
+        Hooks().bookmarksSave = [] {
+            gEvents->push_back("save bookmarks");
+            const std::uint8_t marks[] = {3, 0, 0, 0};
+            WriteSettingBlock("Bookmarks", marks);
+        };
+        Hooks().bookmarksFree = [] { gEvents->push_back("free bookmarks"); };
+    }
+    void TearDown() override {
+        InstallWindowSystem(previous);
+        gEvents = nullptr;
+        ShellTest::TearDown();
+    }
+    void StartRun() {
+        LoadSettings();
+        App().settingsLoaded = true;
+        App().view = new TextView{12};
+        App().lesson = 44;
+    }
+
+    RecordingSystem system;
+    WindowSystem* previous = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(ShutDownTest, RunsTheEndOfRunInOrderAndSavesOnce) {
+    StartRun();
+    ShutDown();
+    EXPECT_EQ(events, (std::vector<std::string>{"free bitmap 201", "free bitmap 202", "free bitmap 203", "top line",
+                                                "destroy view", "save bookmarks", "free bookmarks", "quit 0"}));
+    EXPECT_EQ(App().view, nullptr);
+    std::string text = ReadFile(home.product());
+    EXPECT_NE(text.find("\"LastPosition\"=dword:0000000c\n"), std::string::npos);
+    EXPECT_NE(text.find("\"Lesson\"=dword:0000002c\n"), std::string::npos);
+    EXPECT_NE(text.find("\"Bookmarks\"=hex:03,00,00,00\n"), std::string::npos);
+
+    // A later destroy of the window saves and frees nothing again.
+    events.clear();
+    App().lesson = 45;
+    ShutDown();
+    EXPECT_EQ(events, (std::vector<std::string>{"quit 0"}));
+    EXPECT_EQ(ReadFile(home.product()), text);
+}
+
+TEST_F(ShutDownTest, FailedAllocationReportsEndsTheRunAndReturnsNothing) {
+    StartRun();
+    void* block = nullptr;
+    {
+        AllocationFailure failure(1);
+        block = AllocOrAbort(64);
+    }
+    EXPECT_EQ(block, nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
+    EXPECT_TRUE(ShutDownHasRun());
+    EXPECT_EQ(events.back(), "quit 0");
+    EXPECT_NE(ReadFile(home.product()).find("\"Lesson\"=dword:0000002c\n"), std::string::npos);
+
+    ByteBuffer buffer;
+    {
+        AllocationFailure failure(1);
+        buffer = AllocBufferOrAbort(8);
+    }
+    EXPECT_FALSE(buffer);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "save bookmarks"), 1) << "the second failure saves nothing";
+
+    void* fine = AllocOrAbort(16);
+    EXPECT_NE(fine, nullptr);
+    Release(fine);
+}
+
+TEST_F(ShutDownTest, BeforeTheSettingsAreLoadedNothingIsSaved) {
+    WriteFile(home.product(), "\"Lesson\"=dword:9\n");
+    const std::string before = ReadFile(home.product());
+    ShutDown();
+    EXPECT_EQ(ReadFile(home.product()), before);
+    EXPECT_EQ(events.back(), "quit 0");
+}
+
+}  // namespace
+}  // namespace lumenta

@@ -1,0 +1,137 @@
+#include "shell/app_main.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/window_system.h"
+#include "shell/command_ids.h"
+#include "shell/shell_fixture.h"
+
+namespace lumenta {
+namespace {
+
+using testing::ReadFile;
+using testing::WriteFile;
+
+std::vector<std::string>* gCalls = nullptr;
+
+class FakeCopy : public RunningCopy {
+public:
+    explicit FakeCopy(CopyFront front) : front_(front) {}
+    CopyFront Front() override { return front_; }
+    bool SendCommandAndWait(std::uint16_t id) override {
+        gCalls->push_back("send " + std::to_string(id));
+        return true;
+    }
+    void BringForward() override { gCalls->push_back("bring forward"); }
+
+private:
+    CopyFront front_;
+};
+
+// A window system with another copy running, or none; windows are counted, not shown.
+class FakeSystem : public WindowSystem {
+public:
+    std::optional<CopyFront> other;
+    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override {
+        gCalls->push_back("find " + std::string(className) + " / " + std::string(title));
+        if (!other) return nullptr;
+        return std::make_unique<FakeCopy>(*other);
+    }
+    bool RegisterWindowClass(const WindowClass& windowClass) override {
+        gCalls->push_back("register " + windowClass.name);
+        return true;
+    }
+    WindowHandle CreateAppWindow(const WindowCreation& creation) override {
+        gCalls->push_back(std::string("create ") + ((creation.style & kStyleVScroll) ? "with" : "without") + " scroll bar");
+        return reinterpret_cast<WindowHandle>(this);
+    }
+    void ShowAppWindow(WindowHandle, ShowMode) override { gCalls->push_back("show"); }
+    void PaintNow(WindowHandle) override { gCalls->push_back("paint"); }
+};
+
+struct CopyCase {
+    const char* name;
+    CopyFront front;
+    std::vector<std::string> calls;
+};
+
+class StartInstanceWithAnotherCopy : public testing::ShellTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(StartInstanceWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
+    std::vector<std::string> calls;
+    gCalls = &calls;
+    FakeSystem system;
+    system.other = GetParam().front;
+    WindowSystem* previous = InstallWindowSystem(&system);
+    EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
+    InstallWindowSystem(previous);
+    gCalls = nullptr;
+    std::vector<std::string> expected = {"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)"};
+    expected.insert(expected.end(), GetParam().calls.begin(), GetParam().calls.end());
+    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(std::filesystem::exists(home.product())) << "not even the program path is written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartInstanceWithAnotherCopy,
+                         ::testing::Values(CopyCase{"ItsWindowInFront", CopyFront::TheWindow, {"send 108"}},
+                                           CopyCase{"ItsDialogInFront", CopyFront::OwnedWindow, {}},
+                                           CopyCase{"SomethingElseInFront", CopyFront::Elsewhere, {"bring forward"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AloneCase {
+    const char* name;
+    std::string flags;  // stored "Flags"
+    std::string create;
+};
+
+class StartInstanceAlone : public testing::ShellTest, public ::testing::WithParamInterface<AloneCase> {};
+
+TEST_P(StartInstanceAlone, LoadsRegistersCreatesShowsAndPaints) {
+    WriteFile(home.product(), "\"Flags\"=dword:" + GetParam().flags + "\n\"Lesson\"=dword:9\n");
+    std::vector<std::string> calls;
+    gCalls = &calls;
+    FakeSystem system;
+    WindowSystem* previous = InstallWindowSystem(&system);
+    EXPECT_NE(StartInstance(ShowMode::Normal), nullptr);
+    InstallWindowSystem(previous);
+    gCalls = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)",
+                                               "register Lumenta - 5765 (yid)", GetParam().create, "show", "paint"}));
+    EXPECT_TRUE(App().settingsLoaded);
+    EXPECT_NE(ReadFile(home.product()).find("\"Program Path\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartInstanceAlone,
+                         ::testing::Values(AloneCase{"DefaultFlags", "d1140040", "create with scroll bar"},
+                                           AloneCase{"OtherScrollBit", "00000080", "create with scroll bar"},
+                                           AloneCase{"NoScrollBits", "d1140004", "create without scroll bar"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StartUp : public testing::ShellTest {};
+
+TEST_F(StartUp, StartInstanceStopsWhenLoadingRanOutOfMemory) {
+    std::vector<std::string> calls;
+    gCalls = &calls;
+    FakeSystem system;
+    WindowSystem* previous = InstallWindowSystem(&system);
+    WriteFile(home.product(), "\"FontName\"=\"David CLM\"\n");
+    {
+        AllocationFailure failure(1);
+        EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
+    }
+    InstallWindowSystem(previous);
+    gCalls = nullptr;
+    EXPECT_EQ(calls.size(), 1u) << "no window is made after the run has ended";
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
+}
+
+TEST_F(StartUp, AppMainSetsTheTodaySwitchFromTheWholeLineOnly) {
+    for (auto [line, today] : {std::pair{"/ToDaY", true}, std::pair{"/today x", false}, std::pair{"", false}}) {
+        App().todaySwitch = !today;
+        AppMain(line, ShowMode::Normal);  // no window system: no window, the run ends at once
+        EXPECT_EQ(App().todaySwitch, today) << line;
+    }
+}
+
+}  // namespace
+}  // namespace lumenta
