@@ -1,0 +1,54 @@
+#pragma once
+// Turning runs of letter codes into the UTF-16 characters the chosen letter base draws with.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/memory.h"
+
+namespace lumenta {
+
+inline constexpr int kBaseLetterCode = 97;   // the letter code itself
+inline constexpr int kBaseCodePage = 224;    // an 8-bit Hebrew code page
+inline constexpr int kBaseUnicode = 1488;    // Unicode Hebrew with combining points
+
+// The last conversion's output; reused while runs fit, grown to the longest run seen.
+struct ConversionBuffer {
+    std::unique_ptr<char16_t[], ReleaseBlock> units;  // room for 2 * (capacity + 1) units
+    int capacity = 0;                                 // longest run, in codes, it can take
+    int base = 0;                                     // letter base; 0: FontAsciiBase
+};
+
+// The one buffer that all measuring and drawing converts through.
+ConversionBuffer& SharedConversionBuffer();
+
+// Sets the shared buffer's drawing base to FontAsciiBase for a right-to-left run and back to 97
+// when it ends, whatever the outcome.
+class RightToLeftRun {
+public:
+    explicit RightToLeftRun(bool rightToLeft = true);
+    ~RightToLeftRun();
+    RightToLeftRun(const RightToLeftRun&) = delete;
+    RightToLeftRun& operator=(const RightToLeftRun&) = delete;
+
+private:
+    bool active_;
+};
+
+// Converts the first `length` codes of `text` (fewer if a zero byte comes first) into `buffer`.
+// The result lives in the buffer until the next conversion; nullptr when there is no memory.
+// `pairCounter` receives units written minus codes read.
+const char16_t* ConvertRun(const std::uint8_t* text, ConversionBuffer& buffer, int length, int* pairCounter);
+
+// The same, as the units written (without the terminator); a null view when there is no memory.
+std::u16string_view ConvertRunUnits(const std::uint8_t* text, ConversionBuffer& buffer, int length, int* pairCounter);
+
+// The same with FontAsciiBase, into a new string the caller owns.
+std::unique_ptr<char16_t[], ReleaseBlock> ConvertRun(const std::uint8_t* text, int length, int* pairCounter);
+
+// Reverses `count` units in place, mirroring brackets. 0, or 1 when no working memory was
+// available (the units are then left as they were).
+int ReverseRun(char16_t* units, int count);
+
+}  // namespace lumenta

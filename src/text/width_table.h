@@ -1,0 +1,36 @@
+#pragma once
+// Glyph widths of one font for right-to-left text, and measuring runs with them.
+
+#include <array>
+#include <cstdint>
+
+namespace lumenta {
+
+class Surface;
+
+inline constexpr std::uint16_t kUnbuiltMarker0 = 0xFFFF;  // entry 0 of a table not built yet
+inline constexpr std::uint16_t kUnbuiltMarker1 = 0xBAAD;  // entry 1 of a table not built yet
+
+inline constexpr int kFirstTableCode = 16;
+inline constexpr int kLastTableCode = 127;
+
+struct WidthTable {
+    std::array<std::uint16_t, 112> widths{};  // letter codes 16..127; entry i is code 16 + i
+};
+
+// The entry for `code`; 0 for codes outside the table.
+inline int TableWidth(const WidthTable& table, std::uint8_t code) {
+    return code >= kFirstTableCode && code <= kLastTableCode ? table.widths[code - kFirstTableCode] : 0;
+}
+
+// Writes the two markers; whoever (re)creates the font the table belongs to calls it.
+void MarkUnbuilt(WidthTable& table);
+
+// Measures the letters in the surface's selected font, when forced or still marked unbuilt.
+void BuildWidthTable(Surface& surface, WidthTable& table, bool force);
+
+// How many leading codes of `run` fit `width` (in: the limit, out: the width used); `count` is
+// in: the codes available, out: the codes that fit. Without a table the width is 0.
+void MeasureRunWithTable(const WidthTable* table, const std::uint8_t* run, int& width, int& count);
+
+}  // namespace lumenta

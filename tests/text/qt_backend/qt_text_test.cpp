@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_image_surface.h"
+#include "shell/app_state.h"
+#include "text/conversion.h"
+#include "text/letter_code.h"
+#include "text/run_drawing.h"
+#include "text/width_table.h"
+
+namespace lumenta {
+namespace {
+
+using Codes = std::vector<std::uint8_t>;
+
+constexpr char16_t kHebrewFace[] = u"DejaVu Sans";
+
+// Columns and rows that hold anything but white.
+struct Ink {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, pixels = 0;
+    bool empty() const { return pixels == 0; }
+    double centreX() const { return (left + right + 1) / 2.0; }
+};
+
+Ink InkOf(const QImage& image, const QRect& area = {}) {
+    const QRect r = area.isNull() ? image.rect() : area & image.rect();
+    Ink ink;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x + 1);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y + 1);
+            ++ink.pixels;
+        }
+    return ink;
+}
+
+// Pixels where two images differ.
+Ink Difference(const QImage& a, const QImage& b) {
+    Ink ink;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x + 1);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y + 1);
+            ++ink.pixels;
+        }
+    return ink;
+}
+
+class QtText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = App().fontSpec.letterBase;
+        savedFlags_ = App().flags;
+        App().fontSpec.letterBase = kBaseUnicode;
+        App().flags = 0;
+        if (!UseFace(kHebrewFace)) GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    void TearDown() override {
+        App().fontSpec.letterBase = saved_;
+        App().flags = savedFlags_;
+        SharedConversionBuffer().base = kBaseLetterCode;
+    }
+
+    // Selects a 40-pixel font of `face` and builds its width table; false when it is missing.
+    bool UseFace(const std::u16string& face) {
+        font_ = std::make_unique<QtFont>(FontRequest{face, 40});
+        surface_.SelectFont(font_.get());
+        MarkUnbuilt(table_);
+        BuildWidthTable(surface_, table_, false);
+        return font_->matchesRequest();
+    }
+
+    QImage Pointed(const Codes& run, const Rect& rect) {
+        surface_.FillRect({0, 0, surface_.width(), surface_.height()}, kWhite);
+        DrawPointedRun(surface_, table_, run.data(), static_cast<int>(run.size()), rect);
+        return surface_.image().copy();
+    }
+    int WidthOf(std::uint8_t code) const { return table_.widths[code - 16]; }
+
+    ImageSurface surface_{QSize(240, 60)};
+    std::unique_ptr<QtFont> font_;
+    WidthTable table_;
+
+private:
+    int saved_ = 0;
+    std::uint32_t savedFlags_ = 0;
+};
+
+struct PointCase {
+    const char* name;
+    Codes run;        // one point or holam with the letter that carries it
+    bool holamEdge;   // the point sits on the letter's left edge instead of over its middle
+};
+
+class PointCases : public QtText, public ::testing::WithParamInterface<PointCase> {};
+
+TEST_P(PointCases, PointInkSitsInsideItsLettersBox) {
+    const PointCase& c = GetParam();
+    const Rect rect{20, 5, 220, 55};
+    Codes bare;  // the same letters with the points taken out, or the combined form's letter alone
+    for (std::uint8_t code : c.run)
+        if (!IsPointCode(code)) bare.push_back(code == 89 ? 79 : code);
+    // Fonts put a point's ink left of, right of or on its origin; each must land on its letter.
+    for (const std::u16string face : {u"DejaVu Sans", u"Frank Ruehl CLM", u"David CLM", u"Ezra SIL"}) {
+        SCOPED_TRACE(QString::fromStdU16String(face).toStdString());
+        if (!UseFace(face)) continue;
+        const QImage with = Pointed(c.run, rect);
+        const QImage without = Pointed(bare, rect);
+        const Ink point = Difference(with, without);
+        ASSERT_FALSE(point.empty());
+        // The carrying letter is the last letter code of the run: it stands at the right edge.
+        const std::uint8_t letter = c.run.back();
+        const int letterLeft = rect.right - WidthOf(letter);
+        EXPECT_GE(point.top, rect.top);
+        EXPECT_LE(point.bottom, rect.bottom);
+        if (c.holamEdge) {
+            EXPECT_GE(point.left, letterLeft - 2);
+            EXPECT_LE(point.right, letterLeft + 3);
+        } else {
+            EXPECT_GE(point.left, letterLeft);
+            EXPECT_LE(point.right, rect.right);
+            EXPECT_NEAR(point.centreX(), letterLeft + WidthOf(letter) / 2.0, 1.5);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PointCases, ::testing::Values(
+    PointCase{"QamatsUnderBet", {22, 98}, false},
+    PointCase{"HiriqUnderMem", {21, 110}, false},
+    PointCase{"ShevaUnderLamedWithDagesh", {27, 79}, false},
+    PointCase{"SegolUnderAlefAfterAnotherLetter", {98, 25, 97}, false},
+    PointCase{"HolamOnKafWithDagesh", {31, 78}, true},
+    PointCase{"HolamOfLamedWithDagesh", {89}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtText, APointedRunDrawsNothingOutsideItsRectangle) {
+    const Rect rect{30, 10, 200, 50};
+    // Bet with qamats, alef with segol, final kaf with qamats, kaf with dagesh and holam.
+    const QImage image = Pointed({31, 78, 16, 25, 97, 22, 98}, rect);
+    const Ink all = InkOf(image);
+    ASSERT_FALSE(all.empty());
+    EXPECT_GE(all.left, rect.left);
+    EXPECT_LE(all.right, rect.right);
+    EXPECT_GE(all.top, rect.top);
+    EXPECT_LE(all.bottom, rect.bottom);
+    EXPECT_EQ(InkOf(image, QRect(0, 0, 240, 60)).pixels, InkOf(image, ToQRect(rect)).pixels);
+}
+
+TEST_F(QtText, ALonePointIsPlacedByItsInkWithoutADottedCircle) {
+    const std::u16string qamats = u"\u05B8";
+    const Rect box{100, 5, 140, 55};
+    surface_.SetBackgroundMode(BackgroundMode::Transparent);
+    surface_.DrawTextCentred(qamats, box);
+    const Ink ink = InkOf(surface_.image());
+    ASSERT_FALSE(ink.empty());
+    EXPECT_NEAR(ink.centreX(), 120.0, 1.5);
+    // A dotted circle would spread over a whole letter's width.
+    EXPECT_LT(ink.right - ink.left, WidthOf(98) * 3 / 4);
+    // Below the middle of the line, where the letter above it stands.
+    EXPECT_GT(ink.top, box.top + box.height() / 2);
+}
+
+TEST_F(QtText, CharactersGoOutLeftToRightInStoredOrder) {
+    // Alef, bet, an opening bracket and a digit: any bidi would move the letters and mirror
+    // the bracket.
+    const std::u16string text = u"\u05D0\u05D1(1";
+    surface_.SetBackgroundMode(BackgroundMode::Transparent);
+    surface_.DrawTextAt(text, 10, 5, {0, 0, 240, 60});
+    const QImage together = surface_.image().copy();
+
+    surface_.FillRect({0, 0, 240, 60}, kWhite);
+    int x = 10;
+    for (char16_t c : text) {
+        const std::u16string one(1, c);
+        surface_.DrawTextAt(one, x, 5, {0, 0, 240, 60});
+        x += surface_.TextWidth(one);
+    }
+    EXPECT_EQ(x - 10, surface_.TextWidth(text));
+    EXPECT_TRUE(Difference(together, surface_.image()).empty());
+}
+
+struct BackgroundCase {
+    const char* name;
+    BackgroundMode mode;
+    bool painted;
+};
+
+class BackgroundCases : public QtText, public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundCases, OnlyOpaqueModePaintsTheBackgroundAndOnlyInsideTheRectangle) {
+    surface_.SetBackgroundMode(GetParam().mode);
+    SharedConversionBuffer().base = kBaseLetterCode;
+    const Codes run = {'a', 'b', 'c'};
+    DrawRunColoured(surface_, run.data(), 3, 40, 10, 120, 40, kNavy, kYellow);
+    const QImage& image = surface_.image();
+    int yellow = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p == qRgb(255, 255, 0)) ++yellow;
+            const bool inside = x >= 40 && x < 160 && y >= 10 && y < 50;
+            if (!inside && p != qRgb(255, 255, 255)) ++outside;
+        }
+    EXPECT_EQ(yellow > 0, GetParam().painted);
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(InkOf(image).empty());
+    // The colours are the surface's again.
+    EXPECT_EQ(surface_.SetTextColour(kBlack), kBlack);
+    EXPECT_EQ(surface_.SetBackgroundColour(kWhite), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BackgroundCases, ::testing::Values(
+    BackgroundCase{"Opaque", BackgroundMode::Opaque, true},
+    BackgroundCase{"Transparent", BackgroundMode::Transparent, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtText, FontsHaveTheRequestedCellAndWholePixelAdvances) {
+    for (int height : {12, 20, 33, 48}) {
+        SCOPED_TRACE(height);
+        QtFont font(FontRequest{kHebrewFace, height});
+        EXPECT_LE(font.metrics().height, height);
+        EXPECT_GE(font.metrics().height, height - 2);
+        EXPECT_GT(font.metrics().maxCharWidth, 0);
+        // Measuring a run equals summing its letters, as the width tables do.
+        const std::u16string word = u"\u05E9\u05DC\u05D5\u05DD";
+        int sum = 0;
+        for (char16_t c : word) sum += font.Width(std::u16string(1, c));
+        EXPECT_EQ(font.Width(word), sum);
+        EXPECT_EQ(font.FitCount(word, sum), 4);
+        EXPECT_EQ(font.FitCount(word, sum - 1), 3);
+    }
+    QtFont bold(FontRequest{kHebrewFace, 40, 700});
+    EXPECT_GT(bold.Width(u"\u05D0\u05D0\u05D0"), font_->Width(u"\u05D0\u05D0\u05D0"));
+}
+
+TEST_F(QtText, AnUnknownFaceIsReportedAsAStandIn) {
+    QtFont font(FontRequest{u"No Such Family Here", 20});
+    EXPECT_FALSE(font.matchesRequest());
+    EXPECT_GT(font.metrics().height, 0);
+}
+
+TEST_F(QtText, SelectingAFontGivesBackThePreviousOne) {
+    const FontOwner other = surface_.CreateFont(FontRequest{kHebrewFace, 20});
+    EXPECT_EQ(surface_.SelectFont(other.get()), font_.get());
+    EXPECT_EQ(surface_.SelectFont(nullptr), other.get());
+    EXPECT_GT(surface_.GetTextMetrics().height, 0);
+    EXPECT_EQ(surface_.SelectFont(font_.get()), nullptr);
+}
+
+TEST_F(QtText, FamilyListerMarksHebrewFamiliesOnce) {
+    InstallQtFontFamilyLister();
+    const std::vector<FontFamily> families = ListFontFamilies();
+    int dejaVu = 0;
+    for (const FontFamily& f : families)
+        if (f.name == kHebrewFace) {
+            ++dejaVu;
+            EXPECT_EQ(f.charset, kHebrewCharset);
+        }
+    EXPECT_EQ(dejaVu, 1);
+    SetFontFamilyLister(nullptr);
+}
+
+}  // namespace
+}  // namespace lumenta
