@@ -1,0 +1,88 @@
+#include "view/highlight.h"
+
+#include "text/conversion.h"
+#include "text/run_drawing.h"
+#include "view/page_drawing.h"
+
+namespace lumenta {
+namespace {
+
+inline constexpr int kNoLimit = 0x7FFF;
+
+constexpr WidthTable kNoWidths{};
+
+void HighlightLine(TextView& view, const LineRecord& line, int y) {
+    const std::uint8_t* stream = view.text.data();
+    const bool rightToLeft = line.flags & kFormatRightToLeft;
+    const LineRuns runs = RunsOfLine(view, line);
+    RightToLeftRun base(rightToLeft);
+    if (line.hang != 0 && runs.word && rightToLeft) {
+        // The whole hanging word, whether or not it lies in the match.
+        int width = line.hang;
+        int count = runs.wordLength;
+        MeasureRunWithTable(view.widths, runs.word, width, count);
+        DrawRunColoured(view.dc, runs.word, count, line.x + line.width + line.hang - width, y, width, line.height,
+                        kBlue, kYellow);
+    } else if (line.hang != 0 && runs.word) {
+        DrawMatchRun(view, stream, runs.word, runs.wordLength, line.x - line.hang, y, line);
+    }
+    DrawMatchRun(view, stream, runs.run, line.length, line.x, y, line);
+}
+
+}  // namespace
+
+void DrawMatchRun(TextView& view, const std::uint8_t* stream, const std::uint8_t* runStart, int count, int x, int y,
+                  const LineRecord& line) {
+    Surface& dc = view.dc;
+    // Offsets, not pointers: the match may lie anywhere in the stream, or beyond it.
+    const int runOffset = static_cast<int>(runStart - stream);
+    const int d = view.matchStart - runOffset;
+    if (d >= 0) {
+        if (d > count) return;
+        int width = kNoLimit;
+        int codes = d;
+        MeasureRunWithTable(view.widths, runStart, width, codes);
+        x += width;
+        runStart += d;
+        count -= d;
+    }
+    const int e = view.matchEnd - static_cast<int>(runStart - stream);
+    if (count > e) count = e;
+    if (count <= 0) return;
+    int width = kNoLimit;
+    int codes = count;
+    MeasureRunWithTable(view.widths, runStart, width, codes);
+    dc.FillRect({x, y - 1, x + width, y + line.height + 1}, kYellow);
+    const Rgb text = dc.SetTextColour(kBlue);
+    const Rgb background = dc.SetBackgroundColour(kYellow);
+    DrawRunInView(dc, view.widths ? *view.widths : kNoWidths, runStart, count, x, y, width, line.height);
+    dc.SetBackgroundColour(background);
+    dc.SetTextColour(text);
+}
+
+int DrawHighlight(TextView* view) {
+    if (!view || !view->text || !view->lines) return -1;
+    PageStart at = FindFirstVisibleLine(*view);
+    const LineRecord& first = view->lines[at.line];
+    int style = IsRuleLine(first) ? 1 : first.flags;
+    PlatformFont* kept = SelectStyleFont(view, style);
+    for (int j = at.line; j < view->lineCount; ++j) {
+        const LineRecord& line = view->lines[j];
+        if (line.flags == 0 || at.room < line.height) break;
+        const bool meets = view->matchEnd >= line.offset && view->matchStart <= line.offset + line.length;
+        if (!IsRuleLine(line) && meets) {
+            if ((line.flags ^ style) & kStyleKeyMask) {
+                SelectStyleFont(view, line.flags);
+                style = line.flags;
+            }
+            HighlightLine(*view, line, at.y);
+        }
+        const int visual = (line.flags & kFormatSpaceAfter) ? 2 : 1;
+        at.y += line.height * visual;
+        at.room -= line.height * visual;
+    }
+    view->dc.SelectFont(kept);
+    return 0;
+}
+
+}  // namespace lumenta

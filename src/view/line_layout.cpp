@@ -1,0 +1,312 @@
+#include "view/line_layout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "text/letter_code.h"
+#include "text/run_drawing.h"
+
+namespace lumenta {
+namespace {
+
+inline constexpr std::uint8_t kAlignMask = 0x60;
+inline constexpr std::uint8_t kAlignRight = 0x20;
+inline constexpr std::uint8_t kAlignCentre = 0x40;
+inline constexpr std::uint8_t kIndentMask = 0x3F;
+inline constexpr int kRulePixelsMax = 160;  // width bytes above it are 2 % steps of the page
+inline constexpr int kNoLimit = 0x7FFF;
+
+// Offsets are 16-bit: a record that does not end inside the first 64 KB is not read.
+std::span<const std::uint8_t> Addressable(const ParagraphStream& stream) {
+    const auto bytes = stream.bytes();
+    return bytes.first(std::min<std::size_t>(bytes.size(), 0xFFFF));
+}
+
+bool Refused(std::span<const std::uint8_t> bytes) {
+    const auto first = ReadParagraph(bytes, 0);
+    return !first || (!first->isRule() && first->text.empty());
+}
+
+void ClearCounts(TextView& view) {
+    view.matchStart = view.matchEnd = 0;
+    view.visualLineCount = 0;
+    view.maxTopLine = 0;
+}
+
+// Right-to-left paragraphs are measured by the width table, left-to-right ones by the platform.
+void Measure(TextView& view, bool rightToLeft, const std::uint8_t* run, int& width, int& count) {
+    if (rightToLeft)
+        MeasureRunWithTable(view.widths, run, width, count);
+    else
+        MeasureRun(view.dc, run, width, count);
+}
+
+// One pass of the layout over a stream, writing the view's line records.
+class LayoutPass {
+public:
+    LayoutPass(TextView& view, std::span<const std::uint8_t> bytes) : view_(view), bytes_(bytes) {}
+
+    // kLayoutDone, or kLayoutNoMemory with the all-zero record at the line that found no room.
+    int Run() {
+        lineHeight_ = view_.dc.GetTextMetrics().height;
+        std::uint8_t previousSecond = 0;
+        for (const ParagraphRecord& record : Paragraphs(bytes_)) {
+            const std::uint8_t b = record.second;
+            int hangClass = b >> 6;
+            if (hangClass != 0 && !record.text.empty() && record.text[0] == ' ' && line_ > 0) {
+                // A continuation carries on at the indent the previous record reached.
+                if ((b & kIndentMask) != (previousSecond & kIndentMask))
+                    indent_ = static_cast<std::uint16_t>(indent_ + (b & kIndentMask) - (previousSecond & kIndentMask));
+                hangClass = 0;
+            } else {
+                indent_ = b;
+            }
+            previousSecond = b;
+            const bool stored = record.isRule() ? Rule(record) : Text(record, hangClass);
+            if (!stored) {
+                Close();
+                return kLayoutNoMemory;
+            }
+        }
+        Close();
+        if (line_ > 0 && (view_.lines[line_ - 1].flags & kFormatSpaceAfter)) {
+            view_.lines[line_ - 1].flags &= ~kFormatSpaceAfter;
+            --view_.visualLineCount;
+        }
+        return kLayoutDone;
+    }
+
+private:
+    void Close() {
+        view_.lines[line_] = LineRecord{};
+        view_.lineCount = static_cast<std::uint16_t>(line_);
+        view_.visualLineCount = static_cast<std::uint16_t>(view_.visualLineCount + line_);
+    }
+
+    // Room for line record line_, growing the array by a step when it is full.
+    bool EnsureLine() {
+        if (line_ < view_.capacity) return true;
+        const std::size_t grown = std::size_t{view_.capacity} + kLineArrayStep;
+        if (grown >= 0xFFFF) return false;
+        LineArray lines = AllocateLines(grown + 1);
+        if (!lines) return false;
+        std::memcpy(lines.get(), view_.lines.get(), std::size_t{view_.capacity} * sizeof(LineRecord));
+        view_.lines = std::move(lines);
+        view_.capacity = static_cast<std::uint16_t>(grown);
+        return true;
+    }
+
+    bool Rule(const ParagraphRecord& record) {
+        const int b = record.second;
+        if (b == 0) return true;
+        if (!EnsureLine()) return false;
+        const int page = view_.pageWidth;
+        int width = b <= kRulePixelsMax ? b : (b - kRulePixelsMax) * page * 2 / 100;
+        width = std::max(0, std::min(width, page));
+        int x = view_.pageLeft;
+        if ((record.format & kAlignMask) == kAlignRight)
+            x = view_.pageLeft + page - width;
+        else if ((record.format & kAlignMask) == kAlignCentre)
+            x = view_.pageLeft + (page - width) / 2;
+        view_.lines[line_] = LineRecord{record.textOffset(), 0, static_cast<std::uint16_t>(x), 0,
+                                        static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(lineHeight_),
+                                        record.format};
+        ++line_;
+        if (record.format & kFormatSpaceAfter) ++view_.visualLineCount;
+        return true;
+    }
+
+    bool Text(const ParagraphRecord& record, int hangClass) {
+        const std::uint8_t format = record.format;
+        if ((format ^ previousFormat_) & kStyleKeyMask) {
+            SelectStyleFont(&view_, format);
+            lineHeight_ = view_.dc.GetTextMetrics().height;
+        }
+        previousFormat_ = format;
+        const int n = static_cast<int>(record.text.size());
+        int hang = 0;
+        if (hangClass != 0) {
+            indent_ &= 0xFF3F;
+            hang = (hangClass + 1) * view_.dc.GetTextMetrics().maxCharWidth / 2;
+        }
+        const bool rightToLeft = format & kFormatRightToLeft;
+        const std::uint8_t* work = record.text.data();
+        ByteBuffer reversed;
+        if (rightToLeft) {
+            // Lines are broken in reading order, so work on the text read from its last byte.
+            reversed = ByteBuffer::Allocate(std::size_t(n) + 1);
+            if (!reversed) return false;
+            std::reverse_copy(record.text.begin(), record.text.end(), reversed.data());
+            reversed[std::size_t(n)] = 0;
+            work = reversed.data();
+        }
+        if (indent_ >= view_.pageWidth) indent_ = 0;
+        return Break(record, work, n, hang, rightToLeft);
+    }
+
+    bool Break(const ParagraphRecord& record, const std::uint8_t* w, int n, int hang, bool rightToLeft) {
+        const std::uint8_t format = record.format;
+        int remaining = n;
+        int s = 0;
+        for (;;) {
+            while (s < n && w[s] == ' ') {
+                ++s;
+                --remaining;
+            }
+            if (s >= n) return true;
+            if (!EnsureLine()) return false;
+            int k = remaining;
+            int limit = view_.pageWidth - indent_;
+            const int hangStart = s;
+            if (hang != 0) {
+                int c = s;
+                for (; c < n && w[c] != ' '; ++c) --k;
+                for (; c < n && w[c] == ' '; ++c) --k;
+                limit = std::max(0, limit - hang);
+                s = c;
+            }
+            int width = limit;
+            Measure(view_, rightToLeft, w + s, width, k);
+            if (s + k < n && w[s + k] != ' ') {
+                // The fit ends inside a word: break after a hyphen or before a space if there is one.
+                int j = k - 1;
+                while (j >= 1 && w[s + j] != ' ' && w[s + j] != '-') --j;
+                if (j >= 1) {
+                    k = w[s + j] == '-' ? j + 1 : j;
+                    int count = k;
+                    Measure(view_, rightToLeft, w + s, width, count);
+                }
+            }
+            if (k == 0 && hang == 0) {
+                // Not even one code fits: the line takes one anyway, with the points on it, so
+                // that every line moves the layout on.
+                k = 1;
+                if (rightToLeft)
+                    while (s + k < n && IsPointCode(w[s + k])) ++k;
+                width = kNoLimit;
+                int count = k;
+                Measure(view_, rightToLeft, w + s, width, count);
+            }
+            Store(record, n, s, hangStart, k, width, hang, rightToLeft);
+            indent_ = static_cast<std::uint16_t>(indent_ + hang);
+            const int consumed = k + (s - hangStart);
+            if (consumed == remaining) {
+                view_.lines[line_].flags = format;
+                if (format & kFormatSpaceAfter) ++view_.visualLineCount;
+            } else {
+                view_.lines[line_].flags = format & 0x7F;
+            }
+            ++line_;
+            s += k;
+            remaining -= consumed;
+            hang = 0;
+        }
+    }
+
+    void Store(const ParagraphRecord& record, int n, int s, int hangStart, int k, int width, int hang,
+               bool rightToLeft) {
+        const int textOffset = record.textOffset();
+        const int offset = rightToLeft ? textOffset + n - s - k : textOffset + (hang != 0 ? hangStart : s);
+        const int page = view_.pageWidth;
+        int x;
+        switch (record.format & kAlignMask) {
+        case kAlignRight: x = view_.pageLeft + page - indent_ - hang - width; break;
+        case kAlignCentre: x = view_.pageLeft + indent_ + (page - indent_ - hang - width) / 2; break;
+        default: x = view_.pageLeft + indent_ + hang; break;
+        }
+        LineRecord& line = view_.lines[line_];
+        line.offset = static_cast<std::uint16_t>(offset);
+        line.length = static_cast<std::uint16_t>(k);
+        line.x = static_cast<std::uint16_t>(x);
+        line.hang = static_cast<std::uint16_t>(hang);
+        line.width = static_cast<std::uint16_t>(width);
+        line.height = static_cast<std::uint16_t>(lineHeight_);
+    }
+
+    TextView& view_;
+    std::span<const std::uint8_t> bytes_;
+    int line_ = 0;
+    int lineHeight_ = 0;
+    std::uint8_t previousFormat_ = 1;  // of the last text record; its style font is selected
+    std::uint16_t indent_ = 0;         // the indent accumulator
+};
+
+int LayOut(TextView& view, std::span<const std::uint8_t> bytes) {
+    if (!view.lines || view.capacity == 0) {
+        view.lines = AllocateLines(kLineArrayStep + 1);
+        view.capacity = view.lines ? kLineArrayStep : 0;
+        if (!view.lines) {
+            view.lineCount = 0;
+            return kLayoutNoMemory;
+        }
+    }
+    PlatformFont* kept = SelectStyleFont(&view, 1);
+    const int status = LayoutPass(view, bytes).Run();
+    view.dc.SelectFont(kept);
+    return status;
+}
+
+}  // namespace
+
+LineArray AllocateLines(std::size_t count) {
+    return LineArray(static_cast<LineRecord*>(Allocate(count * sizeof(LineRecord))));
+}
+
+int LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious) {
+    if (!view) return -1;
+    ClearCounts(*view);
+    if (!stream) {
+        if (releasePrevious) view->text = ParagraphStream();
+        return kLayoutNoStream;
+    }
+    if (Refused(Addressable(stream))) return kLayoutRefused;
+    if (releasePrevious) view->text = ParagraphStream();
+    const int status = LayOut(*view, Addressable(stream));
+    if (status != kLayoutDone) {
+        // The partial lines point into `stream`, which goes now: a view that keeps its old text
+        // must not draw them over it.
+        if (view->text && view->lines) {
+            view->lines[0] = LineRecord{};
+            view->lineCount = 0;
+            view->visualLineCount = 0;
+        }
+        return status;
+    }
+    view->text = std::move(stream);
+    ComputeMaxTopLine(view);
+    return kLayoutDone;
+}
+
+int RelayoutText(TextView* view) {
+    if (!view) return -1;
+    ClearCounts(*view);
+    if (!view->text) return kLayoutNoStream;
+    const auto bytes = Addressable(view->text);
+    if (Refused(bytes)) return kLayoutRefused;
+    const int status = LayOut(*view, bytes);
+    if (status == kLayoutDone) ComputeMaxTopLine(view);
+    return status;
+}
+
+int ComputeMaxTopLine(TextView* view) {
+    if (!view || !view->lines || view->visualLineCount == 0 || view->lineCount == 0) return -1;
+    int room = static_cast<std::int16_t>(view->pageHeight);
+    int fitting = 0;
+    for (int j = view->lineCount - 1; j >= 0; --j) {
+        const LineRecord& line = view->lines[j];
+        if (room < line.height) break;
+        room -= line.height;
+        ++fitting;
+        if (line.flags & kFormatSpaceAfter) {
+            room -= line.height;
+            ++fitting;
+        }
+    }
+    // The empty line below the topmost record counted fits; that record itself does not.
+    if (room < 0) --fitting;
+    view->maxTopLine = static_cast<std::uint16_t>(view->visualLineCount - fitting);
+    return view->maxTopLine;
+}
+
+}  // namespace lumenta

@@ -1,0 +1,169 @@
+#include "view/text_view.h"
+
+#include <new>
+#include <string>
+
+#include "shell/shell_hooks.h"
+#include "view/line_layout.h"
+#include "view/page_drawing.h"
+
+namespace lumenta {
+namespace {
+
+// Objects of the view live in blocks from the one allocator, so a test can make them fail.
+template <typename T, typename... Args>
+T* AllocateObject(Args&... args) {
+    void* block = Allocate(sizeof(T));
+    return block ? new (block) T(args...) : nullptr;
+}
+
+template <typename T>
+void ReleaseObject(T* object) {
+    if (!object) return;
+    object->~T();
+    Release(object);
+}
+
+// Heights follow the chosen size: large 5/4, small 6/8, with fixed heights for the default size.
+FontRequest StyleFontRequest(const FontSpec& fontSpec, std::uint8_t key) {
+    FontRequest request;
+    std::size_t length = 0;
+    while (length < fontSpec.faceName.size() && fontSpec.faceName[length] != 0) ++length;
+    request.face.assign(fontSpec.faceName.data(), length);
+    request.height = fontSpec.size;
+    if (key & kStyleLarge)
+        request.height = fontSpec.size == 0 ? 20 : fontSpec.size * 5 / 4;
+    else if (key & kStyleSmall)
+        request.height = fontSpec.size == 0 ? 14 : fontSpec.size * 6 / 8;
+    request.weight = (key & kStyleBold) ? 700 : 400;
+    return request;
+}
+
+void MakeStyleFont(TextView& view, FontRecord& record) {
+    record.font = view.dc.CreateFont(StyleFontRequest(view.fontSpec, record.styleKey));
+    MarkUnbuilt(record.widths);
+}
+
+Rgb StyleColour(std::uint8_t key) {
+    if (key & kStyleSmall) return kNavy;
+    if ((key & (kStyleLarge | kStyleBold)) == (kStyleLarge | kStyleBold)) return kBlue;
+    return kBlack;
+}
+
+bool OwnsFont(const TextView& view, const PlatformFont* font) {
+    for (const FontRecord* r = view.fonts.get(); r; r = r->next.get())
+        if (font && r->font.get() == font) return true;
+    return false;
+}
+
+// The dc only borrows the font selected into it: before the view's fonts go, make sure none of
+// them is still selected.
+void ReleaseStyleFonts(TextView& view) {
+    PlatformFont* selected = view.dc.SelectFont(nullptr);
+    if (!OwnsFont(view, selected)) view.dc.SelectFont(selected);
+    for (FontRecord* r = view.fonts.get(); r; r = r->next.get()) r->font.reset();
+}
+
+}  // namespace
+
+void ReleaseFontRecord::operator()(FontRecord* record) const noexcept {
+    // Unlink iteratively so a long list cannot exhaust the stack.
+    while (record) {
+        FontRecord* next = record->next.release();
+        ReleaseObject(record);
+        record = next;
+    }
+}
+
+void ReleaseTextView::operator()(TextView* view) const noexcept { DestroyTextView(view, true); }
+
+TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity) {
+    if (!dc) return nullptr;
+    TextViewOwner view(AllocateObject<TextView>(*dc));
+    if (!view) return nullptr;
+    view->fontSpec = fontSpec;
+    if (page) {
+        view->pageLeft = page->left;
+        view->pageTop = page->top;
+        view->pageWidth = page->width();
+        view->pageHeight = page->height();
+    }
+    if (initialCapacity > 0 && initialCapacity < 0xFFFF) {
+        view->lines = AllocateLines(initialCapacity + 1);
+        if (view->lines) {
+            view->lines[0] = LineRecord{};
+            view->capacity = static_cast<std::uint16_t>(initialCapacity);
+        }
+    }
+    return view;
+}
+
+void DestroyTextView(TextView* view, bool releaseView) {
+    if (!view) return;
+    view->text = ParagraphStream();
+    view->lines.reset();
+    view->capacity = 0;
+    view->lineCount = 0;
+    SetTextViewFont(view, nullptr);
+    if (releaseView) ReleaseObject(view);
+}
+
+int ResizeTextView(TextView* view, int pageWidth, int pageHeight) {
+    if (!view) return -1;
+    if (pageWidth <= 0 || pageHeight <= 0) return -5;
+    view->pageWidth = pageWidth;
+    view->pageHeight = pageHeight;
+    return RelayoutText(view);
+}
+
+int SetTextViewFont(TextView* view, const FontSpec* fontSpec) {
+    if (!view) return -1;
+    if (!fontSpec) {
+        ReleaseStyleFonts(*view);
+        return 0;
+    }
+    view->fontSpec = *fontSpec;
+    ReleaseStyleFonts(*view);
+    for (FontRecord* r = view->fonts.get(); r; r = r->next.get()) MakeStyleFont(*view, *r);
+    if (RelayoutText(view) != 0) return 1;
+    return DrawPage(view, true);
+}
+
+PlatformFont* SelectStyleFont(TextView* view, int word) {
+    if (!view) return nullptr;
+    const auto key = static_cast<std::uint8_t>(word & kStyleKeyMask);
+    FontRecord* record = view->fonts.get();
+    while (record && record->styleKey != key) record = record->next.get();
+    bool made = false;
+    if (record && !record->font) {
+        // A record whose font was released gets its font anew in place.
+        MakeStyleFont(*view, *record);
+        made = true;
+    } else if (!record) {
+        if (FontRecord* fresh = AllocateObject<FontRecord>()) {
+            fresh->styleKey = key;
+            fresh->next = std::move(view->fonts);
+            view->fonts.reset(fresh);
+            MakeStyleFont(*view, *fresh);
+            record = fresh;
+            made = true;
+        } else {
+            // No memory for the key's own font: borrow the newest one, so text still has one.
+            record = view->fonts.get();
+        }
+    }
+    if (word & (kStyleWithColour | kStyleWithBannerColour)) view->dc.SetTextColour(StyleColour(key));
+    PlatformFont* previous = view->dc.SelectFont(record ? record->font.get() : nullptr);
+    if (record) {
+        view->widths = &record->widths;
+        BuildWidthTable(view->dc, record->widths, made);
+    }
+    return previous;
+}
+
+void InstallTextViewHooks() {
+    Hooks().destroyTextView = [](TextView* view) { DestroyTextView(view, true); };
+    Hooks().topLine = [](const TextView& view) { return view.topLine; };
+}
+
+}  // namespace lumenta

@@ -1,0 +1,103 @@
+#pragma once
+// The reading view: the lesson text on display, its layout in line records, and one font per
+// paragraph style. Layout is in line_layout.h, drawing and scrolling in page_drawing.h.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/geometry.h"
+#include "platform/memory.h"
+#include "platform/surface.h"
+#include "shell/app_state.h"
+#include "store/paragraph_stream.h"
+#include "text/width_table.h"
+
+namespace lumenta {
+
+// Style key bits of the format byte (its low five bits).
+inline constexpr std::uint8_t kStyleKeyMask = 0x1F;
+inline constexpr std::uint8_t kStyleSmall = 0x02;
+inline constexpr std::uint8_t kStyleLarge = 0x04;
+inline constexpr std::uint8_t kStyleBold = 0x08;
+// Style word bits of SelectStyleFont: either one also sets the style's text colour.
+inline constexpr int kStyleWithColour = 0x100;
+inline constexpr int kStyleWithBannerColour = 0x200;
+
+// One line of the layout. A record with flags 0 closes the array.
+struct LineRecord {
+    std::uint16_t offset = 0;  // stream offset of the line's first stored byte
+    std::uint16_t length = 0;  // codes drawn at x; 0 for a rule
+    std::uint16_t x = 0;       // left edge of the run, page offset included
+    std::uint16_t hang = 0;    // hanging strip width on a paragraph's first line
+    std::uint16_t width = 0;   // measured width of the run, or the rule's width
+    std::uint16_t height = 0;  // the paragraph font's height
+    std::uint8_t flags = 0;    // format byte; 0x80 only on a paragraph's last line
+};
+
+struct FontRecord;
+struct ReleaseFontRecord {
+    void operator()(FontRecord* record) const noexcept;
+};
+using FontRecordOwner = std::unique_ptr<FontRecord, ReleaseFontRecord>;
+
+// The font of one style key and its glyph widths.
+struct FontRecord {
+    FontRecordOwner next;  // the next older record
+    FontOwner font;        // none after the view's fonts were released
+    std::uint8_t styleKey = 0;
+    WidthTable widths;
+};
+
+using LineArray = std::unique_ptr<LineRecord[], ReleaseBlock>;
+
+struct TextView {
+    explicit TextView(Surface& surface) : dc(surface) {}
+
+    LineArray lines;        // lineCount records, then an all-zero one; room for capacity + 1
+    Surface& dc;            // borrowed for the view's whole life
+    ParagraphStream text;   // the text on display, or none
+    int linesShown = 0;     // visual lines the last page drawing showed
+    FontSpec fontSpec;      // face and size of the fonts; its letter base is not consulted
+    FontRecordOwner fonts;  // one record per style key met so far, newest first
+    WidthTable* widths = nullptr;  // the table of the font record selected last
+    int pageLeft = 0, pageTop = 0, pageWidth = 0, pageHeight = 0;
+    std::uint16_t topLine = 0;  // visual line at the top of the page
+    std::uint16_t visualLineCount = 0;
+    std::uint16_t lineCount = 0;
+    std::uint16_t capacity = 0;
+    std::uint16_t maxTopLine = 0;  // largest topLine that still fills the page to the end
+    std::uint16_t matchStart = 0;  // highlighted stream offsets; both 0: no highlight
+    std::uint16_t matchEnd = 0;
+};
+
+struct ReleaseTextView {
+    void operator()(TextView* view) const noexcept;
+};
+// Owner of a view; releasing it is DestroyTextView with the view itself released.
+using TextViewOwner = std::unique_ptr<TextView, ReleaseTextView>;
+
+// A new view drawing on `dc` over `page` (none: an empty page), with room for `initialCapacity`
+// lines when that is above 0. None without a dc or memory.
+TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity);
+
+// Releases the view's text, lines and fonts; with `releaseView` also the view, which `view` must
+// then have come from CreateTextView (as TextViewOwner::release()).
+void DestroyTextView(TextView* view, bool releaseView);
+
+// New page size (left and top stay), then the view's own text laid out again.
+// -1 without a view, -5 for a size not above 0, else LayoutText's status.
+int ResizeTextView(TextView* view, int pageWidth, int pageHeight);
+
+// Without a FontSpec: releases every style font (the records stay) and returns 0. With one: makes
+// the fonts anew, lays the text out again (1 if that fails) and returns DrawPage's status.
+int SetTextViewFont(TextView* view, const FontSpec* fontSpec);
+
+// Selects the font of style key word & 0x1F (made on first use), with its text colour when
+// the word has 0x100 or 0x200, and makes its table the view's widths. Returns the font selected
+// before, for the caller to select back.
+PlatformFont* SelectStyleFont(TextView* view, int word);
+
+// Fills the shell's entries for the view (releasing it at shutdown, reading its top line).
+void InstallTextViewHooks();
+
+}  // namespace lumenta
