@@ -1,0 +1,117 @@
+#include "shell/commands.h"
+
+#include <utility>
+
+#include "calendar/select_lesson.h"
+#include "platform/command_bar.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "shell/app_state.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/shell_hooks.h"
+#include "store/lesson_store.h"
+#include "view/line_layout.h"
+#include "view/page_drawing.h"
+
+namespace lumenta {
+
+int HandleCommand(WindowHandle window, std::uint16_t identifier) {
+    AppState& app = App();
+    switch (identifier) {
+    case kCommandToday:
+        GoToLesson(window, 0);
+        return kCommandHandled;
+    case kCommandNextArticle:
+        NextLesson(window);
+        return kCommandHandled;
+    case kCommandPreviousArticle:
+        PreviousLesson(window);
+        return kCommandHandled;
+    case kCommandReverse:
+        UpdateReverseCheck(window, 0);
+        // Only the drawing direction changes; the lines stay as laid out.
+        DrawPage(app.view, true);
+        return kCommandHandled;
+    case kCommandExit:
+        DestroyAppWindow(window);
+        return kCommandHandled;
+    default:
+        // Index, Bookmark, Search, Search Again, Font, About and Check For Updates arrive with
+        // their dialogs; until then they, the bar's Go button and anything else fall through.
+        return kCommandNotHandled;
+    }
+}
+
+int GoToLesson(WindowHandle window, std::uint16_t lesson) {
+    AppState& app = App();
+    const std::uint16_t keptLesson = app.lesson;
+    const std::uint32_t keptFlags = app.flags;
+    const std::uint16_t keptPosition = app.lastPosition;
+    SelectLesson(app, lesson, true);
+    ParagraphStream text = LoadRecord(app.lesson);
+    if (!text) {
+        app.lesson = keptLesson;
+        app.flags = keptFlags;
+        app.lastPosition = keptPosition;
+        return 1;
+    }
+    LayoutText(app.view, std::move(text), true);
+    if (app.view) app.view->topLine = 0;
+    RedrawView(window);
+    UpdateBookmarkCheck(window, 1);
+    return 0;
+}
+
+int StepLesson(WindowHandle window, int delta) {
+    int next = int{App().lesson} + delta;
+    if (next > kLessonCount) {
+        next = 1;
+    } else if (next < 1) {
+        next = kLessonCount;
+    }
+    return GoToLesson(window, static_cast<std::uint16_t>(next));
+}
+
+int NextLesson(WindowHandle window) { return StepLesson(window, +1); }
+
+int PreviousLesson(WindowHandle window) { return StepLesson(window, -1); }
+
+int SetMenuCheck(MenuHandle menu, int mode, std::uint16_t identifier, int value) {
+    int state = 0;
+    if (mode == 0) {
+        state = IsMenuItemChecked(menu, identifier) == 1 ? 0 : 1;
+    } else {
+        state = value != 0 ? 1 : 0;
+    }
+    CheckMenuItem(menu, identifier, state == 1);
+    return state;
+}
+
+void UpdateReverseCheck(WindowHandle window, int mode) {
+    AppState& app = App();
+    const MenuHandle menu = MainMenu(window);
+    int state = 0;
+    if (mode == 0 && IsMenuItemChecked(menu, kCommandReverse) < 0) {
+        // Without the item there is no mark to read: the bit itself flips, so that toggling
+        // twice still gives back what was there.
+        state = (app.flags & kFlagReverse) ? 0 : 1;
+    } else {
+        state = SetMenuCheck(menu, mode, kCommandReverse, static_cast<int>(app.flags & kFlagReverse));
+    }
+    if (state == 1) {
+        app.flags |= kFlagReverse;
+    } else {
+        app.flags &= ~kFlagReverse;
+    }
+}
+
+void UpdateBookmarkCheck(WindowHandle window, int mode) {
+    SetMenuCheck(MainMenu(window), mode, kCommandBookmark, IsBookmarked() ? 1 : 0);
+}
+
+bool IsBookmarked() { return Hooks().isBookmarked && Hooks().isBookmarked(); }
+
+MenuHandle MainMenu(WindowHandle) { return CommandBarMenu(App().menuBar); }
+
+}  // namespace lumenta

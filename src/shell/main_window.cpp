@@ -1,0 +1,255 @@
+#include "shell/main_window.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/command_bar.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "shell/app_state.h"
+#include "shell/command_ids.h"
+#include "shell/commands.h"
+#include "shell/menu_bar.h"
+#include "shell/shutdown.h"
+#include "store/lesson_store.h"
+#include "view/line_layout.h"
+#include "view/page_drawing.h"
+#include "view/text_view.h"
+
+namespace lumenta {
+namespace {
+
+constexpr std::uint32_t kNoActivateFlag = 0x10;
+constexpr std::uint32_t kUpperFlagBits = 0xFFFF0000;
+
+unsigned KeyPageMode() { return (App().flags & kFlagKeyPageMode) >> 20; }
+unsigned TapPageMode() { return (App().flags & kFlagTapPageMode) >> 24; }
+
+void ScrollBy(TextView* view, int delta) { ScrollView(view, delta, 1, true); }
+
+LResult KeyDown(WindowHandle window, WParam key) {
+    AppState& app = App();
+    TextView* view = app.view;
+    const int step = view ? PageStep(*view, KeyPageMode()) : 0;
+    switch (key) {
+    case kKeyEnter:
+        // Searching again is the Search Again command's work.
+        if (app.searchString[0] != 0) HandleCommand(window, kCommandSearchAgain);
+        return 0;
+    case kKeyLeft:
+        PreviousLesson(window);
+        return 0;
+    case kKeyRight:
+        NextLesson(window);
+        return 0;
+    case kKeyPageUp:
+        ScrollBy(view, -step);
+        break;
+    case kKeyPageDown:
+        ScrollBy(view, step);
+        break;
+    case kKeyEnd:
+        ScrollBy(view, view && view->maxTopLine != 0 ? view->maxTopLine : step);
+        break;
+    case kKeyHome:
+        ScrollBy(view, view && view->topLine != 0 ? -view->topLine : -step);
+        break;
+    case kKeyUp:
+        ScrollBy(view, -1);
+        break;
+    case kKeyDown:
+        ScrollBy(view, 1);
+        break;
+    default:
+        // No default handling either: none of the menu's shortcut labels works as a key.
+        return 1;
+    }
+    UpdateScrollBar(window);
+    return 0;
+}
+
+LResult VerticalScroll(WindowHandle window, WParam first, LParam second) {
+    TextView* view = App().view;
+    int delta = 0;
+    if (view) {
+        const int thumb = static_cast<std::int16_t>(HighWord(first));
+        switch (LowWord(first)) {
+        case kScrollLineUp: delta = -1; break;
+        case kScrollLineDown: delta = 1; break;
+        case kScrollPageUp: delta = 1 - view->linesShown; break;
+        case kScrollPageDown: delta = view->linesShown - 1; break;
+        case kScrollThumbPosition:
+        case kScrollThumbTrack: delta = thumb - view->topLine; break;
+        case kScrollTop: delta = -view->topLine; break;
+        case kScrollBottom: delta = 1; break;
+        default: break;
+        }
+    }
+    if (delta != 0) ScrollBy(view, delta);
+    DefaultWindowProc(window, Msg::VScroll, first, second);
+    if (delta != 0) UpdateScrollBar(window);
+    return 1;
+}
+
+}  // namespace
+
+LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second) {
+    AppState& app = App();
+    switch (message) {
+    case Msg::Create:
+        app.mainWindow = window;
+        CreateMenuBar();
+        CreateReadingView(window);
+        UpdateReverseCheck(window, 1);
+        UpdateBookmarkCheck(window, 1);
+        return 0;
+    case Msg::Destroy:
+        // The view draws on the window's own surface, which stays until the window has gone:
+        // there is no drawing context to give back here.
+        if (app.menuBar) {
+            DestroyCommandBar(app.menuBar);
+            app.menuBar = nullptr;
+        }
+        ShutDown();
+        return 0;
+    case Msg::Size:
+        ResizePage(window, LowWord(static_cast<std::uintptr_t>(second)), HighWord(static_cast<std::uintptr_t>(second)));
+        return 0;
+    case Msg::Activate:
+        if (Switches().ignoreActivate != 0) return DefaultWindowProc(window, message, first, second);
+        // A desktop has no taskbar or input panel to hide when the reader comes forward.
+        return 0;
+    case Msg::Paint:
+        if (first == 0) BeginPaint(window);
+        DrawPage(app.view, true);
+        if (first == 0) EndPaint(window);
+        return 0;
+    case Msg::SettingChange:
+        return 0;
+    case Msg::PositionChanged: {
+        const auto* change = reinterpret_cast<const PositionChange*>(second);
+        if (change && (change->flags & kUpperFlagBits) != 0 && (change->flags & kNoActivateFlag) != 0)
+            DestroyAppWindow(window);
+        return 0;
+    }
+    case Msg::Help:
+        HandleCommand(window, kCommandAbout);
+        return 0;
+    case Msg::KeyDown:
+        return KeyDown(window, first);
+    case Msg::Command:
+        if (HandleCommand(window, LowWord(first)) != kCommandHandled)
+            return DefaultWindowProc(window, message, first, second);
+        return 0;
+    case Msg::VScroll:
+        return VerticalScroll(window, first, second);
+    case Msg::Tap:
+        if (app.view) {
+            const auto point = static_cast<std::uintptr_t>(second);
+            TapPage(window, app.view, static_cast<std::int16_t>(LowWord(point)),
+                    static_cast<std::int16_t>(HighWord(point)));
+        }
+        return 0;
+    case Msg::LowMemory:
+        DestroyAppWindow(window);
+        return 0;
+    default:
+        return DefaultWindowProc(window, message, first, second);
+    }
+}
+
+void CreateReadingView(WindowHandle window) {
+    AppState& app = App();
+    Surface* dc = WindowSurface(window);
+    Rect page = ClientRect(window);
+    if (app.menuBarOnBottom) {
+        page.bottom -= app.menuBarHeight;
+    } else {
+        page.top += app.menuBarHeight;
+    }
+    const int g = app.surroundingGutter;
+    if (page.bottom - page.top > 2 * g) {
+        page.top += g;
+        page.bottom -= g;
+    }
+    if (page.right - page.left > 2 * g) {
+        page.left += g;
+        page.right -= g;
+    }
+    TextViewOwner view = CreateTextView(dc, &page, app.fontSpec, kInitialLineCapacity);
+    if (!view) return;
+    app.view = view.release();
+
+    ParagraphStream text = LoadRecord(app.lesson);
+    if (!text) {
+        ShowMessageBox(window, kResourceNotFound, kErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    LayoutText(app.view, std::move(text), false);
+    app.view->topLine = app.lastPosition;
+    UpdateScrollBar(window);
+}
+
+void ResizePage(WindowHandle window, int width, int height) {
+    AppState& app = App();
+    const int g = app.surroundingGutter;
+    if (width > 2 * g) width -= 2 * g;
+    if (height > 2 * g) height -= 2 * g;
+    TextView* view = app.view;
+    const int pageHeight = height - app.menuBarHeight;
+    if (view && (view->pageWidth != width || view->pageHeight != pageHeight)) {
+        ResizeTextView(view, width, pageHeight);
+        UpdateScrollBar(window);
+    }
+}
+
+void UpdateScrollBar(WindowHandle window) {
+    const AppState& app = App();
+    if ((app.flags & kFlagShowScrollBar) == 0 || !app.view) return;
+    SetScrollRange(window, 0, app.view->maxTopLine, false);
+    SetScrollPosition(window, app.view->topLine, true);
+}
+
+void RedrawView(WindowHandle window) {
+    DrawPage(App().view, true);
+    UpdateScrollBar(window ? window : App().mainWindow);
+}
+
+int PageStep(const TextView& view, unsigned mode) {
+    if (mode == 2 || mode == 4) return view.linesShown / 2;
+    return view.linesShown - 1;
+}
+
+bool PageHitTest(const TextView* view, int x, int y) {
+    if (!view) return false;
+    const int g = App().surroundingGutter;
+    return view->pageLeft - g <= x && x <= view->pageLeft + view->pageWidth + g && view->pageTop - g <= y &&
+           y <= view->pageTop + view->pageHeight;
+}
+
+bool TapPage(WindowHandle window, TextView* view, int x, int y) {
+    if (!PageHitTest(view, x, y)) return false;
+    const std::uint32_t flags = App().flags;
+    if ((flags & kFlagTapPaging) == 0) return false;
+    int p = x;
+    int middle = view->pageLeft + view->pageWidth / 2;
+    if (flags & kFlagTapZonesVertical) {
+        p = y;
+        middle = view->pageTop + view->pageHeight / 2;
+    }
+    int step = std::abs(PageStep(*view, TapPageMode()));
+    if (p < middle) step = -step;
+    ScrollBy(view, step);
+    UpdateScrollBar(window);
+    return true;
+}
+
+void InitFullScreenDialog(WindowHandle dialog, unsigned) {
+    // A desktop has no shell set-up for dialogs (a Done button, full-screen sizing, the input
+    // panel): only the full-screen placement is left to do.
+    if (!Switches().fullScreen) return;
+    const Rect frame = WindowRect(dialog);
+    MoveAppWindow(dialog, {frame.left, 0, frame.left + frame.right, frame.bottom}, false);
+}
+
+}  // namespace lumenta

@@ -1,0 +1,44 @@
+#pragma once
+// The main window: the frame around the reading view. It builds the bar and the view, keeps
+// the page in step with the window's size, and turns keys, scroll requests and taps into moves
+// of the view and commands into HandleCommand.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/messages.h"
+
+namespace lumenta {
+
+struct TextView;
+
+inline constexpr std::string_view kResourceNotFound = "Resource not found";
+inline constexpr std::string_view kErrorCaption = "Error";
+inline constexpr int kInitialLineCapacity = 100;
+
+LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second);
+
+// Makes App().view on the page rectangle, loads App().lesson into it and places it at
+// App().lastPosition. Says "Resource not found" when the lesson cannot be loaded.
+void CreateReadingView(WindowHandle window);
+// Follows a client area of `width` x `height`; lays the text out again only when the page
+// size changes.
+void ResizePage(WindowHandle window, int width, int height);
+// Only with a ShowScrollBar bit of Flags set and a view: range 0..maxTopLine, position topLine.
+void UpdateScrollBar(WindowHandle window);
+// Draws the page anew and updates the scroll bar; none means the main window.
+void RedrawView(WindowHandle window);
+
+// How far keys (KeyPageMode) or taps (TapPageMode) page: half the lines shown for mode 2 or
+// 4, else one line less than shown.
+int PageStep(const TextView& view, unsigned mode);
+// Pages back in the upper (or left) half of the page, forward in the other; true when it
+// paged.
+bool TapPage(WindowHandle window, TextView* view, int x, int y);
+// On the page or in the gutter left, right or above it; below the page is off.
+bool PageHitTest(const TextView* view, int x, int y);
+
+// A dialog's own set-up on a handheld shell; in full-screen mode it is moved to the top edge.
+void InitFullScreenDialog(WindowHandle dialog, unsigned options);
+
+}  // namespace lumenta

@@ -1,0 +1,44 @@
+#include "shell/screenshot.h"
+
+#include "calendar/select_lesson.h"
+#include "platform/window.h"
+#include "platform/window_image.h"
+#include "shell/app_main.h"
+#include "shell/app_state.h"
+#include "shell/command_line.h"
+#include "shell/settings.h"
+#include "view/text_view.h"
+
+namespace lumenta {
+
+int RunScreenshot(std::string_view commandLine, std::string_view path, int width, int height) {
+    App() = AppState{};
+    Switches() = ShellSwitches{};
+    AppState& app = App();
+    ReadShellSwitches();
+    app.todaySwitch = IsTodaySwitch(commandLine);
+    InstallTextViewHooks();
+    LoadSettings();
+    if (app.ended) return 1;
+    SelectLesson(0, app.todaySwitch);
+    if (!RegisterMainClass(kMainClassName)) return 1;
+
+    WindowCreation creation;
+    creation.className = kMainClassName;
+    creation.title = kMainTitle;
+    creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+    if (width > 0 && height > 0) {
+        creation.width = width;
+        creation.height = height;
+    }
+    WindowHandle window = CreateAppWindow(creation);
+    if (!window) return 1;
+    PaintNow(window);
+    const bool written = SaveWindowImage(window, path);
+    // A picture changes nothing the user keeps: the end of this run saves nothing.
+    app.settingsLoaded = false;
+    DestroyAppWindow(window);
+    return written ? 0 : 1;
+}
+
+}  // namespace lumenta
