@@ -5,14 +5,30 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 
 namespace lumenta {
 namespace {
 
+// The cell height of "the platform's default size": between the small (14) and large (20)
+// heights that styles take when no size was chosen.
+constexpr int kDefaultCellHeight = 16;
+
+// With no face chosen, a family that has the Hebrew letters and points, not whatever the
+// desktop's interface font happens to be.
+QString DefaultFamily() {
+    static const QString family = [] {
+        const QStringList hebrew = QFontDatabase::families(QFontDatabase::Hebrew);
+        for (const char* preferred : {"DejaVu Sans", "Frank Ruehl CLM", "David CLM", "Ezra SIL"}) {
+            if (hebrew.contains(QString::fromLatin1(preferred))) return QString::fromLatin1(preferred);
+        }
+        return hebrew.isEmpty() ? QGuiApplication::font().family() : hebrew.front();
+    }();
+    return family;
+}
+
 QRawFont RawFont(const QString& family, int pixelSize, int weight) {
-    QFont font = family.isEmpty() ? QGuiApplication::font() : QFont(family);
+    QFont font(family.isEmpty() ? DefaultFamily() : family);
     font.setPixelSize(std::max(1, pixelSize));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     // Whole-pixel advances, as the integer width tables want them.
@@ -32,8 +48,7 @@ QString ToQString(std::u16string_view text) {
 QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
     const QString family = ToQString(request.face);
     int cell = request.height;
-    if (cell <= 0) cell = QFontInfo(QGuiApplication::font()).pixelSize();
-    if (cell <= 0) cell = 16;
+    if (cell <= 0) cell = kDefaultCellHeight;
     // The height asked for is the whole cell, ascent and descent together; the em is smaller.
     raw_ = RawFont(family, cell, request.weight);
     for (int size = cell; raw_.isValid() && size > 1 && CellHeight(raw_) > cell;) {
