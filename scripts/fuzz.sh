@@ -10,12 +10,16 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DLUMENTA_FUZZ=ON -DLUMENTA_TESTS=OFF -DLUMENTA_BENCH=OFF -DLUMENTA_QT=OFF >/dev/null
-cmake --build build-fuzz --target store_fuzzer lumenta-edition
-corpus=build-fuzz/corpus/store
-mkdir -p "$corpus" build-fuzz/findings
+cmake --build build-fuzz --target store_fuzzer layout_fuzzer lumenta-edition
+mkdir -p build-fuzz/corpus/store build-fuzz/corpus/layout build-fuzz/findings
 for n in 1 9 100 181 267 index; do
-  build-fuzz/tools/lumenta-edition raw "$n" > "$corpus/record-$n"
+  build-fuzz/tools/lumenta-edition raw "$n" > "build-fuzz/corpus/store/record-$n"
 done
-echo "==> Fuzzing the store for $seconds s"
-build-fuzz/fuzz/store_fuzzer -max_total_time="$seconds" -max_len=16384 -print_final_stats=1 \
-  -artifact_prefix=build-fuzz/findings/ "$corpus"
+for n in 1 9 100; do  # three header bytes (width, letter base, highlight), then a lesson
+  { printf '\xe8\x02\x10'; build-fuzz/tools/lumenta-edition stream "$n"; } > "build-fuzz/corpus/layout/lesson-$n"
+done
+for target in store layout; do
+  echo "==> Fuzzing the $target for $seconds s"
+  build-fuzz/fuzz/${target}_fuzzer -max_total_time="$seconds" -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/findings/$target- "build-fuzz/corpus/$target"
+done
