@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <QApplication>
-
+#include "platform/application.h"
 #include "platform/clock.h"
-#include "platform/qt/qt_platform.h"
 #include "shell/app_main.h"
 #include "shell/command_line.h"
 #include "shell/screenshot.h"
@@ -19,6 +17,33 @@ namespace {
 lumenta::CommandLine Parse(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return lumenta::ParseCommandLine(arguments);
+}
+
+// The run proper, once the window system has taken its own options out of argv.
+int Run(int argc, char** argv, std::string picture, lumenta::RunningApplication& application) {
+    lumenta::CommandLine commandLine = Parse(argc, argv);
+    if (!commandLine.error.empty()) {
+        std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
+        return 2;
+    }
+    if (commandLine.date) lumenta::SetLocalDateOverride(*commandLine.date);
+
+    // Qt's own options may have hidden --screenshot from the first look.
+    if (!commandLine.screenshot.empty()) picture = commandLine.screenshot;
+
+    if (!picture.empty()) {
+        const bool asked = !commandLine.screenshot.empty();
+        const std::string line = asked ? commandLine.line : std::string("/today");
+        const int code = lumenta::RunScreenshot(line, picture, commandLine.width, commandLine.height);
+        if (code != 0) {
+            std::fprintf(stderr, "lumenta: could not write %s\n", picture.c_str());
+        } else if (!asked) {
+            std::fprintf(stderr, "lumenta: today's page is in %s\n", picture.c_str());
+        }
+        return code;
+    }
+    application.CatchTerminationSignals();
+    return lumenta::AppMain(commandLine.line, lumenta::ShowMode::Normal);
 }
 
 }  // namespace
@@ -38,10 +63,7 @@ int main(int argc, char** argv) {
     // A picture needs no screen; without any display, a picture of today's page is all the
     // program can offer.
     std::string picture = early.screenshot;
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    const bool noDisplay =
-        !platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (picture.empty() && noDisplay) {
+    if (picture.empty() && !lumenta::DisplayNamed()) {
         std::error_code error;
         std::filesystem::path folder = std::filesystem::temp_directory_path(error);
         if (error) folder = ".";
@@ -51,30 +73,9 @@ int main(int argc, char** argv) {
                      "cannot open.\nlumenta: drawing today's page into %s instead.\n",
                      picture.c_str());
     }
-    if (!picture.empty() && !platformChosen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!picture.empty()) lumenta::UseOffscreenDisplay();
 
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumenta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumenta"));
-    // Qt has taken its own options out of argv by now.
-    lumenta::CommandLine commandLine = Parse(argc, argv);
-    if (!commandLine.error.empty()) {
-        std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
-        return 2;
-    }
-    if (commandLine.date) lumenta::SetLocalDateOverride(*commandLine.date);
-
-    lumenta::QtPlatform platform;
-    if (!picture.empty()) {
-        const std::string line = early.screenshot.empty() ? std::string("/today") : commandLine.line;
-        const int code = lumenta::RunScreenshot(line, picture, commandLine.width, commandLine.height);
-        if (code != 0) {
-            std::fprintf(stderr, "lumenta: could not write %s\n", picture.c_str());
-        } else if (early.screenshot.empty()) {
-            std::fprintf(stderr, "lumenta: today's page is in %s\n", picture.c_str());
-        }
-        return code;
-    }
-    platform.CatchTerminationSignals();
-    return lumenta::AppMain(commandLine.line, lumenta::ShowMode::Normal);
+    return lumenta::RunApplication(argc, argv, [&](lumenta::RunningApplication& application) {
+        return Run(argc, argv, picture, application);
+    });
 }

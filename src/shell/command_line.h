@@ -42,6 +42,7 @@ inline constexpr std::string_view kUsageText =
     "  --screenshot FILE   draw the window's first page into FILE (PNG) and exit\n"
     "  --size WxH          the window's size in pixels, for example 480x640\n"
     "  --help              show this text\n"
-    "  --version           show the version\n";
+    "  --version           show the version\n"
+    "Without a display the reader draws today's page into a PNG file and says where.\n";
 
 }  // namespace lumenta

@@ -30,7 +30,8 @@ void ScrollBy(TextView* view, int delta) { ScrollView(view, delta, 1, true); }
 LResult KeyDown(WindowHandle window, WParam key) {
     AppState& app = App();
     TextView* view = app.view;
-    const int step = view ? PageStep(*view, KeyPageMode()) : 0;
+    // A page too short for a single line must still page the way the key says.
+    const int step = view ? std::abs(PageStep(*view, KeyPageMode())) : 0;
     switch (key) {
     case kKeyEnter:
         // Searching again is the Search Again command's work.
@@ -76,8 +77,8 @@ LResult VerticalScroll(WindowHandle window, WParam first, LParam second) {
         switch (LowWord(first)) {
         case kScrollLineUp: delta = -1; break;
         case kScrollLineDown: delta = 1; break;
-        case kScrollPageUp: delta = 1 - view->linesShown; break;
-        case kScrollPageDown: delta = view->linesShown - 1; break;
+        case kScrollPageUp: delta = -std::abs(view->linesShown - 1); break;
+        case kScrollPageDown: delta = std::abs(view->linesShown - 1); break;
         case kScrollThumbPosition:
         case kScrollThumbTrack: delta = thumb - view->topLine; break;
         case kScrollTop: delta = -view->topLine; break;
@@ -102,6 +103,8 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
         CreateReadingView(window);
         UpdateReverseCheck(window, 1);
         UpdateBookmarkCheck(window, 1);
+        // Keys go to the page, never to the bar's buttons.
+        SetFocusTo(window);
         return 0;
     case Msg::Destroy:
         // The view draws on the window's own surface, which stays until the window has gone:

@@ -14,6 +14,8 @@
 #include "calendar/gregorian.h"
 #include "calendar/lesson_schedule.h"
 #include "platform/clock.h"
+#include "platform/menu.h"
+#include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/temp_config_home.h"
 #include "shell/app_main.h"
@@ -29,7 +31,7 @@ namespace lumenta::testing {
 inline constexpr LocalDateParts kFixedDate{2004, 12, 25};
 
 inline std::uint16_t LessonOfFixedDate() {
-    return LessonForDay(AbsoluteFromGregorian(CalendarDate{kFixedDate.year, kFixedDate.month, kFixedDate.day}));
+    return LessonForDay(AbsoluteFromGregorian(kFixedDate.month, kFixedDate.day, kFixedDate.year));
 }
 
 template <typename System = QtWindowSystem>

@@ -220,7 +220,8 @@ bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path)
     RunPendingPaint(window);
     if (!Live(window) || !window->widget) return false;
     const QPixmap picture = window->widget->grab();
-    return picture.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "PNG");
+    // Light compression: the picture is wanted now, not smallest.
+    return picture.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "PNG", 80);
 }
 
 }  // namespace lumenta

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_image_surface.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace lumenta {
 
@@ -25,21 +26,27 @@ void ImageSurface::FrameRect(const Rect& rect, Rgb colour) {
 }
 
 Rgb ImageSurface::PixelAt(int x, int y) const {
-    if (!image_.valid(x, y)) return kBlack;
-    QRgb p = image_.pixel(x, y);
+    if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height()) return kBlack;
+    const qreal ratio = image_.devicePixelRatio();
+    const int px = static_cast<int>(x * ratio), py = static_cast<int>(y * ratio);
+    if (!image_.valid(px, py)) return kBlack;
+    QRgb p = image_.pixel(px, py);
     return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))};
 }
 
-void ImageSurface::Resize(QSize size) {
+void ImageSurface::Resize(QSize size, qreal pixelRatio) {
     size = size.expandedTo(QSize(0, 0));
-    if (size == image_.size()) return;
-    QImage next(size, QImage::Format_RGB32);
+    if (pixelRatio <= 0) pixelRatio = 1.0;
+    if (size == size_ && !image_.isNull() && pixelRatio == image_.devicePixelRatio()) return;
+    QImage next(QSize(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio)), QImage::Format_RGB32);
+    next.setDevicePixelRatio(pixelRatio);
     next.fill(Qt::white);
     if (!image_.isNull()) {
         QPainter painter(&next);
         painter.drawImage(0, 0, image_);
     }
     image_ = std::move(next);
+    size_ = size;
 }
 
 }  // namespace lumenta

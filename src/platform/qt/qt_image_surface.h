@@ -17,8 +17,8 @@ public:
     ImageSurface() = default;
     explicit ImageSurface(QSize size);
 
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
+    int width() const override { return size_.width(); }
+    int height() const override { return size_.height(); }
     void FillRect(const Rect& rect, Rgb colour) override;
     void FrameRect(const Rect& rect, Rgb colour) override;
     Rgb PixelAt(int x, int y) const override;
@@ -35,8 +35,9 @@ public:
     Rgb SetBackgroundColour(Rgb colour) override;
     BackgroundMode SetBackgroundMode(BackgroundMode mode) override;
 
-    // Keeps what fits of the old picture; new parts are white.
-    void Resize(QSize size);
+    // Keeps what fits of the old picture; new parts are white. `size` is in logical pixels;
+    // the image holds `pixelRatio` device pixels for each, so text stays sharp on dense screens.
+    void Resize(QSize size, qreal pixelRatio = 1.0);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     // Told about every changed rectangle, so the window can show it.
@@ -51,6 +52,7 @@ private:
     void DrawText(std::u16string_view text, qreal x, int top, const Rect& clip);
 
     QImage image_;
+    QSize size_;  // logical
     std::function<void(const QRect&)> changed_;
     QtFont* font_ = nullptr;                // borrowed; none: the default font
     std::unique_ptr<QtFont> defaultFont_;   // made when first needed

@@ -32,9 +32,13 @@ void SetOwner(PlatformMenu* menu, PlatformWindow* owner) {
 
 }  // namespace
 
+void DeleteQObjectLater::operator()(QObject* object) const {
+    if (object) object->deleteLater();
+}
+
 MenuHandle QtWindowSystem::CreateAppMenu() {
     menus_.push_back(std::make_unique<PlatformMenu>());
-    menus_.back()->menu = std::make_unique<QMenu>();
+    menus_.back()->menu.reset(new QMenu());
     return menus_.back().get();
 }
 
@@ -42,7 +46,9 @@ void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::stri
     if (!menu || !menu->menu) return;
     QAction* action = menu->menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     action->setData(static_cast<uint>(id));
-    QObject::connect(action, &QAction::triggered, [this, menu, id] {
+    QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {
+        // Qt flips a checked item before it tells; the owner sets its marks itself.
+        if (action->isCheckable()) action->setChecked(!checked);
         if (menu->owner) SendWindowMessage(menu->owner, Msg::Command, id, 0);
     });
 }

@@ -56,7 +56,7 @@ void ImageSurface::DrawTextCentred(std::u16string_view text, const Rect& box) {
 void ImageSurface::DrawTextAt(std::u16string_view text, int x, int y, const Rect& clip) { DrawText(text, x, y, clip); }
 
 void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Rect& clip) {
-    const QRect area = ToQRect(clip) & image_.rect();
+    const QRect area = ToQRect(clip) & QRect(QPoint(0, 0), size_);
     if (text.empty() || area.isEmpty()) return;
     const QtFont& font = CurrentFont();
     const QList<quint32> glyphs = font.Glyphs(text);

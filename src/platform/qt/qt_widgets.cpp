@@ -40,12 +40,15 @@ ClientArea::ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* 
 void ClientArea::paintEvent(QPaintEvent* event) {
     // Only shows what the procedure drew; procedures never run inside a Qt paint.
     QPainter painter(this);
-    painter.drawImage(event->rect(), window_.surface.image(), event->rect());
+    const QImage& image = window_.surface.image();
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF part = event->rect();
+    painter.drawImage(part, image, QRectF(part.topLeft() * ratio, part.size() * ratio));
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {
     if (window_.destroyed) return;
-    window_.surface.Resize(size());
+    window_.surface.Resize(size(), devicePixelRatioF());
     system_.Dispatch(&window_, Msg::Size, 0, MakeParam(width(), height()));
     if (system_.Live(&window_)) system_.InvalidateWindow(&window_, nullptr, true);
 }

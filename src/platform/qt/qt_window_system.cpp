@@ -148,7 +148,7 @@ WindowHandle QtWindowSystem::CreateAppWindow(const WindowCreation& creation) {
     }
     window->widget->ensurePolished();
     window->widget->layout()->activate();
-    window->surface.Resize(window->client->size());
+    window->surface.Resize(window->client->size(), window->client->devicePixelRatioF());
     LResult created = Dispatch(window, Msg::Create, 0, reinterpret_cast<LParam>(&creation));
     if (created == -1 || !Live(window)) {
         if (Live(window)) DestroyAppWindow(window);

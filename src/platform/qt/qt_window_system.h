@@ -63,8 +63,13 @@ struct PlatformWindow {
     int baseUnitX = 0, baseUnitY = 0;
 };
 
+// A menu goes once Qt is done with it: its own click may be what ends it.
+struct DeleteQObjectLater {
+    void operator()(QObject* object) const;
+};
+
 struct PlatformMenu {
-    std::unique_ptr<QMenu> menu;  // its items; a sub-menu's record is owned by its parent
+    std::unique_ptr<QMenu, DeleteQObjectLater> menu;  // its items; a sub-menu's record is owned by its parent
     std::vector<std::unique_ptr<PlatformMenu>> submenus;
     PlatformWindow* owner = nullptr;
 };

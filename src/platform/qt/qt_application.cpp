@@ -1,0 +1,38 @@
+#include "platform/application.h"
+
+#include <QApplication>
+
+#include "platform/qt/qt_platform.h"
+
+namespace lumenta {
+namespace {
+
+class QtRunningApplication : public RunningApplication {
+public:
+    void CatchTerminationSignals() override { platform_.CatchTerminationSignals(); }
+
+private:
+    QtPlatform platform_;
+};
+
+bool PlatformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); }
+
+}  // namespace
+
+bool DisplayNamed() {
+    return PlatformChosen() || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void UseOffscreenDisplay() {
+    if (!PlatformChosen()) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int RunApplication(int& argc, char** argv, const std::function<int(RunningApplication&)>& body) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumenta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumenta"));
+    QtRunningApplication running;
+    return body(running);
+}
+
+}  // namespace lumenta

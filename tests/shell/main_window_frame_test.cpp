@@ -1,0 +1,217 @@
+// The frame around the page: the bar with its menu and buttons, the page rectangle, size
+// changes, and a lesson that cannot be loaded.
+
+#include "shell/main_window_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "shell/command_ids.h"
+#include "shell/commands.h"
+
+namespace lumenta {
+namespace {
+
+using testing::MainWindowTest;
+
+class Frame : public MainWindowTest {};
+
+struct PageCase {
+    const char* name;
+    int gutter;
+    bool bottomBar;
+};
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+
+class PageRectangle : public Frame, public ::testing::WithParamInterface<PageCase> {
+protected:
+    void ExpectPage(const char* when) {
+        const Rect client = ClientRect(window);
+        const int g = GetParam().gutter, b = App().menuBarHeight;
+        const int top = GetParam().bottomBar ? g : b + g;
+        EXPECT_EQ(View().pageLeft, g) << when;
+        EXPECT_EQ(View().pageTop, top) << when;
+        EXPECT_EQ(View().pageWidth, client.width() - 2 * g) << when;
+        EXPECT_EQ(View().pageHeight, client.height() - b - 2 * g) << when;
+        // The bar lies along its edge over the whole width, outside the page.
+        ASSERT_NE(Bar(), nullptr);
+        EXPECT_TRUE(Bar()->isVisible()) << when;
+        EXPECT_EQ(Bar()->geometry(), QRect(0, GetParam().bottomBar ? client.height() - b : 0, client.width(), b))
+            << when;
+    }
+};
+
+TEST_P(PageRectangle, IsTheClientAreaLessTheBarInsetByTheGutter) {
+    App().surroundingGutter = GetParam().gutter;
+    App().menuBarOnBottom = GetParam().bottomBar ? 1 : 0;
+    App().lesson = 40;
+    Open(480, 400);
+    ASSERT_NE(App().view, nullptr);
+    ASSERT_GT(App().menuBarHeight, 10);
+    ExpectPage("after creation");
+
+    system.Live(window)->widget->resize(560, 330);
+    Settle();
+    EXPECT_EQ(ClientRect(window).height(), 330);
+    ExpectPage("after a size change");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageRectangle,
+                         ::testing::Values(PageCase{"TopBarNoGutter", 0, false}, PageCase{"TopBarGutter", 12, false},
+                                           PageCase{"BottomBarGutter", 7, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Frame, SizeChangeKeepingThePageSizeKeepsLayoutAndHighlight) {
+    App().lesson = 40;
+    Open();
+    const Rect client = ClientRect(window);
+    View().matchStart = 20;
+    View().matchEnd = 24;
+    const LineRecord* lines = View().lines.get();
+    SendWindowMessage(window, Msg::Size, 0, MakeParam(client.width(), client.height()));
+    EXPECT_EQ(View().matchStart, 20);
+    EXPECT_EQ(View().matchEnd, 24);
+    EXPECT_EQ(View().lines.get(), lines);
+
+    SendWindowMessage(window, Msg::Size, 0, MakeParam(client.width() - 40, client.height()));
+    EXPECT_EQ(View().pageWidth, client.width() - 40);
+    EXPECT_EQ(View().matchStart, 0) << "a new layout clears the highlight";
+    EXPECT_EQ(View().matchEnd, 0);
+}
+
+TEST_F(Frame, GoMenuHasTheItemsInOrderWithTheirLabelsAsText) {
+    Open();
+    MenuHandle menu = MainMenu(window);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(WindowMenu(window), menu);
+    ASSERT_EQ(menu->submenus.size(), 1u);
+    QMenu* go = menu->submenus[0]->menu.get();
+    EXPECT_EQ(go->title(), "&Go");
+    std::vector<std::string> items;
+    for (QAction* action : go->actions()) {
+        items.push_back(action->isSeparator() ? std::string("-")
+                                              : std::to_string(action->data().toUInt()) + " " +
+                                                    action->text().toStdString());
+        EXPECT_TRUE(action->shortcut().isEmpty()) << "labels are text only";
+    }
+    const std::vector<std::string> expected = {
+        "40004 &About", "129 Check For &Updates", "-", "40006 F&ont\tCtrl+F", "122 Re&verse", "-",
+        "108 &Today\tCtrl+Home", "-", "119 &Index\tCtrl+D", "123 &Bookmark", "110 &Previous Article",
+        "109 &Next Article", "-", "116 &Search\tAlt+F3", "117 Search A&gain\tF3", "-", "40005 E&xit\tCtrl+Q"};
+    EXPECT_EQ(items, expected);
+
+    // The bar shows the menu as its first item.
+    auto* first = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(0)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "&Go");
+    EXPECT_EQ(first->menu(), go);
+}
+
+TEST_F(Frame, ToolBarHasSevenPictureButtonsWithTipsThatSendTheirCommands) {
+    App().lesson = 40;
+    App().flags |= kFlagLessonChosen;
+    Open();
+    struct Expected {
+        unsigned command;
+        const char* tip;
+    };
+    const Expected expected[] = {{110, "Previous Day"}, {108, "Today"},        {109, "Next Day"},
+                                 {40006, "Choose Font"}, {116, "Search"},      {117, "Search Again"},
+                                 {107, "Choose Article"}};
+    std::vector<QAction*> buttons;
+    for (QAction* action : Bar()->actions())
+        if (!action->data().isNull()) buttons.push_back(action);
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->data().toUInt(), expected[i].command) << i;
+        EXPECT_EQ(buttons[i]->toolTip().toStdString(), expected[i].tip) << i;
+        EXPECT_TRUE(buttons[i]->text().isEmpty()) << i;
+        EXPECT_FALSE(buttons[i]->icon().isNull()) << i;
+        EXPECT_TRUE(buttons[i]->isEnabled()) << i;
+    }
+    buttons[2]->trigger();
+    EXPECT_EQ(App().lesson, 41);
+    buttons[0]->trigger();
+    buttons[0]->trigger();
+    EXPECT_EQ(App().lesson, 39);
+    buttons[1]->trigger();
+    EXPECT_EQ(App().lesson, testing::LessonOfFixedDate());
+}
+
+TEST_F(Frame, FullScreenTopBarGetsACloseButton) {
+    Switches().fullScreen = 1;
+    Open();
+    QAction* close = Bar()->actions().value(Bar()->actions().size() - 1);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->toolTip(), "Close");
+    close->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(system.Live(window), nullptr) << "the close request ends the window";
+}
+
+TEST_F(Frame, LessonThatCannotBeLoadedSaysSoAndLeavesTheViewEmpty) {
+    App().lesson = 300;
+    App().flags |= kFlagLessonChosen;
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Resource not found");
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].owner, window);
+    ASSERT_NE(App().view, nullptr);
+    EXPECT_FALSE(App().view->text);
+    // The run goes on: paging has nothing to move, and another lesson can still be chosen.
+    for (WParam key : {kKeyPageDown, kKeyEnd, kKeyHome, kKeyDown})
+        EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, key, 0), 0);
+    SendWindowMessage(window, Msg::VScroll, kScrollPageDown, 0);
+    SendWindowMessage(window, Msg::Tap, 0, MakeParam(100, 300));
+    Settle();
+    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandToday, 0), 0);
+    EXPECT_EQ(App().lesson, testing::LessonOfFixedDate());
+    EXPECT_TRUE(App().view->text);
+}
+
+class HandheldShell : public QtWindowSystem {
+public:
+    ShellVersion PlatformShellVersion() override { return {4, 21}; }
+};
+
+class FrameOnHandheld : public testing::MainWindowTestBase<HandheldShell> {};
+
+TEST_F(FrameOnHandheld, ShellFrom421OnPutsTheBarAtTheBottom) {
+    App().menuBarOnBottom = 0;
+    Open();
+    EXPECT_EQ(App().menuBarOnBottom, 1);
+    EXPECT_EQ(View().pageTop, 0);
+    EXPECT_EQ(Bar()->geometry().bottom() + 1, ClientRect(window).height());
+}
+
+TEST_F(Frame, FullScreenDialogsMoveToTheTopEdgeOnlyInFullScreenMode) {
+    Open();
+    for (int fullScreen : {0, 1}) {
+        Switches().fullScreen = fullScreen;
+        MoveAppWindow(window, {30, 50, 30 + 300, 50 + 200}, false);
+        QCoreApplication::processEvents();
+        const Rect before = WindowRect(window);
+        InitFullScreenDialog(window, 0x1E);
+        QCoreApplication::processEvents();
+        const Rect after = WindowRect(window);
+        EXPECT_EQ(after.left, before.left) << fullScreen;
+        EXPECT_EQ(after.top, fullScreen ? 0 : before.top) << fullScreen;
+    }
+}
+
+TEST_F(Frame, PaintDrawsThePageOnTheWindowsSurface) {
+    App().lesson = 40;
+    Open();
+    const Surface& surface = *WindowSurface(window);
+    int inked = 0;
+    for (int y = View().pageTop; y < View().pageTop + View().pageHeight; y += 2)
+        for (int x = 0; x < surface.width(); x += 2)
+            if (surface.PixelAt(x, y) != kWhite) ++inked;
+    EXPECT_GT(inked, 200);
+}
+
+}  // namespace
+}  // namespace lumenta

@@ -1,0 +1,181 @@
+// Real input through Qt: keys and clicks on the page, the bar's buttons and its Go menu.
+
+#include "shell/main_window_fixture.h"
+
+#include <algorithm>
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "shell/command_ids.h"
+#include "shell/command_line.h"
+#include "shell/commands.h"
+
+namespace lumenta {
+namespace {
+
+using testing::MainWindowTest;
+
+class Input : public MainWindowTest {
+protected:
+    void OpenOn(std::uint16_t lesson) {
+        App().lesson = lesson;
+        App().flags |= kFlagLessonChosen;
+        Open();
+        ASSERT_NE(App().view, nullptr);
+        Client()->activateWindow();
+        Client()->setFocus();
+    }
+    QWidget* Client() { return system.Live(window)->client; }
+    QAction* Button(std::uint16_t command) {
+        for (QAction* action : Bar()->actions())
+            if (action->data().toUInt() == command) return action;
+        return nullptr;
+    }
+    // Clicks the Go menu's item once the menu has opened.
+    void ChooseFromGoMenu(std::uint16_t command) {
+        auto* go = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(0)));
+        ASSERT_NE(go, nullptr);
+        bool chosen = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->data().toUInt() == command) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    chosen = true;
+                }
+            }
+            if (!chosen) menu->close();
+        });
+        QTest::mouseClick(go, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(chosen);
+    }
+};
+
+TEST_F(Input, ThePageHasTheKeyboardFromTheStart) {
+    App().lesson = 12;
+    Open();
+    QWidget* frame = system.Live(window)->widget;
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Client());
+}
+
+TEST_F(Input, KeysReachThePageAndUnknownKeysDoNothing) {
+    OpenOn(12);
+    const int shown = View().linesShown;
+    QTest::keyClick(Client(), Qt::Key_PageDown);
+    EXPECT_EQ(View().topLine, shown - 1);
+    QTest::keyClick(Client(), Qt::Key_Down);
+    EXPECT_EQ(View().topLine, shown);
+    // The menu's labels are text only: neither Exit nor Today answers its label's keys.
+    QTest::keyClick(Client(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_NE(system.Live(window), nullptr);
+    QTest::keyClick(Client(), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(Client(), Qt::Key_F3);
+    EXPECT_EQ(View().topLine, shown);
+    EXPECT_EQ(App().lesson, 12);
+    QTest::keyClick(Client(), Qt::Key_Home);
+    EXPECT_EQ(View().topLine, 0);
+    QTest::keyClick(Client(), Qt::Key_Right);
+    EXPECT_EQ(App().lesson, 13);
+}
+
+TEST_F(Input, ClicksOnThePageTurnIt) {
+    OpenOn(12);
+    const int x = View().pageLeft + View().pageWidth / 2;
+    int step = View().linesShown - 1;
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, QPoint(x, View().pageTop + View().pageHeight - 4));
+    EXPECT_EQ(View().topLine, step);
+    const int top = View().topLine;
+    step = View().linesShown - 1;  // of the page drawn last
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, QPoint(x, View().pageTop + 4));
+    EXPECT_EQ(View().topLine, std::max(0, top - step));
+    View().topLine = 0;
+    QTest::mouseClick(Client(), Qt::RightButton, {}, QPoint(x, View().pageTop + View().pageHeight - 4));
+    EXPECT_EQ(View().topLine, 0) << "only the left button taps";
+}
+
+TEST_F(Input, TheScrollBarMovesThePageAndFollowsIt) {
+    OpenOn(12);
+    auto* bar = system.Live(window)->widget->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), View().maxTopLine);
+    const int step = View().linesShown - 1;
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(View().topLine, step);
+    EXPECT_EQ(bar->value(), step);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(View().topLine, step + 1);
+    QTest::keyClick(Client(), Qt::Key_Down);
+    EXPECT_EQ(bar->value(), step + 2) << "keys move the bar too";
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(View().topLine, 0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(Input, BarButtonsSendTheirCommandAndLeaveTheKeysWithThePage) {
+    OpenOn(12);
+    QTest::mouseClick(Bar()->widgetForAction(Button(kCommandNextArticle)), Qt::LeftButton);
+    EXPECT_EQ(App().lesson, 13);
+    QTest::mouseClick(Bar()->widgetForAction(Button(kCommandPreviousArticle)), Qt::LeftButton);
+    QTest::mouseClick(Bar()->widgetForAction(Button(kCommandPreviousArticle)), Qt::LeftButton);
+    EXPECT_EQ(App().lesson, 11);
+    QTest::keyClick(Client(), Qt::Key_Down);
+    EXPECT_EQ(View().topLine, 1);
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, QPoint(5, App().menuBarHeight / 2));
+    EXPECT_EQ(View().topLine, 1) << "a click on the bar is no tap on the page";
+}
+
+TEST_F(Input, GoMenuReverseAndToday) {
+    OpenOn(12);
+    ChooseFromGoMenu(kCommandReverse);
+    EXPECT_NE(App().flags & kFlagReverse, 0u);
+    EXPECT_EQ(IsMenuItemChecked(MainMenu(window), kCommandReverse), 1);
+    ChooseFromGoMenu(kCommandToday);
+    EXPECT_EQ(App().lesson, testing::LessonOfFixedDate());
+}
+
+TEST_F(Input, GoMenuExitEndsTheRunSafely) {
+    OpenOn(12);
+    ChooseFromGoMenu(kCommandExit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(system.Live(window), nullptr);
+    EXPECT_NE(testing::ReadFile(home.product()).find("\"Lesson\"=dword:0000000c"), std::string::npos);
+}
+
+struct SizeCase {
+    const char* name;
+    std::string_view text;
+    int width, height;  // 0: refused
+};
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class WindowSizes : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(WindowSizes, ParseAsWidthByHeight) {
+    const auto size = ParseWindowSize(GetParam().text);
+    ASSERT_EQ(size.has_value(), GetParam().width != 0);
+    if (size) {
+        EXPECT_EQ(*size, (std::pair{GetParam().width, GetParam().height}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowSizes,
+                         ::testing::Values(SizeCase{"Plain", "480x640", 480, 640}, SizeCase{"Capital", "800X600", 800, 600},
+                                           SizeCase{"Largest", "10000x1", 10000, 1},
+                                           SizeCase{"TooWide", "10001x10", 0, 0}, SizeCase{"Zero", "0x10", 0, 0},
+                                           SizeCase{"NoHeight", "480x", 0, 0}, SizeCase{"NoWidth", "x480", 0, 0},
+                                           SizeCase{"Empty", "", 0, 0}, SizeCase{"Negative", "-4x5", 0, 0},
+                                           SizeCase{"TwoCrosses", "4x5x6", 0, 0},
+                                           SizeCase{"ManyDigits", "00000000480x640", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumenta

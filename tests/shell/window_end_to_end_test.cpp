@@ -1,0 +1,258 @@
+// The real reader as its own process: which lesson it opens, what it keeps for the next start,
+// and its pictures with and without a display.
+
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calendar/gregorian.h"
+#include "calendar/lesson_schedule.h"
+#include "platform/temp_config_home.h"
+
+extern char** environ;
+
+namespace lumenta {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ReadFile;
+using testing::WriteFile;
+
+constexpr const char* kDate = "2004-12-25";
+
+std::uint16_t LessonOfDate() { return LessonForDay(AbsoluteFromGregorian(12, 25, 2004)); }
+
+std::string Dword(unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+// One run of the program; `environment` replaces the display and platform variables.
+class Process {
+public:
+    Process(std::vector<std::string> arguments, std::vector<std::string> environment, const std::filesystem::path& output) {
+        for (char** e = environ; *e; ++e) {
+            const std::string_view entry = *e;
+            if (!entry.starts_with("XDG_") && !entry.starts_with("QT_QPA") && !entry.starts_with("HOME=") &&
+                !entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") && !entry.starts_with("TMPDIR=") &&
+                !entry.starts_with("QT_SCALE_FACTOR="))
+                environment.emplace_back(entry);
+        }
+        arguments.insert(arguments.begin(), LUMENTA_PROGRAM);
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawn(&pid_, LUMENTA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Process() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    void Signal(int sig) { kill(pid_, sig); }
+    std::optional<int> Wait(std::chrono::milliseconds limit = 15s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!status_ && pid_ > 0) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) return std::nullopt;
+            std::this_thread::sleep_for(10ms);
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+class Reader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(runtime());
+        std::filesystem::permissions(runtime(), std::filesystem::perms::owner_all);
+    }
+    std::filesystem::path runtime() const { return home.root() / "runtime"; }
+    std::filesystem::path config() const { return home.root() / "cfg"; }
+    std::filesystem::path settings() const { return config() / "Verdanto" / "Lumenta - 5765 (yid).reg"; }
+    std::vector<std::string> Offscreen() const {
+        return {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+                "QT_QPA_PLATFORM=offscreen", "HOME=" + home.root().string()};
+    }
+    std::unique_ptr<Process> Start(std::vector<std::string> arguments, const std::string& name = "first") {
+        return std::make_unique<Process>(std::move(arguments), Offscreen(), home.root() / (name + ".out"));
+    }
+    std::string Output(const std::string& name = "first") const { return ReadFile(home.root() / (name + ".out")); }
+    // Up once it listens for other copies.
+    bool WaitUntilListening() {
+        for (int i = 0; i < 1000; ++i) {
+            for (const auto& entry : std::filesystem::directory_iterator(runtime()))
+                if (entry.path().extension() == ".socket") {
+                    std::this_thread::sleep_for(200ms);
+                    return true;
+                }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+    // Starts, waits until it runs, ends it as the desktop would and gives what it saved.
+    std::string RunAndEnd(std::vector<std::string> arguments) {
+        auto run = Start(std::move(arguments));
+        EXPECT_TRUE(WaitUntilListening()) << Output();
+        run->Signal(SIGTERM);
+        EXPECT_EQ(run->Wait(), 0) << Output();
+        return ReadFile(settings());
+    }
+
+    testing::TempConfigHome home;
+};
+
+struct StartCase {
+    const char* name;
+    std::string stored;  // the settings file before the start
+    std::vector<std::string> arguments;
+    bool todaysLesson;  // else lesson 12
+    unsigned position;
+    unsigned flags;
+};
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
+class Starts : public Reader, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(Starts, OpenTheLessonAndKeepItForTheNextStart) {
+    const StartCase& c = GetParam();
+    if (!c.stored.empty()) WriteFile(settings(), c.stored);
+    const std::string saved = RunAndEnd(c.arguments);
+    const unsigned lesson = c.todaysLesson ? LessonOfDate() : 12;
+    EXPECT_NE(saved.find("\"Lesson\"=dword:" + Dword(lesson) + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"LastPosition\"=dword:" + Dword(c.position) + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Flags\"=dword:" + Dword(c.flags) + "\n"), std::string::npos) << saved;
+}
+
+const std::string kChosenTwelveAtFive =
+    "\"Lesson\"=dword:0000000c\n\"Flags\"=dword:d1140044\n\"LastPosition\"=dword:00000005\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Starts,
+    ::testing::Values(StartCase{"FirstStartOpensTheDatesLesson", "", {"--date", kDate}, true, 0, 0xD1140040},
+                      StartCase{"ChosenLessonReopensAtItsPosition", kChosenTwelveAtFive, {"--date", kDate}, false, 5,
+                                0xD1140044},
+                      StartCase{"TodaySwitchOpensTheDatesLesson", kChosenTwelveAtFive, {"--date", kDate, "/today"},
+                                true, 0, 0xD1140040},
+                      StartCase{"TodaySwitchInCapitals", kChosenTwelveAtFive, {"/TODAY", "--date", kDate}, true, 0,
+                                0xD1140040}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Reader, SecondStartShowsTodayInTheFirstCopy) {
+    WriteFile(settings(), kChosenTwelveAtFive);
+    auto first = Start({"--date", kDate});
+    ASSERT_TRUE(WaitUntilListening()) << Output();
+    auto second = Start({"--date", kDate}, "second");
+    EXPECT_EQ(second->Wait(), 0) << Output("second");
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0) << Output();
+    const std::string saved = ReadFile(settings());
+    EXPECT_NE(saved.find("\"Lesson\"=dword:" + Dword(LessonOfDate()) + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Flags\"=dword:d1140040\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"LastPosition\"=dword:00000000\n"), std::string::npos) << saved;
+}
+
+// Width and height from a PNG's header.
+std::optional<std::pair<int, int>> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+    auto word = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::pair{word(16), word(20)};
+}
+
+TEST_F(Reader, ScreenshotDrawsTheWindowAtItsSizeAndSavesNothing) {
+    const std::filesystem::path picture = home.root() / "page.png";
+    auto run = Start({"--date", kDate, "--screenshot", picture.string(), "--size", "360x520"});
+    EXPECT_EQ(run->Wait(), 0) << Output();
+    EXPECT_EQ(PngSize(ReadFile(picture)), (std::pair{360, 520}));
+    EXPECT_EQ(ReadFile(settings()).find("\"Lesson\""), std::string::npos) << "a picture is not a reading session";
+}
+
+TEST_F(Reader, DenseScreenGetsAPictureWithAllItsPixels) {
+    const std::filesystem::path picture = home.root() / "page.png";
+    std::vector<std::string> environment = Offscreen();
+    environment.push_back("QT_SCALE_FACTOR=2");
+    Process run({"--date", kDate, "--screenshot", picture.string(), "--size", "300x200"}, environment,
+                home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    EXPECT_EQ(PngSize(ReadFile(picture)), (std::pair{600, 400}));
+}
+
+TEST_F(Reader, ScreenshotAnswersEvenWhileACopyRuns) {
+    auto first = Start({"--date", kDate});
+    ASSERT_TRUE(WaitUntilListening()) << Output();
+    const std::filesystem::path picture = home.root() / "page.png";
+    auto run = Start({"--screenshot", picture.string()}, "picture");
+    EXPECT_EQ(run->Wait(), 0) << Output("picture");
+    EXPECT_TRUE(PngSize(ReadFile(picture)).has_value());
+}
+
+TEST_F(Reader, WithoutADisplayItSaysSoAndDrawsTodaysPageIntoAFile) {
+    const std::filesystem::path folder = home.root() / "tmp";
+    std::filesystem::create_directories(folder);
+    Process run({"--date", kDate},
+            {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+             "HOME=" + home.root().string(), "TMPDIR=" + folder.string()},
+            home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    const std::filesystem::path picture = folder / "lumenta-today.png";
+    EXPECT_TRUE(PngSize(ReadFile(picture)).has_value());
+    EXPECT_NE(Output().find("no display"), std::string::npos) << Output();
+    EXPECT_NE(Output().find(picture.string()), std::string::npos) << Output();
+}
+
+struct BadOption {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+void PrintTo(const BadOption& c, std::ostream* out) { *out << c.name; }
+
+class BadOptions : public Reader, public ::testing::WithParamInterface<BadOption> {};
+
+TEST_P(BadOptions, AreRefusedWithTheUsage) {
+    auto run = Start(GetParam().arguments);
+    EXPECT_EQ(run->Wait(), 2);
+    EXPECT_NE(Output().find("Usage:"), std::string::npos) << Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadOptions,
+                         ::testing::Values(BadOption{"SizeWithoutHeight", {"--size", "480"}},
+                                           BadOption{"SizeZero", {"--size", "0x640"}},
+                                           BadOption{"SizeWords", {"--size=wide"}},
+                                           BadOption{"ScreenshotWithoutFile", {"--screenshot"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumenta
