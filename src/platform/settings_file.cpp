@@ -38,7 +38,7 @@ std::string SafeComponent(std::string_view part) {
     std::string out(part);
     for (char& c : out)
         if (c == '/' || c == '\0') c = '_';
-    if (out.empty() || out == "." || out == "..") out.insert(0, "_");
+    if (out.empty() || out == "." || out == "..") out = "_" + out;
     return out;
 }
 
@@ -106,7 +106,10 @@ std::string SettingsFilePath(std::string_view keyPath) {
     if (!parts.empty() && SameSettingName(parts.front(), "Software")) parts.erase(parts.begin());
     if (parts.empty()) return folder + "/settings.reg";
     std::string path = folder;
-    for (std::string_view part : parts) path += "/" + SafeComponent(part);
+    for (std::string_view part : parts) {
+        path += '/';
+        path += SafeComponent(part);
+    }
     return path + ".reg";
 }
 

@@ -28,6 +28,12 @@ bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t
         return true;
     }
     SettingsKey key = SettingsKey::Open(kProductKey);
+    // Writing what the file already holds would only cost a durable save (start-up writes
+    // "Program Path" every time).
+    if (const SettingValue* held = key.Find(name);
+        held && held->type == type && std::equal(held->data.begin(), held->data.end(), data.begin(), data.end())) {
+        return true;
+    }
     key.Set(name, type, data);
     return key.Save();
 }

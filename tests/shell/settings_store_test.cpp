@@ -130,5 +130,19 @@ TEST(SettingsStore, BatchReplacesTheFileOnceAtTheEnd) {
     EXPECT_EQ(ReadSettingNumber("Flags", 0), 16);
 }
 
+TEST(SettingsStore, RewritingTheSameValueLeavesTheFileAlone) {
+    TempConfigHome home;
+    WriteSettingString("Program Path", u"/opt/lumenta");
+    int saves = 0;
+    SetSaveStageHook([&](SaveStage stage) { saves += stage == SaveStage::Replaced; });
+    WriteSettingString("Program Path", u"/opt/lumenta");
+    EXPECT_EQ(saves, 0);
+    WriteSettingString("Program Path", u"/usr/bin/lumenta");
+    EXPECT_EQ(saves, 1);
+    WriteSettingNumber("Program Path", 7);  // the same name with another type is a change
+    EXPECT_EQ(saves, 2);
+    SetSaveStageHook(nullptr);
+}
+
 }  // namespace
 }  // namespace lumenta
