@@ -1,5 +1,6 @@
 // The baseline of the start-up benchmark: a bare QApplication with a QMainWindow, brought to
-// its first paint and written out as a PNG, exactly as the reader's --screenshot does.
+// its first paint and written out as a picture in the format its name asks for, as the
+// reader's --screenshot does.
 //   lumenta-bare-window FILE WIDTH HEIGHT
 #include <cstdlib>
 
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG", 80) ? 0 : 1;
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,4 +1,5 @@
-// The reader from launch to its first page written out (offscreen, --screenshot), beside a bare
+// The reader from launch to its first page written out (offscreen, --screenshot, as an
+// uncompressed BMP so that image compression is not what is measured), beside a bare
 // QApplication with a QMainWindow doing the same, alternated in the same run. Reported: the
 // time ratio and the peak memory of each (from the kernel's account of the child).
 
@@ -76,11 +77,11 @@ Sample Launch(std::vector<std::string> arguments) {
 }
 
 Sample Reader() {
-    return Launch({LUMENTA_PROGRAM, "--date", "2004-12-25", "--screenshot", (Scratch() / "reader.png").string(),
+    return Launch({LUMENTA_PROGRAM, "--date", "2004-12-25", "--screenshot", (Scratch() / "reader.bmp").string(),
                    "--size", std::string(kWidth) + "x" + kHeight});
 }
 
-Sample BareWindow() { return Launch({BARE_WINDOW_PROGRAM, (Scratch() / "bare.png").string(), kWidth, kHeight}); }
+Sample BareWindow() { return Launch({BARE_WINDOW_PROGRAM, (Scratch() / "bare.bmp").string(), kWidth, kHeight}); }
 
 void StartUpBesideBareWindow(benchmark::State& state) {
     double reader = 0, bare = 0;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QEvent>
 #include <QIcon>
 #include <QMenu>
@@ -220,8 +222,12 @@ bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path)
     RunPendingPaint(window);
     if (!Live(window) || !window->widget) return false;
     const QPixmap picture = window->widget->grab();
-    // Light compression: the picture is wanted now, not smallest.
-    return picture.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "PNG", 80);
+    // The file's suffix picks the format (.png, .bmp, .jpg, ...); PNG when it names none Qt
+    // writes. Light compression: the picture is wanted now, not smallest.
+    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    const bool known = QImageWriter::supportedImageFormats().contains(suffix);
+    return picture.save(file, known ? suffix.constData() : "PNG", 80);
 }
 
 }  // namespace lumenta
