@@ -200,6 +200,17 @@ TEST_F(Reader, ScreenshotDrawsTheWindowAtItsSizeAndSavesNothing) {
     EXPECT_EQ(ReadFile(settings()).find("\"Lesson\""), std::string::npos) << "a picture is not a reading session";
 }
 
+// The name's suffix picks the format; a suffix no image writer knows gets PNG.
+TEST_F(Reader, ScreenshotFormatFollowsTheFileName) {
+    for (auto [name, magic] : {std::pair{"page.bmp", std::string("BM")}, std::pair{"page.JPG", std::string("\xFF\xD8")},
+                               std::pair{"page.picture", std::string("\x89PNG")}}) {
+        const std::filesystem::path picture = home.root() / name;
+        auto run = Start({"--date", kDate, "--screenshot", picture.string(), "--size", "200x150"});
+        EXPECT_EQ(run->Wait(), 0) << Output();
+        EXPECT_EQ(ReadFile(picture).substr(0, magic.size()), magic) << name;
+    }
+}
+
 TEST_F(Reader, DenseScreenGetsAPictureWithAllItsPixels) {
     const std::filesystem::path picture = home.root() / "page.png";
     std::vector<std::string> environment = Offscreen();
