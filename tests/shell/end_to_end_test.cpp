@@ -1,10 +1,5 @@
 // The real program, started as its own processes with a private settings folder and date.
 
-#include <signal.h>
-#include <spawn.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,8 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/temp_config_home.h"
-
-extern char** environ;
+#include "support/program_process.h"
 
 namespace lumenta {
 namespace {
@@ -25,57 +19,7 @@ using namespace std::chrono_literals;
 using testing::ReadFile;
 using testing::WriteFile;
 
-class Program {
-public:
-    Program(const std::filesystem::path& config, const std::filesystem::path& runtime, std::vector<std::string> arguments,
-            const std::filesystem::path& output) {
-        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + config.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-                                        "QT_QPA_PLATFORM=offscreen", "HOME=" + config.string()};
-        for (char** e = environ; *e; ++e) {
-            std::string_view entry = *e;
-            if (!entry.starts_with("XDG_") && !entry.starts_with("QT_QPA") && !entry.starts_with("HOME=")) env.emplace_back(entry);
-        }
-        arguments.insert(arguments.begin(), LUMENTA_PROGRAM);
-        std::vector<char*> argv, envp;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid_, LUMENTA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Program() {
-        if (pid_ > 0 && !status_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool started() const { return pid_ > 0; }
-    void Signal(int sig) { kill(pid_, sig); }
-    // The exit code, −signal when killed, or nothing if it is still running after `limit`.
-    std::optional<int> Wait(std::chrono::milliseconds limit = 10s) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (!status_) {
-            int status = 0;
-            pid_t done = waitpid(pid_, &status, WNOHANG);
-            if (done == pid_) {
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-                break;
-            }
-            if (std::chrono::steady_clock::now() > end) return std::nullopt;
-            std::this_thread::sleep_for(10ms);
-        }
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
-};
+using Program = testing::ProgramProcess;
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -85,7 +29,11 @@ protected:
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     }
     std::unique_ptr<Program> Start(std::vector<std::string> arguments, const std::string& name = "first") {
-        return std::make_unique<Program>(home.root() / "cfg", runtime, std::move(arguments), home.root() / (name + ".out"));
+        const std::filesystem::path config = home.root() / "cfg";
+        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+                                                "QT_QPA_PLATFORM=offscreen", "HOME=" + config.string()};
+        return std::make_unique<Program>(LUMENTA_PROGRAM, std::move(arguments), std::move(environment),
+                                         home.root() / (name + ".out"));
     }
     std::filesystem::path Settings() const { return home.root() / "cfg" / "Verdanto" / "Lumenta - 5765 (yid).reg"; }
     std::string Output(const std::string& name) const { return ReadFile(home.root() / (name + ".out")); }

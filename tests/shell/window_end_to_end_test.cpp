@@ -1,11 +1,6 @@
 // The real reader as its own process: which lesson it opens, what it keeps for the next start,
 // and its pictures with and without a display.
 
-#include <signal.h>
-#include <spawn.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,8 +15,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/lesson_schedule.h"
 #include "platform/temp_config_home.h"
-
-extern char** environ;
+#include "support/program_process.h"
 
 namespace lumenta {
 namespace {
@@ -40,54 +34,11 @@ std::string Dword(unsigned value) {
     return text;
 }
 
-// One run of the program; `environment` replaces the display and platform variables.
-class Process {
+// One run of the reader; `environment` replaces the settings, display and platform variables.
+class Process : public testing::ProgramProcess {
 public:
-    Process(std::vector<std::string> arguments, std::vector<std::string> environment, const std::filesystem::path& output) {
-        for (char** e = environ; *e; ++e) {
-            const std::string_view entry = *e;
-            if (!entry.starts_with("XDG_") && !entry.starts_with("QT_QPA") && !entry.starts_with("HOME=") &&
-                !entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") && !entry.starts_with("TMPDIR=") &&
-                !entry.starts_with("QT_SCALE_FACTOR="))
-                environment.emplace_back(entry);
-        }
-        arguments.insert(arguments.begin(), LUMENTA_PROGRAM);
-        std::vector<char*> argv, envp;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : environment) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid_, LUMENTA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Process() {
-        if (pid_ > 0 && !status_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    void Signal(int sig) { kill(pid_, sig); }
-    std::optional<int> Wait(std::chrono::milliseconds limit = 15s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!status_ && pid_ > 0) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-                break;
-            }
-            if (std::chrono::steady_clock::now() > end) return std::nullopt;
-            std::this_thread::sleep_for(10ms);
-        }
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
+    Process(std::vector<std::string> arguments, std::vector<std::string> environment, const std::filesystem::path& output)
+        : ProgramProcess(LUMENTA_PROGRAM, std::move(arguments), std::move(environment), output) {}
 };
 
 class Reader : public ::testing::Test {
