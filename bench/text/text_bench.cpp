@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ratio_reporter.h"
 #include "platform/memory.h"
 #include "shell/app_state.h"
 #include "store/lesson_store.h"
@@ -160,33 +161,11 @@ void BM_MeasureAndConvert(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureAndConvert);
 
-// Prints the usual table, then every benchmark's time per pass as a multiple of the byte loop's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto baseline = times_.find("BM_WidenBytes");
-        if (baseline == times_.end() || baseline->second <= 0) return;
-        std::printf("\nCPU time per pass over lesson 1 as a multiple of BM_WidenBytes:\n");
-        for (const auto& [name, time] : times_) std::printf("  %-28s %6.2f\n", name.c_str(), time / baseline->second);
-    }
-
-private:
-    using Run = benchmark::BenchmarkReporter::Run;
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    lumenta::bench::RatioReporter reporter("BM_WidenBytes", "CPU time per pass over lesson 1");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "support/ratio_reporter.h"
 #include "platform/qt/qt_image_surface.h"
 #include "shell/app_state.h"
 #include "store/lesson_store.h"
@@ -115,33 +116,13 @@ void BM_DrawRun(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawRun);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto baseline = times_.find("BM_QtDrawText");
-        if (baseline == times_.end() || baseline->second <= 0) return;
-        std::printf("\nCPU time for lesson 1's lines as a multiple of BM_QtDrawText:\n");
-        for (const auto& [name, time] : times_) std::printf("  %-20s %6.2f\n", name.c_str(), time / baseline->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    lumenta::bench::RatioReporter reporter("BM_QtDrawText", "CPU time for lesson 1's lines");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
