@@ -1,0 +1,216 @@
+#include "index/bookmarks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "shell/alloc_or_abort.h"
+#include "shell/app_state.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "shell/shell_hooks.h"
+
+namespace lumenta {
+namespace {
+
+// Room for the 0 entry and one more addition within the 16-bit count.
+constexpr std::size_t kMaxBookmarks = 0xFFFE;
+constexpr std::size_t kMaxIndexStream = 0xFFFF;  // offsets into a stream are 16-bit
+constexpr std::size_t kRecordHead = 4;           // key (2), format, indent
+constexpr std::size_t kEndRecord = 5;            // a whole empty record ends every stream
+constexpr std::size_t kHeadingSize = kRecordHead + kBookmarksTitle.size() + 1;
+
+std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+void WriteLe16(std::uint8_t* out, std::uint16_t value) {
+    out[0] = static_cast<std::uint8_t>(value & 0xFF);
+    out[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+std::span<const std::uint16_t> Entries(const AppState& app) {
+    if (!app.bookmarks) return {};
+    return {app.bookmarks.get(), app.bookmarkCount};
+}
+
+// Walks the records before the end record, calling `visit`(key, text without its 0) until it
+// answers true. Returns the length of the records walked. A record cut off by the end of the
+// buffer ends the walk as the end record would.
+template <typename Visit>
+std::size_t WalkIndexRecords(std::span<const std::uint8_t> stream, Visit visit) {
+    std::size_t at = 0;
+    while (at + kRecordHead <= stream.size() && stream[at + 2] != 0) {
+        const std::span<const std::uint8_t> rest = stream.subspan(at + kRecordHead);
+        const auto zero = std::find(rest.begin(), rest.end(), std::uint8_t{0});
+        if (zero == rest.end()) break;
+        const std::span<const std::uint8_t> text = rest.first(static_cast<std::size_t>(zero - rest.begin()));
+        if (visit(ReadLe16(stream, at), text)) break;
+        at += kRecordHead + text.size() + 1;
+    }
+    return at;
+}
+
+std::size_t IndexStreamLength(std::span<const std::uint8_t> stream) {
+    return WalkIndexRecords(stream, [](std::uint16_t, std::span<const std::uint8_t>) { return false; });
+}
+
+std::optional<std::span<const std::uint8_t>> FindLinkText(std::span<const std::uint8_t> index, std::uint16_t key) {
+    std::optional<std::span<const std::uint8_t>> found;
+    WalkIndexRecords(index, [&](std::uint16_t recordKey, std::span<const std::uint8_t> text) {
+        if (recordKey == key) found = text;
+        return found.has_value();
+    });
+    return found;
+}
+
+// Writes the section into `output` when it is not empty (it then has the returned size plus
+// the end record). Returns the size of the section's records.
+std::size_t BookmarksBuildSection(const AppState& app, std::span<const std::uint8_t> index,
+                                  std::span<std::uint8_t> output) {
+    std::uint8_t* out = output.data();
+    if (out) {
+        WriteLe16(out, kBookmarksHeadingKey);
+        out[2] = kBookmarksHeadingFormat;
+        out[3] = 1;
+        std::copy(kBookmarksTitle.begin(), kBookmarksTitle.end(), out + kRecordHead);
+        out[kHeadingSize - 1] = 0;
+        out += kHeadingSize;
+    }
+    std::size_t size = kHeadingSize;
+    for (std::uint16_t lesson : Entries(app)) {
+        const auto key = static_cast<std::uint16_t>(kIndexLinkKey + lesson);
+        const std::optional<std::span<const std::uint8_t>> text = FindLinkText(index, key);
+        if (!text) continue;
+        if (out) {
+            WriteLe16(out, key);
+            out[2] = kBookmarkEntryFormat;
+            out[3] = 2;
+            std::copy(text->begin(), text->end(), out + kRecordHead);
+            out[kRecordHead + text->size()] = 0;
+            out += kRecordHead + text->size() + 1;
+        }
+        size += kRecordHead + text->size() + 1;
+    }
+    if (out) std::fill_n(out, kEndRecord, std::uint8_t{0});
+    return size;
+}
+
+// The records of both streams, section first, in one new stream. Without an index the section
+// stands alone; when the two can't be joined the index stands alone.
+ByteBuffer IndexStreamJoin(ByteBuffer section, ByteBuffer index) {
+    if (!index) return section;
+    const std::size_t first = IndexStreamLength(section.bytes());
+    const std::size_t second = IndexStreamLength(index.bytes());
+    if (first + second + kEndRecord > kMaxIndexStream) return index;
+    ByteBuffer joined = ByteBuffer::Allocate(first + second + kEndRecord);
+    if (!joined) return index;
+    std::memcpy(joined.data(), section.data(), first);
+    if (second != 0) std::memcpy(joined.data() + first, index.data(), second);
+    std::fill_n(joined.data() + first + second, kEndRecord, std::uint8_t{0});
+    return joined;
+}
+
+}  // namespace
+
+void BookmarksLoad(AppState& app) {
+    BookmarksFree(app);
+    ByteBuffer stored = ReadSettingBlock(kSettingBookmarks, {}, nullptr);
+    if (!stored) return;
+    // Only what stands before the first 0 entry is a bookmark; a value without one ends at
+    // its last whole entry.
+    const std::span<const std::uint8_t> bytes = stored.bytes();
+    const std::size_t entries = std::min(bytes.size() / 2, kMaxBookmarks);
+    std::size_t count = 0;
+    while (count < entries && ReadLe16(bytes, 2 * count) != 0) ++count;
+    auto* list = static_cast<std::uint16_t*>(AllocOrAbort((count + 1) * sizeof(std::uint16_t)));
+    if (!list) return;
+    for (std::size_t i = 0; i < count; ++i) list[i] = ReadLe16(bytes, 2 * i);
+    list[count] = 0;
+    app.bookmarks.reset(list);
+    app.bookmarkCount = static_cast<std::uint16_t>(count);
+}
+
+bool BookmarksSave(const AppState& app) {
+    const std::span<const std::uint16_t> entries = Entries(app);
+    std::vector<std::uint8_t> bytes((entries.size() + 1) * 2, 0);
+    for (std::size_t i = 0; i < entries.size(); ++i) WriteLe16(&bytes[2 * i], entries[i]);
+    return WriteSettingBlock(kSettingBookmarks, bytes);
+}
+
+void BookmarksFree(AppState& app) {
+    app.bookmarks.reset();
+    app.bookmarkCount = 0;
+}
+
+bool IsBookmarked(const AppState& app) {
+    const std::span<const std::uint16_t> entries = Entries(app);
+    return std::find(entries.begin(), entries.end(), app.lesson) != entries.end();
+}
+
+void BookmarkAdd(AppState& app) {
+    // A 0 inside the list would end it early, here and in the stored value.
+    if (app.lesson == 0 || IsBookmarked(app) || app.bookmarkCount >= kMaxBookmarks) return;
+    const std::size_t count = app.bookmarkCount;
+    auto* list = static_cast<std::uint16_t*>(Allocate((count + 2) * sizeof(std::uint16_t)));
+    if (!list) return;
+    const std::span<const std::uint16_t> entries = Entries(app);
+    std::copy(entries.begin(), entries.end(), list);
+    list[count] = app.lesson;
+    list[count + 1] = 0;
+    app.bookmarks.reset(list);
+    app.bookmarkCount = static_cast<std::uint16_t>(count + 1);
+}
+
+void BookmarkRemove(AppState& app) {
+    if (!app.bookmarks) return;
+    std::uint16_t* list = app.bookmarks.get();
+    std::uint16_t* end = std::remove(list, list + app.bookmarkCount, app.lesson);
+    *end = 0;
+    app.bookmarkCount = static_cast<std::uint16_t>(end - list);
+}
+
+void BookmarkToggle(AppState& app, bool bookmarked) {
+    if (!bookmarked) {
+        BookmarkAdd(app);
+        return;
+    }
+    if (app.bookmarkNoAsk & kBookmarkNoAskBit) {
+        BookmarkRemove(app);
+        return;
+    }
+    switch (ShowMessageBox(app.mainWindow, kBookmarkQuestion, kBookmarkCaption, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        BookmarkRemove(app);
+        break;
+    case MessageAnswer::Cancel:
+        app.bookmarkNoAsk |= kBookmarkNoAskBit;
+        BookmarkRemove(app);
+        break;
+    default:
+        break;
+    }
+}
+
+ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index) {
+    if (Entries(app).empty()) return index;
+    const std::size_t size = BookmarksBuildSection(app, index.bytes(), {});
+    if (size + kEndRecord > kMaxIndexStream) return index;
+    ByteBuffer section = ByteBuffer::Allocate(size + kEndRecord);
+    if (!section) return index;
+    BookmarksBuildSection(app, index.bytes(), section.bytes());
+    return IndexStreamJoin(std::move(section), std::move(index));
+}
+
+void InstallBookmarkHooks() {
+    ShellHooks& hooks = Hooks();
+    hooks.bookmarksLoad = [] { BookmarksLoad(App()); };
+    hooks.bookmarksSave = [] { BookmarksSave(App()); };
+    hooks.bookmarksFree = [] { BookmarksFree(App()); };
+    hooks.isBookmarked = [] { return IsBookmarked(App()); };
+}
+
+}  // namespace lumenta

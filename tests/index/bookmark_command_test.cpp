@@ -1,0 +1,73 @@
+// The Bookmark command through the real main window: its check mark, its question, and the
+// list saved when the reader ends.
+
+#include "shell/main_window_fixture.h"
+
+#include <vector>
+
+#include "index/bookmarks.h"
+#include "platform/menu.h"
+#include "shell/command_ids.h"
+#include "shell/commands.h"
+
+namespace lumenta {
+namespace {
+
+using testing::MainWindowTest;
+using testing::ReadFile;
+
+class BookmarkCommand : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallBookmarkHooks();
+    }
+    LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
+    int Checked() { return IsMenuItemChecked(MainMenu(window), kCommandBookmark); }
+    // Answers the next questions with `answer`, recording them.
+    void Answer(MessageAnswer answer) {
+        SetMessageBoxPresenter([this, answer](const MessageBoxRequest& request) {
+            asked.push_back(request);
+            return answer;
+        });
+    }
+    std::vector<MessageBoxRequest> asked;
+};
+
+TEST_F(BookmarkCommand, TogglesTheCheckMarkAndExitSavesTheList) {
+    AppState& app = App();
+    app.lesson = 30;
+    BookmarkAdd(app);
+    app.flags |= kFlagLessonChosen;
+    Open();
+    ASSERT_NE(app.view, nullptr);
+    EXPECT_EQ(Checked(), 1) << "set at creation";
+
+    Answer(MessageAnswer::No);
+    EXPECT_EQ(Command(kCommandBookmark), 0);
+    EXPECT_EQ(Checked(), 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].owner, window);
+    EXPECT_EQ(asked[0].caption, "Bookmark");
+
+    Command(kCommandNextArticle);
+    EXPECT_EQ(Checked(), 0);
+    Command(kCommandBookmark);
+    EXPECT_EQ(Checked(), 1);
+    EXPECT_EQ(asked.size(), 1u) << "adding asks nothing";
+
+    Command(kCommandPreviousArticle);
+    EXPECT_EQ(Checked(), 1);
+    Answer(MessageAnswer::Yes);
+    Command(kCommandBookmark);
+    EXPECT_EQ(Checked(), 0);
+    EXPECT_EQ(asked.size(), 2u);
+
+    EXPECT_EQ(Command(kCommandExit), 0);
+    EXPECT_EQ(app.bookmarks, nullptr) << "freed with the run";
+    const std::string saved = ReadFile(home.product());
+    EXPECT_NE(saved.find("\"Bookmarks\"=hex:1f,00,00,00\n"), std::string::npos) << saved;
+}
+
+}  // namespace
+}  // namespace lumenta
