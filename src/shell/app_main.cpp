@@ -1,6 +1,7 @@
 #include "shell/app_main.h"
 
 #include "calendar/select_lesson.h"
+#include "index/bookmarks.h"
 #include "platform/desktop.h"
 #include "platform/running_copy.h"
 #include "resources/image_resources.h"
@@ -21,6 +22,7 @@ int AppMain(std::string_view commandLine, ShowMode show) {
     ReadShellSwitches();
     if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
     InstallTextViewHooks();
+    InstallBookmarkHooks();
     if (!StartInstance(show)) return 0;
     // No accelerator table is stored: every message goes to its window as it comes.
     return RunMessageLoop();

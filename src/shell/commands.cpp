@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "calendar/select_lesson.h"
+#include "index/bookmarks.h"
 #include "platform/command_bar.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "search/search_again.h"
 #include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
@@ -33,11 +35,18 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         // Only the drawing direction changes; the lines stay as laid out.
         DrawPage(app.view, true);
         return kCommandHandled;
+    case kCommandSearchAgain:
+        SearchAgain(app.mainWindow);
+        return kCommandHandled;
     case kCommandExit:
         DestroyAppWindow(window);
         return kCommandHandled;
+    case kCommandBookmark:
+        BookmarkToggle(app, IsBookmarked());
+        UpdateBookmarkCheck(window, 1);
+        return kCommandHandled;
     default:
-        // Index, Bookmark, Search, Search Again, Font, About and Check For Updates arrive with
+        // Index, Search, Font, About and Check For Updates arrive with
         // their dialogs; until then they, the bar's Go button and anything else fall through.
         return kCommandNotHandled;
     }

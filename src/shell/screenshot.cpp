@@ -1,6 +1,7 @@
 #include "shell/screenshot.h"
 
 #include "calendar/select_lesson.h"
+#include "index/bookmarks.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
 #include "shell/app_main.h"
@@ -18,6 +19,7 @@ int RunScreenshot(std::string_view commandLine, std::string_view path, int width
     ReadShellSwitches();
     app.todaySwitch = IsTodaySwitch(commandLine);
     InstallTextViewHooks();
+    InstallBookmarkHooks();
     LoadSettings();
     if (app.ended) return 1;
     SelectLesson(0, app.todaySwitch);

@@ -1,0 +1,135 @@
+#include "search/search_again.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "calendar/select_lesson.h"
+#include "platform/message_box.h"
+#include "search/matcher.h"
+#include "shell/app_state.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "store/lesson_store.h"
+#include "view/line_layout.h"
+#include "view/page_drawing.h"
+#include "view/text_view.h"
+#include "view/title_banner.h"
+
+namespace lumenta {
+namespace {
+
+ParagraphStream StoredLesson(int number) { return LoadRecord(number); }
+
+// A start inside the hit's own paragraph must lie below the hit: a start at or above it, or
+// before the paragraph's text (which scans it whole), would find the same hit again, and
+// Search Again would never leave it.
+std::uint16_t PastTheHit(std::span<const std::uint8_t> text, std::uint16_t matchStart, std::uint16_t start) {
+    for (const ParagraphRecord& record : Paragraphs(text)) {
+        const std::size_t first = record.textOffset();
+        const std::size_t terminator = first + record.text.size();
+        if (matchStart < first || matchStart > terminator) continue;
+        const bool inHeader = start >= record.offset && start < first;
+        const bool notBelowHit = start >= matchStart && start <= terminator;
+        if (!inHeader && !notBelowHit) return start;
+        if (matchStart > first) return static_cast<std::uint16_t>(matchStart - 1);
+        return static_cast<std::uint16_t>(std::min<std::size_t>(record.next(), kStartBeyondText));
+    }
+    return start;
+}
+
+// Makes lesson `number` current and gives its text to the view, as a change of lesson does.
+// When the view cannot take it, the lesson stays as it was.
+bool ShowLesson(std::uint16_t number, ParagraphStream text) {
+    AppState& app = App();
+    const std::uint16_t keptLesson = app.lesson;
+    const std::uint32_t keptFlags = app.flags;
+    const std::uint16_t keptPosition = app.lastPosition;
+    SelectLesson(app, number, true);
+    if (LayoutText(app.view, std::move(text), true) != kLayoutDone) {
+        app.lesson = keptLesson;
+        app.flags = keptFlags;
+        app.lastPosition = keptPosition;
+        return false;
+    }
+    app.view->topLine = 0;
+    return true;
+}
+
+int ShowHit(WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length) {
+    ScrollToOffset(&view, anchor);
+    RedrawView(nullptr);
+    view.matchStart = static_cast<std::uint16_t>(anchor - length + 1);
+    view.matchEnd = static_cast<std::uint16_t>(anchor + 1);
+    DrawPage(&view, true);
+    UpdateBookmarkCheck(owner, 1);
+    DrawTitleBanner(&view);
+    return 1;
+}
+
+}  // namespace
+
+std::uint16_t SearchStartOffset(const TextView& view) {
+    const LineRecord* lines = view.lines.get();
+    const int count = lines ? view.lineCount : 0;
+    auto lineAt = [&](int i) -> const LineRecord* { return i < count && lines[i].flags != 0 ? &lines[i] : nullptr; };
+    int j = 0;
+    int visual = 0;
+    while (lineAt(j) && visual < view.topLine) {
+        visual += (lines[j].flags & kFormatSpaceAfter) ? 2 : 1;
+        ++j;
+    }
+    // No line at the top (an empty layout, or the page beyond its end) reads as the closing record.
+    const LineRecord* top = lineAt(j);
+    const int topOffset = top ? top->offset : 0;
+    const int topEnd = top ? top->offset + top->length : 0;
+    if ((view.matchEnd >= topOffset && view.matchEnd <= topEnd) || view.topLine >= view.maxTopLine) {
+        std::uint16_t start = 0;
+        if (view.matchStart == topOffset) {
+            // After the last line there is nothing left of this text to search.
+            const LineRecord* next = top ? lineAt(j + 1) : nullptr;
+            start = next ? static_cast<std::uint16_t>(next->offset + next->length) : kStartBeyondText;
+        } else {
+            start = static_cast<std::uint16_t>(view.matchStart - 1);
+        }
+        if (view.matchStart != 0) start = PastTheHit(view.text.bytes(), view.matchStart, start);
+        return start;
+    }
+    return static_cast<std::uint16_t>(topEnd - 1);
+}
+
+int SearchAgain(WindowHandle owner) { return SearchAgain(owner, StoredLesson); }
+
+int SearchAgain(WindowHandle owner, LessonSource lessons) {
+    AppState& app = App();
+    if (app.searchString[0] == 0) return 0;
+    const SearchPattern pattern = MakeSearchPattern(app.searchString);
+    if (!pattern.empty()) {
+        std::uint16_t length = 0;
+        TextView* view = app.view;
+        if (view && view->text) {
+            const std::uint16_t hit = SearchText(view->text.bytes(), SearchStartOffset(*view), pattern, &length);
+            if (hit != 0) return ShowHit(owner, *view, hit, length);
+        }
+        const int current = app.lesson;
+        for (int step = 1; step <= kLessonCount; ++step) {
+            // Counted steps: a current lesson outside 1..267 still ends the round.
+            const int number = (current - 1 + step) % kLessonCount + 1;
+            if (number == current) break;
+            ParagraphStream text = lessons(number);
+            if (!text) continue;
+            const std::uint16_t hit = SearchText(text.bytes(), 0, pattern, &length);
+            if (hit != 0 && ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
+                return ShowHit(owner, *app.view, hit, length);
+        }
+        view = app.view;
+        if (view && view->text) {
+            const std::uint16_t hit = SearchText(view->text.bytes(), 0, pattern, &length);
+            if (hit != 0) return ShowHit(owner, *view, hit, length);
+        }
+    }
+    ShowMessageBox(owner, kNotFoundText, kNotFoundCaption);
+    return 0;
+}
+
+}  // namespace lumenta

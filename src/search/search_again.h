@@ -1,0 +1,34 @@
+#pragma once
+// Searching the lessons for the stored pattern: from the reader's position on through the rest
+// of the current lesson, the following lessons with wrap-around, and last the whole current
+// lesson. A hit is shown at once, in the lesson that holds it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/handles.h"
+#include "shell/app_main.h"
+#include "store/paragraph_stream.h"
+
+namespace lumenta {
+
+struct TextView;
+
+inline constexpr std::string_view kNotFoundText = "Not Found!";
+inline constexpr std::string_view kNotFoundCaption = kMainTitle;
+inline constexpr std::uint16_t kStartBeyondText = 0xFFFF;
+
+// Where a search in the view's text starts: just past the highlighted match while it is on the
+// top line (or the page is at its end), otherwise at the top line's last stored byte.
+std::uint16_t SearchStartOffset(const TextView& view);
+
+// Gives lesson `number` as a new stream, or none when it cannot be loaded.
+using LessonSource = ParagraphStream (*)(int number);
+
+// Searches for App().searchString and shows the hit: 1 found and shown, 0 otherwise. Without a
+// hit the "Not Found!" box, owned by `owner`, is the only change. An empty pattern does nothing.
+int SearchAgain(WindowHandle owner);
+// The same over the lessons that `lessons` gives.
+int SearchAgain(WindowHandle owner, LessonSource lessons);
+
+}  // namespace lumenta
