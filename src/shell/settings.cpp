@@ -28,6 +28,7 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 }  // namespace
 
 void LoadSettings() {
+    SettingsReadCache cache;
     AppState& app = App();
     std::string path = ProgramFilePath();
     if (!path.empty()) WriteSettingString(kSettingProgramPath, Utf8ToUtf16(path));
@@ -74,6 +75,7 @@ void SaveSettings() {
 }
 
 void ReadShellSwitches() {
+    SettingsReadCache cache;
     ShellSwitches& switches = Switches();
     switches.ignoreActivate = ReadNumber(kSharedKey, kSwitchIgnoreActivate, 0);
     switches.fullScreen = ReadNumber(kSharedKey, kSwitchFullScreen, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "shell/alloc_or_abort.h"
@@ -10,11 +11,22 @@ namespace lumenta {
 namespace {
 
 SettingsKey* gBatch = nullptr;
+std::map<std::string, SettingsKey, std::less<>>* gReadCache = nullptr;  // keys by path
+
+const SettingsKey& CachedKey(std::string_view keyPath) {
+    auto it = gReadCache->find(keyPath);
+    if (it == gReadCache->end()) it = gReadCache->emplace(std::string(keyPath), SettingsKey::Open(keyPath)).first;
+    return it->second;
+}
 
 // The value as the key holds it now: from the open batch, else from the file.
 std::optional<SettingValue> LookUp(std::string_view keyPath, std::string_view name) {
     if (gBatch && keyPath == kProductKey) {
         const SettingValue* value = gBatch->Find(name);
+        return value ? std::optional<SettingValue>(*value) : std::nullopt;
+    }
+    if (gReadCache) {
+        const SettingValue* value = CachedKey(keyPath).Find(name);
         return value ? std::optional<SettingValue>(*value) : std::nullopt;
     }
     SettingsKey key = SettingsKey::Open(keyPath);
@@ -35,7 +47,9 @@ bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t
         return true;
     }
     key.Set(name, type, data);
-    return key.Save();
+    const bool saved = key.Save();
+    if (gReadCache) gReadCache->erase(std::string(kProductKey));
+    return saved;
 }
 
 std::uint16_t Unit(std::span<const std::uint8_t> bytes, std::size_t k) {
@@ -131,6 +145,18 @@ void ReadSettingText(std::string_view name, std::span<char> buffer) {
         ++n;
     }
     buffer[n] = '\0';
+}
+
+SettingsReadCache::SettingsReadCache() {
+    if (gReadCache) return;  // an enclosing cache serves these reads too
+    gReadCache = new std::map<std::string, SettingsKey, std::less<>>();
+    owner_ = true;
+}
+
+SettingsReadCache::~SettingsReadCache() {
+    if (!owner_) return;
+    delete gReadCache;
+    gReadCache = nullptr;
 }
 
 SettingsWriteBatch::SettingsWriteBatch() {

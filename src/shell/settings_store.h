@@ -57,4 +57,17 @@ private:
     bool committed_ = false;
 };
 
+// While alive, each key's file is read once and its values are served from memory; writes
+// outside a batch still go to the file at once and refresh what is kept.
+class SettingsReadCache {
+public:
+    SettingsReadCache();
+    ~SettingsReadCache();
+    SettingsReadCache(const SettingsReadCache&) = delete;
+    SettingsReadCache& operator=(const SettingsReadCache&) = delete;
+
+private:
+    bool owner_ = false;
+};
+
 }  // namespace lumenta

@@ -130,6 +130,21 @@ TEST(SettingsStore, BatchReplacesTheFileOnceAtTheEnd) {
     EXPECT_EQ(ReadSettingNumber("Flags", 0), 16);
 }
 
+TEST(SettingsStore, ReadCacheReadsEachFileOnceAndSeesItsOwnWrites) {
+    TempConfigHome home;
+    WriteSettingNumber("Lesson", 3);
+    const std::string stored = ReadFile(home.product());
+    {
+        SettingsReadCache cache;
+        EXPECT_EQ(ReadSettingNumber("Lesson", 0), 3);
+        WriteFile(home.product(), stored.substr(0, stored.find("\"Lesson\"")) + "\"Lesson\"=dword:00000009\n");
+        EXPECT_EQ(ReadSettingNumber("Lesson", 0), 3) << "served from memory";
+        WriteSettingNumber("Flags", 16);
+        EXPECT_EQ(ReadSettingNumber("Flags", 0), 16) << "a write refreshes what is kept";
+    }
+    EXPECT_EQ(ReadSettingNumber("Flags", 0), 16);
+}
+
 TEST(SettingsStore, RewritingTheSameValueLeavesTheFileAlone) {
     TempConfigHome home;
     WriteSettingString("Program Path", u"/opt/lumenta");
