@@ -4,22 +4,20 @@
 
 #include "store/paragraph_stream.h"
 #include "text/letter_code.h"
+#include "text/width_table.h"
 
 namespace lumenta {
 namespace {
 
-inline constexpr std::uint8_t kFirstFoldedCode = 16;
-inline constexpr std::uint8_t kLastFoldedCode = 123;
-inline constexpr std::uint8_t kLastTableCode = 127;
 // Codes the letter table does not cover keep their identity, apart from every code page byte.
 inline constexpr std::uint16_t kOwnFold = 0x100;
 
 std::array<std::uint16_t, 256> MakeFoldTable() {
     std::array<std::uint16_t, 256> table{};
     for (int code = 1; code < 256; ++code) {
-        if (code >= kFirstFoldedCode && code <= kLastFoldedCode) {
+        if (code >= kFirstLetterCode && code <= kLastLetterCode) {
             table[code] = LetterToCodePage(static_cast<std::uint8_t>(code));
-        } else if (code > kLastTableCode || code < kFirstFoldedCode) {
+        } else if (code > kLastTableCode || code < kFirstLetterCode) {
             table[code] = static_cast<std::uint16_t>(kOwnFold | code);
         }
     }
