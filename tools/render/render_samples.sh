@@ -9,7 +9,7 @@ build=${1:?build directory}
 out=${2:?output directory}
 lesson=${3:-12}
 render="$build/tools/render/lumenta-render-text"
-sample='בְּרֵאשִׁית בָּרָא אֱלֹהִים, לֹא כֹּל שֹׁמֵר (חָכְמָה) וּמִלָּה'
+sample='שָׁלוֹם לְךָ אָחִי, לֹא כֹּל שׁוֹמֵר (חָכְמָה) יֹאמַר מִלָּה'
 mkdir -p "$out"
 for font in "DejaVu Sans" "Frank Ruehl CLM" "Ezra SIL"; do
   name=$(printf '%s' "$font" | tr -d ' ')
