@@ -1,13 +1,28 @@
 // One copy per user. The running copy listens on a local socket in the user's runtime folder
 // (mode 0700, the socket itself user-only), named from the window class and title. A new copy
 // asks it which of its windows is in front, then has it run a command or come forward.
+// Plain sockets watched by the event loop: the whole network library would cost every start
+// more than this channel is worth.
 
-#include <QApplication>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <list>
+#include <utility>
+
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "platform/qt/qt_window_system.h"
 
@@ -16,6 +31,10 @@ namespace {
 
 constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 30000;
+// A request is a short line; a peer sending more than this without one is not one of us.
+constexpr qsizetype kLongestRequest = 256;
+
+using Clock = std::chrono::steady_clock;
 
 QString ChannelPath(std::string_view className, std::string_view title) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -31,32 +50,125 @@ QString ChannelPath(std::string_view className, std::string_view title) {
     return folder + QStringLiteral("/lumenta-%1.socket").arg(hash, 8, 16, QLatin1Char('0'));
 }
 
-QByteArray Ask(QLocalSocket& socket, const QByteArray& request) {
-    socket.write(request + '\n');
-    if (!socket.waitForBytesWritten(kConnectMs)) return {};
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(kAnswerMs)) return {};
+bool ChannelAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+
+// A socket descriptor that closes with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
     }
-    return socket.readLine().trimmed();
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Waits for `events` on `fd` until `deadline`; false when the time ran out or the socket failed.
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        pollfd watched{fd, events, 0};
+        const int ready = poll(&watched, 1, MillisecondsLeft(deadline));
+        if (ready > 0) return (watched.revents & (events | POLLHUP)) != 0;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+enum class Reached { Copy, NoCopy, Unsure };
+
+// Connects to the channel; "no copy" only when nobody listens there at all.
+Reached Connect(const QString& path, int& connected) {
+    sockaddr_un address{};
+    if (!ChannelAddress(path, address)) return Reached::Unsure;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
+    for (;;) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return Reached::Unsure;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            connected = fd;
+            return Reached::Copy;
+        }
+        const int error = errno;
+        close(fd);
+        if (error == ENOENT || error == ECONNREFUSED) return Reached::NoCopy;
+        // A full backlog: the copy is there but busy.
+        if (error != EAGAIN || MillisecondsLeft(deadline) == 0) return Reached::Unsure;
+        poll(nullptr, 0, 10);
+    }
+}
+
+bool SendAll(int fd, const QByteArray& bytes, Clock::time_point deadline) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = send(fd, bytes.constData() + sent, static_cast<std::size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!WaitFor(fd, POLLOUT, deadline)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray Ask(int fd, const QByteArray& request) {
+    if (!SendAll(fd, request + '\n', Clock::now() + std::chrono::milliseconds(kConnectMs))) return {};
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+    QByteArray answer;
+    for (;;) {
+        const qsizetype end = answer.indexOf('\n');
+        if (end >= 0) return answer.left(end).trimmed();
+        if (answer.size() > kLongestRequest) return {};
+        char bytes[64];
+        const ssize_t n = recv(fd, bytes, sizeof bytes, 0);
+        if (n > 0) {
+            answer.append(bytes, n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!WaitFor(fd, POLLIN, deadline)) return {};
+        } else {
+            return {};
+        }
+    }
 }
 
 class QtRunningCopy : public RunningCopy {
 public:
-    explicit QtRunningCopy(std::unique_ptr<QLocalSocket> socket) : socket_(std::move(socket)) {}
+    explicit QtRunningCopy(int fd) : socket_(fd) {}
 
     CopyFront Front() override {
-        QByteArray answer = Ask(*socket_, "FRONT");
+        QByteArray answer = Ask(socket_.get(), "FRONT");
         if (answer == "WINDOW") return CopyFront::TheWindow;
         if (answer == "OWNED") return CopyFront::OwnedWindow;
         return CopyFront::Elsewhere;
     }
     bool SendCommandAndWait(std::uint16_t id) override {
-        return Ask(*socket_, "COMMAND " + QByteArray::number(id)) == "DONE";
+        return Ask(socket_.get(), "COMMAND " + QByteArray::number(id)) == "DONE";
     }
-    void BringForward() override { Ask(*socket_, "RAISE"); }
+    void BringForward() override { Ask(socket_.get(), "RAISE"); }
 
 private:
-    std::unique_ptr<QLocalSocket> socket_;
+    Descriptor socket_;
 };
 
 }  // namespace
@@ -64,33 +176,97 @@ private:
 // Answers the copies started later, on behalf of this copy's window.
 class QtRunningCopyServer {
 public:
-    static void Serve(QtWindowSystem& system, QLocalSocket* socket, std::string className, std::string title) {
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [&system, socket, className, title] {
-            while (socket->canReadLine()) {
-                const QByteArray request = socket->readLine(256).trimmed();
-                WindowHandle window = system.FindTopWindow(className, title);
-                QByteArray answer = "DONE";
-                if (request == "FRONT") {
-                    WindowHandle front = system.ForegroundWindow();
-                    WindowHandle top = front;
-                    while (top && system.ParentWindow(top)) top = system.ParentWindow(top);
-                    answer = !window || !front ? "ELSEWHERE" : front == window ? "WINDOW" : top == window ? "OWNED" : "ELSEWHERE";
-                } else if (request.startsWith("COMMAND ")) {
-                    bool ok = false;
-                    const uint id = request.mid(8).toUInt(&ok);
-                    if (ok && id <= 0xFFFF && window) system.SendWindowMessage(window, Msg::Command, id, 0);
-                } else if (request == "RAISE") {
-                    if (window) system.BringToForeground(window);
-                } else {
-                    answer = "UNKNOWN";
-                }
-                socket->write(answer + '\n');
-                socket->flush();
+    QtRunningCopyServer(QtWindowSystem& system, int fd, QString path, std::string className, std::string title)
+        : system_(system), listener_(fd), path_(std::move(path)), className_(std::move(className)),
+          title_(std::move(title)), notifier_(fd, QSocketNotifier::Read) {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
+    }
+    ~QtRunningCopyServer() { QFile::remove(path_); }
+
+private:
+    struct Peer {
+        explicit Peer(int fd) : socket(fd), notifier(fd, QSocketNotifier::Read) {}
+        Descriptor socket;
+        QSocketNotifier notifier;
+        QByteArray pending;
+    };
+
+    void Accept() {
+        for (;;) {
+            const int fd = accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                return;
             }
+            Peer& peer = peers_.emplace_back(fd);
+            QObject::connect(&peer.notifier, &QSocketNotifier::activated, [this, &peer] { Read(peer); });
+        }
+    }
+
+    void Read(Peer& peer) {
+        // A command may run a nested loop: this peer is not read again until it is answered.
+        peer.notifier.setEnabled(false);
+        bool open = true;
+        for (;;) {
+            char bytes[256];
+            const ssize_t n = recv(peer.socket.get(), bytes, sizeof bytes, 0);
+            if (n > 0) {
+                peer.pending.append(bytes, n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            open = n < 0 && errno == EAGAIN;
+            break;
+        }
+        qsizetype end;
+        while (open && (end = peer.pending.indexOf('\n')) >= 0) {
+            const QByteArray request = peer.pending.left(end).trimmed();
+            peer.pending.remove(0, end + 1);
+            const QByteArray answer = Answer(request) + '\n';
+            open = send(peer.socket.get(), answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL) ==
+                   answer.size();
+        }
+        if (open && peer.pending.size() <= kLongestRequest) {
+            peer.notifier.setEnabled(true);
+            return;
+        }
+        // Gone, or not speaking our language; the peer goes once its notifier's signal is over.
+        QTimer::singleShot(0, [this, gone = &peer] {
+            peers_.remove_if([gone](const Peer& p) { return &p == gone; });
         });
     }
+
+    QByteArray Answer(const QByteArray& request) {
+        WindowHandle window = system_.FindTopWindow(className_, title_);
+        if (request == "FRONT") {
+            WindowHandle front = system_.ForegroundWindow();
+            WindowHandle top = front;
+            while (top && system_.ParentWindow(top)) top = system_.ParentWindow(top);
+            return !window || !front ? "ELSEWHERE" : front == window ? "WINDOW" : top == window ? "OWNED" : "ELSEWHERE";
+        }
+        if (request.startsWith("COMMAND ")) {
+            bool ok = false;
+            const uint id = request.mid(8).toUInt(&ok);
+            if (ok && id <= 0xFFFF && window) system_.SendWindowMessage(window, Msg::Command, id, 0);
+            return "DONE";
+        }
+        if (request == "RAISE") {
+            if (window) system_.BringToForeground(window);
+            return "DONE";
+        }
+        return "UNKNOWN";
+    }
+
+    QtWindowSystem& system_;
+    Descriptor listener_;
+    QString path_;
+    std::string className_;
+    std::string title_;
+    QSocketNotifier notifier_;
+    std::list<Peer> peers_;  // a list: each peer's notifier keeps its address
 };
+
+void QtWindowSystem::RunningCopyServerDeleter::operator()(QtRunningCopyServer* server) const { delete server; }
 
 std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view className, std::string_view title) {
     const QString path = ChannelPath(className, title);
@@ -100,24 +276,25 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     lock.setStaleLockTime(10000);
     lock.tryLock(5000);
 
-    auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(path);
-    if (socket->waitForConnected(kConnectMs)) return std::make_unique<QtRunningCopy>(std::move(socket));
+    int connected = -1;
+    const Reached reached = Connect(path, connected);
+    if (reached == Reached::Copy) return std::make_unique<QtRunningCopy>(connected);
+    // Someone may be there: never take the name from under them.
+    if (reached == Reached::Unsure || instanceServer_) return nullptr;
 
-    if (instanceServer_) return nullptr;
-    QLocalServer::removeServer(path);
-    instanceServer_ = std::make_unique<QLocalServer>();
-    instanceServer_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!instanceServer_->listen(path)) {
-        instanceServer_.reset();
+    sockaddr_un address{};
+    ChannelAddress(path, address);
+    Descriptor listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (listener.get() < 0) return nullptr;
+    unlink(address.sun_path);  // left behind by a copy that did not end in order
+    if (bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return nullptr;
+    // The folder is the user's own already; the socket says so too.
+    if (chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || listen(listener.get(), 16) != 0) {
+        unlink(address.sun_path);
         return nullptr;
     }
-    QLocalServer* server = instanceServer_.get();
-    QObject::connect(server, &QLocalServer::newConnection,
-                     [this, server, name = std::string(className), caption = std::string(title)] {
-                         while (QLocalSocket* peer = server->nextPendingConnection())
-                             QtRunningCopyServer::Serve(*this, peer, name, caption);
-                     });
+    instanceServer_.reset(
+        new QtRunningCopyServer(*this, listener.release(), path, std::string(className), std::string(title)));
     return nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
-#include <QLocalServer>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>

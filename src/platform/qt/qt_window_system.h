@@ -17,7 +17,6 @@
 
 class QBoxLayout;
 class QEventLoop;
-class QLocalServer;
 class QMenu;
 class QMenuBar;
 class QObject;
@@ -27,6 +26,7 @@ class QWidget;
 namespace lumenta {
 
 class ClientArea;
+class QtRunningCopyServer;
 
 enum class WindowKind : std::uint8_t { TopLevel, Dialog, Control };
 
@@ -204,7 +204,10 @@ private:
     std::unordered_set<const PlatformWindow*> live_;
     std::vector<std::unique_ptr<PlatformMenu>> menus_;
     std::unique_ptr<QObject> dispatcher_;
-    std::unique_ptr<QLocalServer> instanceServer_;
+    struct RunningCopyServerDeleter {
+        void operator()(QtRunningCopyServer* server) const;
+    };
+    std::unique_ptr<QtRunningCopyServer, RunningCopyServerDeleter> instanceServer_;
     QtWindowSystem* previousSystem_ = nullptr;
     bool quitPosted_ = false;
     int quitCode_ = 0;
