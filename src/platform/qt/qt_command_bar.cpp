@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QEvent>
 #include <QIcon>
@@ -225,9 +224,10 @@ bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path)
     // The file's suffix picks the format (.png, .bmp, .jpg, ...); PNG when it names none Qt
     // writes. Light compression: the picture is wanted now, not smallest.
     const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
-    const bool known = QImageWriter::supportedImageFormats().contains(suffix);
-    return picture.save(file, known ? suffix.constData() : "PNG", 80);
+    QImageWriter writer(file);
+    if (!writer.canWrite()) writer.setFormat("PNG");
+    writer.setQuality(80);
+    return writer.write(picture.toImage());
 }
 
 }  // namespace lumenta

@@ -88,6 +88,12 @@ std::vector<int> QtFont::Advances(const QList<quint32>& glyphs) const {
     return advances;
 }
 
+QRectF QtFont::InkBounds(quint32 glyph) const {
+    auto [found, added] = inks_.try_emplace(glyph);
+    if (added) found->second = raw_.boundingRect(glyph);
+    return found->second;
+}
+
 int QtFont::Width(std::u16string_view text) const {
     int width = 0;
     for (int advance : Advances(Glyphs(text))) width += advance;

@@ -3,6 +3,7 @@
 // font, one glyph per UTF-16 unit, with no shaping and no bidi reordering.
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <QList>
@@ -33,13 +34,14 @@ public:
     int Width(std::u16string_view text) const;
     int FitCount(std::u16string_view text, int maxWidth) const;
     // The glyph's ink relative to its origin on the baseline (y grows downwards).
-    QRectF InkBounds(quint32 glyph) const { return raw_.boundingRect(glyph); }
+    QRectF InkBounds(quint32 glyph) const;
 
 private:
     QRawFont raw_;
     bool underline_ = false;
     bool matches_ = true;
     TextMetrics metrics_;
+    mutable std::unordered_map<quint32, QRectF> inks_;  // asked for every glyph drawn
 };
 
 // The installed families, each once; those that carry Hebrew letters have kHebrewCharset.

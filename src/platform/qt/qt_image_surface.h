@@ -38,8 +38,14 @@ public:
     // Keeps what fits of the old picture; new parts are white. `size` is in logical pixels;
     // the image holds `pixelRatio` device pixels for each, so text stays sharp on dense screens.
     void Resize(QSize size, qreal pixelRatio = 1.0);
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    QImage& image() {
+        DrawPendingGlyphs();
+        return image_;
+    }
+    const QImage& image() const {
+        const_cast<ImageSurface*>(this)->DrawPendingGlyphs();
+        return image_;
+    }
     // Told about every changed rectangle, so the window can show it.
     void SetChangeListener(std::function<void(const QRect&)> listener) { changed_ = std::move(listener); }
     void Changed(const QRect& rect) {
@@ -50,6 +56,18 @@ private:
     const QtFont& CurrentFont();
     // Draws `text` with its cell's top-left corner at (x, top), clipped to `clip`.
     void DrawText(std::u16string_view text, qreal x, int top, const Rect& clip);
+    // Text is mostly one character at a time; glyphs whose ink lies inside their clip wait
+    // here and are drawn together, before anything else touches the image.
+    bool HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                    const QRect& area);
+    void DrawPendingGlyphs();
+
+    struct PendingGlyphs {
+        QRawFont font;
+        QColor colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;  // absolute, on the baseline
+    };
 
     QImage image_;
     QSize size_;  // logical
@@ -59,6 +77,7 @@ private:
     Rgb textColour_ = kBlack;
     Rgb backgroundColour_ = kWhite;
     BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
+    PendingGlyphs pending_;
 };
 
 inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }

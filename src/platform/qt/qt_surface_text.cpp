@@ -61,27 +61,64 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
     const QtFont& font = CurrentFont();
     const QList<quint32> glyphs = font.Glyphs(text);
     const std::vector<int> advances = font.Advances(glyphs);
+    const QPointF origin(x, top + font.metrics().ascent);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     int width = 0;
     for (int advance : advances) {
-        positions.append(QPointF(width, 0));
+        positions.append(origin + QPointF(width, 0));
         width += advance;
     }
+    const bool opaque = backgroundMode_ == BackgroundMode::Opaque && width > 0;
+    if (!opaque && !font.underline() && HoldGlyphs(font, glyphs, positions, area)) {
+        Changed(area);
+        return;
+    }
 
+    DrawPendingGlyphs();
     QPainter painter(&image_);
     painter.setClipRect(area);
-    if (backgroundMode_ == BackgroundMode::Opaque && width > 0)
-        painter.fillRect(QRectF(x, top, width, font.metrics().height), ToQColor(backgroundColour_));
+    if (opaque) painter.fillRect(QRectF(x, top, width, font.metrics().height), ToQColor(backgroundColour_));
     QGlyphRun run;
     run.setRawFont(font.raw());
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     run.setUnderline(font.underline());
     painter.setPen(ToQColor(textColour_));
-    painter.drawGlyphRun(QPointF(x, top + font.metrics().ascent), run);
+    painter.drawGlyphRun(QPointF(0, 0), run);
     painter.end();
     Changed(area);
+}
+
+bool ImageSurface::HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                              const QRect& area) {
+    // A pixel of margin: antialiasing reaches into the pixel beyond the outline.
+    const QRectF inside = QRectF(area).adjusted(1, 1, -1, -1);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QRectF ink = font.InkBounds(glyphs[i]).translated(positions[i]);
+        if (!ink.isEmpty() && !inside.contains(ink)) return false;
+    }
+    const QColor colour = ToQColor(textColour_);
+    if (!pending_.glyphs.isEmpty() && (pending_.font != font.raw() || pending_.colour != colour)) DrawPendingGlyphs();
+    pending_.font = font.raw();
+    pending_.colour = colour;
+    pending_.glyphs.append(glyphs);
+    pending_.positions.append(positions);
+    return true;
+}
+
+void ImageSurface::DrawPendingGlyphs() {
+    if (pending_.glyphs.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(pending_.font);
+    run.setGlyphIndexes(pending_.glyphs);
+    run.setPositions(pending_.positions);
+    QPainter painter(&image_);
+    painter.setPen(pending_.colour);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.end();
+    pending_.glyphs.clear();
+    pending_.positions.clear();
 }
 
 }  // namespace lumenta
