@@ -56,8 +56,8 @@ private:
     const QtFont& CurrentFont();
     // Draws `text` with its cell's top-left corner at (x, top), clipped to `clip`.
     void DrawText(std::u16string_view text, qreal x, int top, const Rect& clip);
-    // Text is mostly one character at a time; glyphs whose ink lies inside their clip wait
-    // here and are drawn together, before anything else touches the image.
+    // Text is mostly one character at a time; glyphs whose ink lies across their clip's width
+    // wait here and are drawn together, before anything else touches the image.
     bool HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
                     const QRect& area);
     void DrawPendingGlyphs();
@@ -67,6 +67,7 @@ private:
         QColor colour;
         QList<quint32> glyphs;
         QList<QPointF> positions;  // absolute, on the baseline
+        QRect band;                // the lines the glyphs are clipped to
     };
 
     QImage image_;

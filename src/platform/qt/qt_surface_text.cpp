@@ -1,5 +1,6 @@
 // The text side of ImageSurface: glyphs placed one per character at the font's own advances,
 // left to right as given, never reordered or shaped.
+#include <cmath>
 #include <utility>
 
 #include <QChar>
@@ -92,16 +93,21 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
 
 bool ImageSurface::HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
                               const QRect& area) {
-    // A pixel of margin: antialiasing reaches into the pixel beyond the outline.
-    const QRectF inside = QRectF(area).adjusted(1, 1, -1, -1);
+    // Hinted glyphs are drawn at whole pixels: one placed between two may land a pixel to
+    // either side of where it was asked for.
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const QRectF ink = font.InkBounds(glyphs[i]).translated(positions[i]);
-        if (!ink.isEmpty() && !inside.contains(ink)) return false;
+        const qreal slack = positions[i].x() == std::floor(positions[i].x()) ? 0 : 1;
+        if (!ink.isEmpty() && (ink.left() < area.left() + slack || ink.right() > area.right() + 1 - slack)) return false;
     }
+    // Text is clipped to its own line, above and below, whatever its ink: a band of the image.
+    const QRect band(0, area.top(), size_.width(), area.height());
     const QColor colour = ToQColor(textColour_);
-    if (!pending_.glyphs.isEmpty() && (pending_.font != font.raw() || pending_.colour != colour)) DrawPendingGlyphs();
+    if (!pending_.glyphs.isEmpty() && (pending_.font != font.raw() || pending_.colour != colour || pending_.band != band))
+        DrawPendingGlyphs();
     pending_.font = font.raw();
     pending_.colour = colour;
+    pending_.band = band;
     pending_.glyphs.append(glyphs);
     pending_.positions.append(positions);
     return true;
@@ -114,6 +120,7 @@ void ImageSurface::DrawPendingGlyphs() {
     run.setGlyphIndexes(pending_.glyphs);
     run.setPositions(pending_.positions);
     QPainter painter(&image_);
+    painter.setClipRect(pending_.band);
     painter.setPen(pending_.colour);
     painter.drawGlyphRun(QPointF(0, 0), run);
     painter.end();
