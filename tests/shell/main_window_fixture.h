@@ -18,6 +18,7 @@
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/temp_config_home.h"
+#include "resources/image_resources.h"
 #include "shell/app_main.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -73,6 +74,7 @@ protected:
         WindowClass windowClass;
         windowClass.name = kMainClassName;
         windowClass.procedure = MainWindowProc;
+        windowClass.iconId = kProgramIconId;
         RegisterWindowClass(windowClass);
         WindowCreation creation;
         creation.className = kMainClassName;

@@ -4,6 +4,7 @@
 #include "shell/main_window_fixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QToolButton>
 
@@ -108,6 +109,13 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderWithTheirLabelsAsText) {
     EXPECT_EQ(first->menu(), go);
 }
 
+int InkedPixels(const QImage& picture) {
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) inked += picture.pixelColor(x, y).alpha() != 0;
+    return inked;
+}
+
 TEST_F(Frame, ToolBarHasSevenPictureButtonsWithTipsThatSendTheirCommands) {
     App().lesson = 40;
     App().flags |= kFlagLessonChosen;
@@ -127,9 +135,10 @@ TEST_F(Frame, ToolBarHasSevenPictureButtonsWithTipsThatSendTheirCommands) {
         EXPECT_EQ(buttons[i]->data().toUInt(), expected[i].command) << i;
         EXPECT_EQ(buttons[i]->toolTip().toStdString(), expected[i].tip) << i;
         EXPECT_TRUE(buttons[i]->text().isEmpty()) << i;
-        EXPECT_FALSE(buttons[i]->icon().isNull()) << i;
+        EXPECT_GT(InkedPixels(buttons[i]->icon().pixmap(16, 16).toImage()), 16) << i;
         EXPECT_TRUE(buttons[i]->isEnabled()) << i;
     }
+    EXPECT_EQ(system.Live(window)->widget->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     buttons[2]->trigger();
     EXPECT_EQ(App().lesson, 41);
     buttons[0]->trigger();

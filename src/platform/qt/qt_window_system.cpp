@@ -14,6 +14,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/qt/qt_widgets.h"
 #include "platform/resources.h"
@@ -60,6 +64,24 @@ public:
 private:
     QtWindowSystem& system_;
 };
+
+// The program's own pictures are XPM text. Read as the strings they hold they go straight to
+// Qt's own XPM reader; as a file they would first load every image plugin to ask about it.
+QImage DecodePicture(std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!text.starts_with("/* XPM */")) return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+    std::vector<std::string> strings;
+    for (std::size_t open = text.find('"'); open != std::string_view::npos; open = text.find('"', open)) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string_view::npos) return {};
+        strings.emplace_back(text.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    if (strings.empty()) return {};
+    std::vector<const char*> lines;
+    for (const std::string& line : strings) lines.push_back(line.c_str());
+    return QImage(lines.data());
+}
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -141,7 +163,7 @@ WindowHandle QtWindowSystem::CreateAppWindow(const WindowCreation& creation) {
     BuildTopLevel(window, creation);
     if (found->second.iconId != 0) {
         if (std::optional<std::span<const std::uint8_t>> bytes = FindResource(ResourceType::Icon, found->second.iconId)) {
-            QImage icon = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
+            QImage icon = DecodePicture(*bytes);
             if (!icon.isNull()) window->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         }
     }
@@ -476,7 +498,7 @@ void QtWindowSystem::SetFocusTo(WindowHandle handle) {
 BitmapHandle QtWindowSystem::LoadBitmapResource(std::uint16_t id) {
     std::optional<std::span<const std::uint8_t>> bytes = FindResource(ResourceType::Bitmap, id);
     if (!bytes) return nullptr;
-    QImage image = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
+    QImage image = DecodePicture(*bytes);
     if (image.isNull()) return nullptr;
     return new PlatformBitmap{std::move(image)};
 }
