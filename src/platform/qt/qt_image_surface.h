@@ -52,14 +52,17 @@ public:
         if (changed_) changed_(rect);
     }
 
+protected:
+    // Text is mostly one character at a time; glyphs whose ink lies across their clip's width
+    // wait here and are drawn together, before anything else touches the image. False: draw
+    // them now.
+    virtual bool HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                            const QRect& area);
+
 private:
     const QtFont& CurrentFont();
     // Draws `text` with its cell's top-left corner at (x, top), clipped to `clip`.
     void DrawText(std::u16string_view text, qreal x, int top, const Rect& clip);
-    // Text is mostly one character at a time; glyphs whose ink lies across their clip's width
-    // wait here and are drawn together, before anything else touches the image.
-    bool HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
-                    const QRect& area);
     void DrawPendingGlyphs();
 
     struct PendingGlyphs {

@@ -189,6 +189,74 @@ TEST_F(QtText, CharactersGoOutLeftToRightInStoredOrder) {
     EXPECT_TRUE(Difference(together, surface_.image()).empty());
 }
 
+// Draws every glyph the moment it is asked to, each clipped to its own box.
+class GlyphByGlyphSurface : public ImageSurface {
+public:
+    using ImageSurface::ImageSurface;
+
+protected:
+    bool HoldGlyphs(const QtFont&, const QList<quint32>&, const QList<QPointF>&, const QRect&) override {
+        return false;
+    }
+};
+
+struct HeldCase {
+    const char* name;
+    void (*draw)(Surface& surface, const WidthTable& table);
+};
+
+class HeldGlyphCases : public QtText, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldGlyphCases, GlyphsDrawnTogetherLookAsIfDrawnOneByOne) {
+    for (int height : {14, 19, 40}) {
+        SCOPED_TRACE(height);
+        QtFont font(FontRequest{kHebrewFace, height});
+        ImageSurface together(QSize(240, 60));
+        GlyphByGlyphSurface alone(QSize(240, 60));
+        for (Surface* surface : {static_cast<Surface*>(&together), static_cast<Surface*>(&alone)}) {
+            surface->SelectFont(&font);
+            MarkUnbuilt(table_);
+            BuildWidthTable(*surface, table_, false);
+            GetParam().draw(*surface, table_);
+        }
+        const Ink differs = Difference(together.image(), alone.image());
+        EXPECT_TRUE(differs.empty()) << differs.pixels << " pixels differ";
+        EXPECT_FALSE(InkOf(together.image()).empty());
+    }
+}
+
+// Kaf with dagesh and holam, final kaf with qamats, alef with segol, bet with qamats.
+const Codes kPointedWord = {31, 78, 16, 25, 97, 22, 98};
+
+INSTANTIATE_TEST_SUITE_P(Drawings, HeldGlyphCases, ::testing::Values(
+    HeldCase{"PointedRunOnALine", [](Surface& s, const WidthTable& t) {
+        DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, 5, 220, 55});
+    }},
+    // Lines too short for the points under the letters: the line still clips them.
+    HeldCase{"LinesShorterThanTheirPoints", [](Surface& s, const WidthTable& t) {
+        for (int top : {2, 14, 26, 38})
+            DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, top, 220, top + 11});
+    }},
+    // Boxes narrower than the letters: each is cut at its own box's sides.
+    HeldCase{"BoxesNarrowerThanTheirLetters", [](Surface& s, const WidthTable&) {
+        s.SetBackgroundMode(BackgroundMode::Transparent);
+        int x = 10;
+        for (char16_t c : std::u16string(u"\u05E9\u05DD\u05D0\u05DE\u05E5")) {
+            s.DrawTextCentred(std::u16string_view(&c, 1), {x, 5, x + 4, 55});
+            x += 30;
+        }
+    }},
+    // What is drawn after the text covers it; colours follow their glyphs.
+    HeldCase{"FillsAndColoursBetweenTheGlyphs", [](Surface& s, const WidthTable& t) {
+        DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, 5, 220, 55});
+        s.FillRect({60, 0, 90, 60}, kYellow);
+        s.SetTextColour(kNavy);
+        DrawPointedRun(s, t, kPointedWord.data(), 3, {20, 5, 120, 55});
+        s.FrameRect({100, 10, 200, 40}, kBlack);
+        s.SetTextColour(kBlack);
+    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BackgroundCase {
     const char* name;
     BackgroundMode mode;
