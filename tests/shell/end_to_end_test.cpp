@@ -1,7 +1,14 @@
 // The real program, started as its own processes with a private settings folder and date.
 
 
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -99,6 +106,60 @@ TEST_F(EndToEnd, SecondStartHandsTheRunningCopyTodayExitsAndWritesNothing) {
     std::string saved = ReadFile(Settings());
     EXPECT_NE(saved.find("\"Flags\"=dword:d1140040\n"), std::string::npos) << "the lesson is no longer the user's choice\n" << saved;
     EXPECT_EQ(saved.find("\"Lesson\"=dword:00000005\n"), std::string::npos) << saved;
+}
+
+TEST_F(EndToEnd, ACopyKilledOutrightLeavesNoStartBlocked) {
+    auto killed = Start({"--date", "2004-12-25"}, "killed");
+    ASSERT_TRUE(WaitUntilRunning()) << Output("killed");
+    killed->Signal(SIGKILL);
+    killed->Wait();
+
+    // Its socket is still there, with nobody behind it: the next start takes the name over.
+    auto first = Start({"--date", "2004-12-25"});
+    ASSERT_TRUE(WaitUntilRunning()) << Output("first");
+    EXPECT_FALSE(first->Wait(300ms).has_value()) << Output("first");
+    auto second = Start({"--date", "2004-12-25"}, "second");
+    EXPECT_EQ(second->Wait(), 0) << Output("second");
+    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0);
+}
+
+TEST_F(EndToEnd, AStrangerOnTheChannelGetsNoCommandAndStopsNobody) {
+    auto first = Start({"--date", "2004-12-25"});
+    ASSERT_TRUE(WaitUntilRunning()) << Output("first");
+    std::filesystem::path channel;
+    for (const auto& entry : std::filesystem::directory_iterator(runtime))
+        if (entry.path().extension() == ".socket") channel = entry.path();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(channel.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, channel.c_str());
+
+    auto talk = [&](const std::string& bytes) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+        timeval wait{5, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string answer;
+        char buffer[64];
+        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+            answer.append(buffer, static_cast<std::size_t>(n));
+            if (answer.ends_with('\n')) break;
+        }
+        close(fd);
+        return answer;
+    };
+    EXPECT_EQ(talk("HELLO\n"), "UNKNOWN\n");
+    EXPECT_EQ(talk("COMMAND 70000\n"), "DONE\n") << "an id out of range runs nothing";
+    EXPECT_EQ(talk(std::string(4096, 'x')), "") << "a line that never ends is cut off";
+
+    auto second = Start({"--date", "2004-12-25"}, "second");
+    EXPECT_EQ(second->Wait(), 0) << Output("second");
+    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0);
 }
 
 TEST_F(EndToEnd, DamagedSettingsAreKeptAsideAndTheRunGoesOn) {
