@@ -9,7 +9,13 @@ namespace lumenta {
 namespace {
 
 // One user-interface thread: the shared buffer and its drawing base are plain module state.
-ConversionBuffer gShared;
+// The base rests at 97 from the start: left-to-right text measured before anything was drawn
+// must not be converted as Hebrew letters.
+ConversionBuffer gShared = [] {
+    ConversionBuffer buffer;
+    buffer.base = kBaseLetterCode;
+    return buffer;
+}();
 
 using Units = std::unique_ptr<char16_t[], ReleaseBlock>;
 

@@ -108,6 +108,26 @@ TEST_F(Paging, RightAndLeftOpenTheNextAndPreviousLessonAtItsTop) {
     EXPECT_NE(App().flags & kFlagLessonChosen, 0u);
 }
 
+// The first lesson is laid out before anything has been drawn: its left-to-right lines must
+// come out as they do later.
+TEST_F(Paging, ALessonReachedFromAnotherLooksAsWhenOpenedFirst) {
+    OpenAt(9);
+    Settle();
+    const QImage atStart = system.Live(window)->surface.image().copy();
+    ASSERT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyRight, 0), 0);
+    View().topLine = 7;
+    Settle();
+    ASSERT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyLeft, 0), 0);
+    View().topLine = 9;
+    InvalidateWindow(window, nullptr, true);
+    Settle();
+    const QImage again = system.Live(window)->surface.image();
+    int differing = 0;
+    for (int y = 0; y < again.height(); ++y)
+        for (int x = 0; x < again.width(); ++x) differing += atStart.pixel(x, y) != again.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 struct ScrollCase {
     const char* name;
     std::uint16_t kind;

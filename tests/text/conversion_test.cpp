@@ -143,6 +143,10 @@ TEST_F(Conversion, ReverseRunMirrorsBracketsOrLeavesTheUnitsAlone) {
     EXPECT_EQ(ReverseRun(nullptr, 4), 0);
 }
 
+TEST(SharedConversion, TheDrawingBaseRestsAt97FromTheStart) {
+    EXPECT_EQ(SharedConversionBuffer().base, kBaseLetterCode);
+}
+
 TEST_F(Conversion, ARightToLeftRunSetsTheDrawingBaseAndPutsBack97) {
     UseBase(kBaseCodePage);
     ConversionBuffer& shared = SharedConversionBuffer();

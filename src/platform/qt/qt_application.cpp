@@ -30,7 +30,7 @@ void UseOffscreenDisplay() {
 int RunApplication(int& argc, char** argv, const std::function<int(RunningApplication&)>& body) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumenta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumenta"));
+    // No display name: X11 window managers would show it after every window's own title.
     QtRunningApplication running;
     return body(running);
 }
