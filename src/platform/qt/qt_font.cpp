@@ -53,7 +53,7 @@ QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
     raw_ = RawFont(family, cell, request.weight);
     for (int size = cell; raw_.isValid() && size > 1 && CellHeight(raw_) > cell;) {
         const int smaller = std::min(size - 1, static_cast<int>(std::floor(double(size) * cell / CellHeight(raw_))));
-        raw_ = RawFont(family, smaller, request.weight);
+        raw_.setPixelSize(smaller);
         size = smaller;
     }
     matches_ = family.isEmpty() || raw_.familyName().compare(family, Qt::CaseInsensitive) == 0;
