@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_font.h"
@@ -208,11 +209,13 @@ struct HeldCase {
 class HeldGlyphCases : public QtText, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldGlyphCases, GlyphsDrawnTogetherLookAsIfDrawnOneByOne) {
-    for (int height : {14, 19, 40}) {
-        SCOPED_TRACE(height);
+    for (const auto [height, ratio] : {std::pair{14, 1.0}, std::pair{19, 1.0}, std::pair{40, 1.0}, std::pair{19, 2.0}}) {
+        SCOPED_TRACE(::testing::Message() << height << " pixels at " << ratio << " device pixels each");
         QtFont font(FontRequest{kHebrewFace, height});
-        ImageSurface together(QSize(240, 60));
-        GlyphByGlyphSurface alone(QSize(240, 60));
+        ImageSurface together;
+        GlyphByGlyphSurface alone;
+        together.Resize(QSize(240, 60), ratio);
+        alone.Resize(QSize(240, 60), ratio);
         for (Surface* surface : {static_cast<Surface*>(&together), static_cast<Surface*>(&alone)}) {
             surface->SelectFont(&font);
             MarkUnbuilt(table_);
