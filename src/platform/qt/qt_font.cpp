@@ -66,26 +66,24 @@ QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
     metrics_.externalLeading = qRound(raw_.leading());
 }
 
-QList<quint32> QtFont::Glyphs(std::u16string_view text) const {
-    QList<quint32> glyphs(static_cast<qsizetype>(text.size()), 0);
-    if (text.empty() || !raw_.isValid()) return glyphs;
-    const auto* chars = reinterpret_cast<const QChar*>(text.data());
-    int count = static_cast<int>(text.size());
-    if (raw_.glyphIndexesForChars(chars, count, glyphs.data(), &count) && count == glyphs.size()) return glyphs;
-    // A surrogate pair would make one glyph of two units: keep one glyph per unit instead.
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        int one = 1;
-        if (!raw_.glyphIndexesForChars(chars + i, 1, &glyphs[i], &one) || one != 1) glyphs[i] = 0;
-    }
-    return glyphs;
+const QtFont::Glyph& QtFont::Of(char16_t unit) const {
+    auto [found, added] = glyphs_.try_emplace(unit);
+    if (!added || !raw_.isValid()) return found->second;
+    Glyph& glyph = found->second;
+    const QChar character(unit);
+    int count = 1;
+    // A lone surrogate, or a character the font lacks, is glyph 0.
+    if (!raw_.glyphIndexesForChars(&character, 1, &glyph.index, &count) || count != 1) glyph.index = 0;
+    const QList<QPointF> advance = raw_.advancesForGlyphIndexes(QList<quint32>{glyph.index});
+    glyph.advance = advance.isEmpty() ? 0 : qRound(advance.front().x());
+    return glyph;
 }
 
-std::vector<int> QtFont::Advances(const QList<quint32>& glyphs) const {
-    std::vector<int> advances(static_cast<std::size_t>(glyphs.size()), 0);
-    if (glyphs.isEmpty() || !raw_.isValid()) return advances;
-    const QList<QPointF> points = raw_.advancesForGlyphIndexes(glyphs);
-    for (qsizetype i = 0; i < points.size() && i < glyphs.size(); ++i) advances[i] = qRound(points[i].x());
-    return advances;
+QList<quint32> QtFont::Glyphs(std::u16string_view text) const {
+    QList<quint32> glyphs;
+    glyphs.reserve(static_cast<qsizetype>(text.size()));
+    for (char16_t unit : text) glyphs.append(Of(unit).index);
+    return glyphs;
 }
 
 QRectF QtFont::InkBounds(quint32 glyph) const {
@@ -96,14 +94,14 @@ QRectF QtFont::InkBounds(quint32 glyph) const {
 
 int QtFont::Width(std::u16string_view text) const {
     int width = 0;
-    for (int advance : Advances(Glyphs(text))) width += advance;
+    for (char16_t unit : text) width += Of(unit).advance;
     return width;
 }
 
 int QtFont::FitCount(std::u16string_view text, int maxWidth) const {
     int width = 0, fitting = 0;
-    for (int advance : Advances(Glyphs(text))) {
-        width += advance;
+    for (char16_t unit : text) {
+        width += Of(unit).advance;
         if (width > maxWidth) break;
         ++fitting;
     }

@@ -28,9 +28,14 @@ public:
     // False when the requested family was not found and another one stands in.
     bool matchesRequest() const { return matches_; }
 
+    struct Glyph {
+        quint32 index = 0;
+        int advance = 0;  // whole pixels
+    };
+    // One UTF-16 unit's glyph, looked up once: a page asks for the same few dozen hundreds of
+    // times.
+    const Glyph& Of(char16_t unit) const;
     QList<quint32> Glyphs(std::u16string_view text) const;
-    // Whole-pixel advances of `glyphs`, one each.
-    std::vector<int> Advances(const QList<quint32>& glyphs) const;
     int Width(std::u16string_view text) const;
     int FitCount(std::u16string_view text, int maxWidth) const;
     // The glyph's ink relative to its origin on the baseline (y grows downwards).
@@ -41,6 +46,7 @@ private:
     bool underline_ = false;
     bool matches_ = true;
     TextMetrics metrics_;
+    mutable std::unordered_map<char16_t, Glyph> glyphs_;
     mutable std::unordered_map<quint32, QRectF> inks_;  // asked for every glyph drawn
 };
 

@@ -47,7 +47,7 @@ void ImageSurface::DrawTextCentred(std::u16string_view text, const Rect& box) {
     const QtFont& font = CurrentFont();
     const int top = box.top + (box.height() - font.metrics().height) / 2;
     if (IsLoneMark(text)) {
-        const QRectF ink = font.InkBounds(font.Glyphs(text).front());
+        const QRectF ink = font.InkBounds(font.Of(text.front()).index);
         DrawText(text, box.left + box.width() / 2.0 - ink.center().x(), top, box);
         return;
     }
@@ -60,15 +60,17 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
     const QRect area = ToQRect(clip) & QRect(QPoint(0, 0), size_);
     if (text.empty() || area.isEmpty()) return;
     const QtFont& font = CurrentFont();
-    const QList<quint32> glyphs = font.Glyphs(text);
-    const std::vector<int> advances = font.Advances(glyphs);
     const QPointF origin(x, top + font.metrics().ascent);
+    QList<quint32> glyphs;
     QList<QPointF> positions;
-    positions.reserve(glyphs.size());
+    glyphs.reserve(static_cast<qsizetype>(text.size()));
+    positions.reserve(static_cast<qsizetype>(text.size()));
     int width = 0;
-    for (int advance : advances) {
+    for (char16_t unit : text) {
+        const QtFont::Glyph& glyph = font.Of(unit);
+        glyphs.append(glyph.index);
         positions.append(origin + QPointF(width, 0));
-        width += advance;
+        width += glyph.advance;
     }
     const bool opaque = backgroundMode_ == BackgroundMode::Opaque && width > 0;
     if (!opaque && !font.underline() && HoldGlyphs(font, glyphs, positions, area)) {

@@ -39,6 +39,7 @@ ClientArea::ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* 
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     // Only shows what the procedure drew; procedures never run inside a Qt paint.
+    window_.asked = QRect();
     QPainter painter(this);
     const QImage& image = window_.surface.image();
     const qreal ratio = image.devicePixelRatio();

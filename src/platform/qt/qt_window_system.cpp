@@ -228,8 +228,11 @@ void QtWindowSystem::AttachClientArea(PlatformWindow* window, QWidget* frame, QB
                      [this, window](int action) { HandleScrollAction(window, action); });
     QObject::connect(window->scrollBar, &QAbstractSlider::sliderReleased,
                      [this, window] { HandleScrollAction(window, -1); });
+    // A page is drawn in hundreds of pieces: Qt is asked once for the area they all lie in.
     window->surface.SetChangeListener([window](const QRect& rect) {
-        if (window->client) window->client->update(rect);
+        if (!window->client || window->asked.contains(rect)) return;
+        window->asked |= rect;
+        window->client->update(window->asked);
     });
 }
 

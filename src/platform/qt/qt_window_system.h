@@ -46,6 +46,7 @@ struct PlatformWindow {
     QWidget* toolBar = nullptr;
     PlatformMenu* menu = nullptr;
     ImageSurface surface;
+    QRect asked;  // the part of the client area asked to be shown again since it was last shown
     ScrollBarState scroll;
     bool destroyed = false;
     bool pendingPaint = false;
