@@ -107,6 +107,12 @@ void StartUpBesideBareWindow(benchmark::State& state) {
     state.counters["bare_peak_MB"] = barePeak / 1024.0;
     state.counters["extra_peak_MB"] = (readerPeak - barePeak) / 1024.0;
 }
-BENCHMARK(StartUpBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Five rounds: read the median, which a busy moment on the machine does not move.
+BENCHMARK(StartUpBesideBareWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
