@@ -8,11 +8,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_image_surface.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/surface.h"
@@ -448,6 +452,31 @@ TEST(QtLoop, QuitEndsTheRunningLoopWithItsCode) {
     QTimer::singleShot(0, [] { PostQuit(3); });
     EXPECT_EQ(RunMessageLoop(), 3);
     InstallWindowSystem(previous);
+}
+
+// Qt's complaints while a test runs.
+std::vector<std::string>& QtWarnings() {
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+
+TEST(ImageSurfaceSize, ShrinkingToNothingAndGrowingAgainDrawsWithoutComplaint) {
+    QtWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { QtWarnings().push_back(text.toStdString()); });
+    ImageSurface surface(QSize(40, 30));
+    surface.FillRect({0, 0, 40, 30}, kRed);
+    for (const QSize size : {QSize(40, 0), QSize(0, 0), QSize(1, 1), QSize(40, 30)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
+        surface.Resize(size);
+        surface.FillRect({0, 0, 40, 30}, kRed);
+        surface.FrameRect({0, 0, 40, 30}, kBlack);
+        surface.DrawTextAt(u"Go", 2, 2, {0, 0, 40, 30});
+        EXPECT_EQ(surface.width(), size.width());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(QtWarnings(), std::vector<std::string>{});
+    EXPECT_EQ(surface.PixelAt(20, 15), kRed);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void ImageSurface::Resize(QSize size, qreal pixelRatio) {
     QImage next(QSize(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio)), QImage::Format_RGB32);
     next.setDevicePixelRatio(pixelRatio);
     next.fill(Qt::white);
-    if (!image_.isNull()) {
+    // A window shrunk to nothing has no picture to keep, or none to keep it in.
+    if (!image_.isNull() && !next.isNull()) {
         QPainter painter(&next);
         painter.drawImage(0, 0, image_);
     }
