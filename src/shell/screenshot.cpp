@@ -1,7 +1,10 @@
 #include "shell/screenshot.h"
 
+#include <utility>
+
 #include "calendar/select_lesson.h"
 #include "index/bookmarks.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
 #include "shell/app_main.h"
@@ -12,7 +15,25 @@
 
 namespace lumenta {
 
+namespace {
+
+// Nobody sees a box in a run that only draws a picture, so nobody could answer it: its text
+// goes to standard error with the answer a box gives when it is dismissed.
+class UnseenMessageBoxes {
+public:
+    UnseenMessageBoxes() : previous_(SetMessageBoxPresenter(nullptr)) {}
+    ~UnseenMessageBoxes() { SetMessageBoxPresenter(std::move(previous_)); }
+    UnseenMessageBoxes(const UnseenMessageBoxes&) = delete;
+    UnseenMessageBoxes& operator=(const UnseenMessageBoxes&) = delete;
+
+private:
+    MessageBoxPresenter previous_;
+};
+
+}  // namespace
+
 int RunScreenshot(std::string_view commandLine, std::string_view path, int width, int height) {
+    const UnseenMessageBoxes unseen;
     App() = AppState{};
     Switches() = ShellSwitches{};
     AppState& app = App();

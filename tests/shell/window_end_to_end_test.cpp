@@ -151,6 +151,18 @@ TEST_F(Reader, ScreenshotDrawsTheWindowAtItsSizeAndSavesNothing) {
     EXPECT_EQ(ReadFile(settings()).find("\"Lesson\""), std::string::npos) << "a picture is not a reading session";
 }
 
+// A box nobody can see must not wait for an answer: the picture run says it and goes on.
+TEST_F(Reader, ScreenshotOfALessonThatCannotBeLoadedSaysSoAndFinishes) {
+    WriteFile(settings(), "\"Lesson\"=dword:0\n\"Flags\"=dword:d1140044\n");
+    const std::filesystem::path picture = home.root() / "page.png";
+    auto run = Start({"--date", kDate, "--screenshot", picture.string(), "--size", "200x150"});
+    const auto code = run->Wait(std::chrono::seconds(20));
+    ASSERT_TRUE(code.has_value()) << "still waiting\n" << Output();
+    EXPECT_EQ(*code, 0) << Output();
+    EXPECT_NE(Output().find("Resource not found"), std::string::npos) << Output();
+    EXPECT_EQ(PngSize(ReadFile(picture)), (std::pair{200, 150}));
+}
+
 // The name's suffix picks the format; a suffix no image writer knows gets PNG.
 TEST_F(Reader, ScreenshotFormatFollowsTheFileName) {
     for (auto [name, magic] : {std::pair{"page.bmp", std::string("BM")}, std::pair{"page.JPG", std::string("\xFF\xD8")},
