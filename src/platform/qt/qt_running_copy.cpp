@@ -231,7 +231,8 @@ private:
             return;
         }
         // Gone, or not speaking our language; the peer goes once its notifier's signal is over.
-        QTimer::singleShot(0, [this, gone = &peer] {
+        // The server's own notifier as context: a server gone first takes the call with it.
+        QTimer::singleShot(0, &notifier_, [this, gone = &peer] {
             peers_.remove_if([gone](const Peer& p) { return &p == gone; });
         });
     }
