@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
@@ -118,6 +119,31 @@ TEST_F(Input, TheScrollBarMovesThePageAndFollowsIt) {
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(View().topLine, 0);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(Input, TheWheelScrollsThePageByTheDesktopsLinesANotch) {
+    OpenOn(12);
+    auto turn = [&](int eighths) {
+        const QPointF at(Client()->width() / 2.0, Client()->height() / 2.0);
+        QWheelEvent wheel(at, Client()->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Client(), &wheel);
+    };
+    const int lines = QApplication::wheelScrollLines();
+    auto* bar = system.Live(window)->widget->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    turn(-120);
+    EXPECT_EQ(View().topLine, lines) << "towards the user: down the page";
+    EXPECT_EQ(bar->value(), lines);
+    turn(-240);
+    EXPECT_EQ(View().topLine, 3 * lines);
+    // A touchpad turns in small steps: nothing moves until they make a notch.
+    for (int i = 0; i < 3; ++i) turn(30);
+    EXPECT_EQ(View().topLine, 3 * lines);
+    turn(30);
+    EXPECT_EQ(View().topLine, 2 * lines);
+    turn(600);
+    EXPECT_EQ(View().topLine, 0) << "not above the top";
 }
 
 TEST_F(Input, BarButtonsSendTheirCommandAndLeaveTheKeysWithThePage) {

@@ -1,9 +1,14 @@
 #include "platform/qt/qt_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/qt/qt_window_system.h"
 
@@ -78,6 +83,19 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     QPoint at = event->position().toPoint();
     system_.Dispatch(&window_, Msg::Tap, 0, MakeParam(at.x(), at.y()));
+}
+
+// The wheel scrolls the page as the scroll bar's arrows do, the desktop's number of lines a
+// notch; a fine-grained wheel or touchpad adds up to whole notches first.
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    constexpr int kNotch = 120;
+    wheelTurned_ += event->angleDelta().y();
+    const int notches = wheelTurned_ / kNotch;
+    wheelTurned_ -= notches * kNotch;
+    const std::uint16_t kind = notches > 0 ? kScrollLineUp : kScrollLineDown;
+    const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
+    for (int i = 0; i < lines && system_.Live(&window_); ++i) system_.Dispatch(&window_, Msg::VScroll, kind, 0);
+    event->accept();
 }
 
 FrameWidget::FrameWidget(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)

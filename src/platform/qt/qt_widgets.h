@@ -26,10 +26,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QtWindowSystem& system_;
     PlatformWindow& window_;
+    int wheelTurned_ = 0;  // eighths of a degree not yet turned into lines
 };
 
 // The frame of a top-level window: close, activation, moves and desktop changes.
