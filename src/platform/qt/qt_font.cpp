@@ -79,13 +79,6 @@ const QtFont::Glyph& QtFont::Of(char16_t unit) const {
     return glyph;
 }
 
-QList<quint32> QtFont::Glyphs(std::u16string_view text) const {
-    QList<quint32> glyphs;
-    glyphs.reserve(static_cast<qsizetype>(text.size()));
-    for (char16_t unit : text) glyphs.append(Of(unit).index);
-    return glyphs;
-}
-
 QRectF QtFont::InkBounds(quint32 glyph) const {
     auto [found, added] = inks_.try_emplace(glyph);
     if (added) found->second = raw_.boundingRect(glyph);

@@ -35,7 +35,6 @@ public:
     // One UTF-16 unit's glyph, looked up once: a page asks for the same few dozen hundreds of
     // times.
     const Glyph& Of(char16_t unit) const;
-    QList<quint32> Glyphs(std::u16string_view text) const;
     int Width(std::u16string_view text) const;
     int FitCount(std::u16string_view text, int maxWidth) const;
     // The glyph's ink relative to its origin on the baseline (y grows downwards).

@@ -4,7 +4,6 @@
 // Plain sockets watched by the event loop: the whole network library would cost every start
 // more than this channel is worth.
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
