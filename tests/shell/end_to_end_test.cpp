@@ -59,6 +59,15 @@ protected:
         return false;
     }
 
+    // A second start finds `first`, leaves it running and ends; then `first` ends in order.
+    void ExpectASecondStartToDeferTo(Program& first) {
+        auto second = Start({"--date", "2004-12-25"}, "second");
+        EXPECT_EQ(second->Wait(), 0) << Output("second");
+        EXPECT_FALSE(first.Wait(200ms).has_value()) << "the first copy goes on";
+        first.Signal(SIGTERM);
+        EXPECT_EQ(first.Wait(), 0);
+    }
+
     testing::TempConfigHome home;
     std::filesystem::path runtime;
 };
@@ -118,11 +127,7 @@ TEST_F(EndToEnd, ACopyKilledOutrightLeavesNoStartBlocked) {
     auto first = Start({"--date", "2004-12-25"});
     ASSERT_TRUE(WaitUntilRunning()) << Output("first");
     EXPECT_FALSE(first->Wait(300ms).has_value()) << Output("first");
-    auto second = Start({"--date", "2004-12-25"}, "second");
-    EXPECT_EQ(second->Wait(), 0) << Output("second");
-    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
-    first->Signal(SIGTERM);
-    EXPECT_EQ(first->Wait(), 0);
+    ExpectASecondStartToDeferTo(*first);
 }
 
 TEST_F(EndToEnd, AStrangerOnTheChannelGetsNoCommandAndStopsNobody) {
@@ -155,11 +160,7 @@ TEST_F(EndToEnd, AStrangerOnTheChannelGetsNoCommandAndStopsNobody) {
     EXPECT_EQ(talk("COMMAND 70000\n"), "DONE\n") << "an id out of range runs nothing";
     EXPECT_EQ(talk(std::string(4096, 'x')), "") << "a line that never ends is cut off";
 
-    auto second = Start({"--date", "2004-12-25"}, "second");
-    EXPECT_EQ(second->Wait(), 0) << Output("second");
-    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
-    first->Signal(SIGTERM);
-    EXPECT_EQ(first->Wait(), 0);
+    ExpectASecondStartToDeferTo(*first);
 }
 
 TEST_F(EndToEnd, DamagedSettingsAreKeptAsideAndTheRunGoesOn) {
