@@ -56,8 +56,9 @@ protected:
     // Text is mostly one character at a time; glyphs whose ink lies across their clip's width
     // wait here and are drawn together, before anything else touches the image. False: draw
     // them now.
+    // `positions` are from `origin`, on the baseline.
     virtual bool HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
-                            const QRect& area);
+                            QPointF origin, const QRect& area);
 
 private:
     const QtFont& CurrentFont();

@@ -69,11 +69,11 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
     for (char16_t unit : text) {
         const QtFont::Glyph& glyph = font.Of(unit);
         glyphs.append(glyph.index);
-        positions.append(origin + QPointF(width, 0));
+        positions.append(QPointF(width, 0));
         width += glyph.advance;
     }
     const bool opaque = backgroundMode_ == BackgroundMode::Opaque && width > 0;
-    if (!opaque && !font.underline() && HoldGlyphs(font, glyphs, positions, area)) {
+    if (!opaque && !font.underline() && HoldGlyphs(font, glyphs, positions, origin, area)) {
         Changed(area);
         return;
     }
@@ -88,18 +88,20 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
     run.setPositions(positions);
     run.setUnderline(font.underline());
     painter.setPen(ToQColor(textColour_));
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    // From the origin: an underline starts where the run does.
+    painter.drawGlyphRun(origin, run);
     painter.end();
     Changed(area);
 }
 
 bool ImageSurface::HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
-                              const QRect& area) {
+                              QPointF origin, const QRect& area) {
     // Hinted glyphs are drawn at whole pixels: one placed between two may land a pixel to
     // either side of where it was asked for.
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QRectF ink = font.InkBounds(glyphs[i]).translated(positions[i]);
-        const qreal slack = positions[i].x() == std::floor(positions[i].x()) ? 0 : 1;
+        const QPointF at = origin + positions[i];
+        const QRectF ink = font.InkBounds(glyphs[i]).translated(at);
+        const qreal slack = at.x() == std::floor(at.x()) ? 0 : 1;
         if (!ink.isEmpty() && (ink.left() < area.left() + slack || ink.right() > area.right() + 1 - slack)) return false;
     }
     // Text is clipped to its own line, above and below, whatever its ink: a band of the image.
@@ -111,7 +113,7 @@ bool ImageSurface::HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, 
     pending_.colour = colour;
     pending_.band = band;
     pending_.glyphs.append(glyphs);
-    pending_.positions.append(positions);
+    for (const QPointF& position : positions) pending_.positions.append(origin + position);
     return true;
 }
 

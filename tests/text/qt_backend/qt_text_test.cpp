@@ -196,7 +196,7 @@ public:
     using ImageSurface::ImageSurface;
 
 protected:
-    bool HoldGlyphs(const QtFont&, const QList<quint32>&, const QList<QPointF>&, const QRect&) override {
+    bool HoldGlyphs(const QtFont&, const QList<quint32>&, const QList<QPointF>&, QPointF, const QRect&) override {
         return false;
     }
 };
@@ -259,6 +259,26 @@ INSTANTIATE_TEST_SUITE_P(Drawings, HeldGlyphCases, ::testing::Values(
         s.SetTextColour(kBlack);
     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtText, AnUnderlineRunsUnderItsTextOnly) {
+    QtFont underlined(FontRequest{kHebrewFace, 20, 400, true});
+    surface_.SelectFont(&underlined);
+    surface_.SetBackgroundMode(BackgroundMode::Transparent);
+    surface_.FillRect({0, 0, 240, 60}, kWhite);
+    const std::u16string text = u"\u05D0\u05D1\u05D2";
+    surface_.DrawTextAt(text, 100, 10, {0, 0, 240, 60});
+    const Ink ink = InkOf(surface_.image());
+    surface_.SelectFont(font_.get());
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.left, 99);
+    EXPECT_LE(ink.right, 101 + underlined.Width(text));
+    // Under the letters, below the baseline: a row inked from end to end.
+    const int baseline = 10 + underlined.metrics().ascent;
+    int fullRows = 0;
+    for (int y = baseline; y < 10 + underlined.metrics().height; ++y)
+        fullRows += InkOf(surface_.image(), QRect(100, y, underlined.Width(text), 1)).pixels >= underlined.Width(text) - 2;
+    EXPECT_GE(fullRows, 1);
+}
 
 struct BackgroundCase {
     const char* name;
