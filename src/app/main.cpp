@@ -34,7 +34,9 @@ int Run(int argc, char** argv, std::string picture, lumenta::RunningApplication&
     if (!picture.empty()) {
         const bool asked = !commandLine.screenshot.empty();
         const std::string line = asked ? commandLine.line : std::string("/today");
-        const int code = lumenta::RunScreenshot(line, picture, commandLine.width, commandLine.height);
+        lumenta::PictureRequest request{picture, commandLine.width, commandLine.height, commandLine.show,
+                                        commandLine.lesson, commandLine.topLine};
+        const int code = lumenta::RunScreenshot(line, request);
         if (code != 0) {
             std::fprintf(stderr, "lumenta: could not write %s\n", picture.c_str());
         } else if (!asked) {

@@ -1,14 +1,27 @@
 #pragma once
 // A window as a picture file: what the user would see of it, bars included.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/handles.h"
 
 namespace lumenta {
 
-// Writes the window's current look to `path` as PNG. False when there is no such window or
-// the file cannot be written.
+// Writes the window's current look to `path` (format from the suffix, PNG when it names none).
+// False when there is no such window or the file cannot be written.
 bool SaveWindowImage(WindowHandle window, std::string_view path);
+
+// Picture mode for dialogs: the next dialog to open is drawn once, written to `path` and
+// ended with Cancel instead of waiting for a user nobody can see.
+void CaptureNextDialog(std::string_view path);
+// Whether that dialog's picture was written; none while no dialog has opened since.
+std::optional<bool> DialogCaptureResult();
+
+// For window systems: the path the opening dialog's picture goes to, handed out once (empty:
+// no picture is wanted), and what became of it.
+std::string TakeDialogCapture();
+void SetDialogCaptureResult(bool written);
 
 }  // namespace lumenta

@@ -1,6 +1,9 @@
 #include "shell/command_line.h"
 
+#include <optional>
 #include <tuple>
+
+#include "store/lesson_store.h"
 
 namespace lumenta {
 
@@ -43,6 +46,29 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
         if (side < 1 || side > kMaxWindowSide) return std::nullopt;
     return std::pair{sides[0], sides[1]};
 }
+
+namespace {
+
+// The value of an option written "--name VALUE" or "--name=VALUE"; empty when there is none.
+std::string_view OptionValue(std::span<const std::string_view> arguments, std::size_t& i, std::string_view name) {
+    std::string_view argument = arguments[i];
+    if (argument.size() > name.size()) return argument.substr(name.size() + 1);
+    return i + 1 < arguments.size() ? arguments[++i] : std::string_view();
+}
+
+// A decimal number of at most six digits between `low` and `high`.
+std::optional<int> ParseNumber(std::string_view text, int low, int high) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
@@ -95,6 +121,29 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
                 return result;
             }
             std::tie(result.width, result.height) = *size;
+        } else if (argument == "--show" || argument.starts_with("--show=")) {
+            std::string_view value = OptionValue(arguments, i, "--show");
+            if (value.empty()) {
+                result.error = "--show needs a screen: page, index, search, font or about";
+                return result;
+            }
+            result.show = value;
+        } else if (argument == "--lesson" || argument.starts_with("--lesson=")) {
+            std::string_view value = OptionValue(arguments, i, "--lesson");
+            std::optional<int> lesson = ParseNumber(value, 1, kLessonCount);
+            if (!lesson) {
+                result.error = "not a lesson number (1-267): " + std::string(value);
+                return result;
+            }
+            result.lesson = *lesson;
+        } else if (argument == "--line" || argument.starts_with("--line=")) {
+            std::string_view value = OptionValue(arguments, i, "--line");
+            std::optional<int> line = ParseNumber(value, 0, 65535);
+            if (!line) {
+                result.error = "not a line number (0-65535): " + std::string(value);
+                return result;
+            }
+            result.topLine = *line;
         } else if (argument.starts_with("--")) {
             result.error = "unknown option: " + std::string(argument);
             return result;
@@ -103,6 +152,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.line.append(argument);
         }
     }
+    if (result.screenshot.empty() && (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
+        result.error = "--show, --lesson and --line describe a picture: give --screenshot FILE too";
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/screenshot.h"
 
+#include <array>
+#include <cstdio>
 #include <utility>
 
 #include "calendar/select_lesson.h"
@@ -9,7 +11,9 @@
 #include "platform/window_image.h"
 #include "shell/app_main.h"
 #include "shell/app_state.h"
+#include "shell/command_ids.h"
 #include "shell/command_line.h"
+#include "shell/commands.h"
 #include "shell/settings.h"
 #include "view/text_view.h"
 
@@ -32,7 +36,31 @@ private:
 
 }  // namespace
 
-int RunScreenshot(std::string_view commandLine, std::string_view path, int width, int height) {
+int PictureCommand(std::string_view name) {
+    struct Screen {
+        std::string_view name;
+        int command;
+    };
+    static constexpr std::array<Screen, 6> kScreens{{
+        {"", 0},
+        {"page", 0},
+        {"index", kCommandIndex},
+        {"search", kCommandSearch},
+        {"font", kCommandFont},
+        {"about", kCommandAbout},
+    }};
+    for (const Screen& screen : kScreens)
+        if (screen.name == name) return screen.command;
+    return -1;
+}
+
+int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
+    const int command = PictureCommand(request.show);
+    if (command < 0) {
+        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about)\n",
+                     static_cast<int>(request.show.size()), request.show.data());
+        return 1;
+    }
     const UnseenMessageBoxes unseen;
     App() = AppState{};
     Switches() = ShellSwitches{};
@@ -44,20 +72,32 @@ int RunScreenshot(std::string_view commandLine, std::string_view path, int width
     LoadSettings();
     if (app.ended) return 1;
     SelectLesson(0, app.todaySwitch);
+    if (request.lesson > 0) SelectLesson(static_cast<std::uint16_t>(request.lesson), false);
+    if (request.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(request.topLine);
     if (!RegisterMainClass(kMainClassName)) return 1;
 
     WindowCreation creation;
     creation.className = kMainClassName;
     creation.title = kMainTitle;
     creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
-    if (width > 0 && height > 0) {
-        creation.width = width;
-        creation.height = height;
+    if (request.width > 0 && request.height > 0) {
+        creation.width = request.width;
+        creation.height = request.height;
     }
     WindowHandle window = CreateAppWindow(creation);
     if (!window) return 1;
     PaintNow(window);
-    const bool written = SaveWindowImage(window, path);
+    bool written = false;
+    if (command == 0) {
+        written = SaveWindowImage(window, request.path);
+    } else {
+        CaptureNextDialog(request.path);
+        HandleCommand(window, static_cast<std::uint16_t>(command));
+        written = DialogCaptureResult().value_or(false);
+        if (!DialogCaptureResult())
+            std::fprintf(stderr, "lumenta: the %s screen did not open\n", request.show.c_str());
+        CaptureNextDialog({});
+    }
     // A picture changes nothing the user keeps: the end of this run saves nothing.
     app.settingsLoaded = false;
     DestroyAppWindow(window);

@@ -2,13 +2,26 @@
 // The reader drawn once into a picture file, for documentation, tests and machines without
 // a display. No running copy is consulted and nothing of the run is saved.
 
+#include <string>
 #include <string_view>
 
 namespace lumenta {
 
+struct PictureRequest {
+    std::string path;           // where the picture goes; the suffix picks the format
+    int width = 0, height = 0;  // the window's size; 0: the usual size
+    std::string show;           // "page" (also when empty), "index", "search", "font" or "about"
+    int lesson = 0;             // 1..267; 0: the lesson a start would open
+    int topLine = -1;           // the page's top line; −1: where a start would place it
+};
+
 // Opens the main window as a start would (settings, lesson selection, `commandLine` with
-// "/today"), `width` x `height` pixels (0: the usual size), writes its look to `path` as PNG
-// and closes it. 0 when the picture was written, 1 when not.
-int RunScreenshot(std::string_view commandLine, std::string_view path, int width, int height);
+// "/today"), shows what `request` asks for, writes its look and closes it. 0 when the picture
+// was written, 1 when not.
+int RunScreenshot(std::string_view commandLine, const PictureRequest& request);
+
+// The command that opens screen `name` over the page (0 for the page itself), or −1 when the
+// picture mode knows no such screen.
+int PictureCommand(std::string_view name);
 
 }  // namespace lumenta

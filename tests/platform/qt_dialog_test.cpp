@@ -1,12 +1,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,8 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
+#include "platform/temp_config_home.h"
+#include "platform/window_image.h"
 
 namespace lumenta {
 namespace {
@@ -262,6 +268,23 @@ TEST_F(QtDialogTest, DestroyingTheOwnerEndsTheDialogAsCancel) {
     };
     EXPECT_EQ(RunDialog(owner, 900, DialogProc, 0), kCommandCancel);
     EXPECT_EQ(gLog.back().message, Msg::Destroy);
+}
+
+// The picture mode draws the next dialog once, ends it as Cancel and leaves later ones alone.
+TEST_F(QtDialogTest, CapturedDialogIsPaintedWrittenAndCancelled) {
+    testing::TempConfigHome folder;
+    const std::filesystem::path picture = folder.root() / "dialog.png";
+    CaptureNextDialog(picture.string());
+    EXPECT_FALSE(DialogCaptureResult().has_value());
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), kCommandCancel);
+    EXPECT_EQ(DialogCaptureResult(), std::optional<bool>(true));
+    EXPECT_TRUE(std::any_of(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::Paint; }));
+    QImage image(QString::fromStdString(picture.string()));
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 0);
+
+    gScript = [](WindowHandle dialog) { EndDialog(dialog, 4); };
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), 4) << "only the next dialog is captured";
 }
 
 TEST_F(QtDialogTest, MissingOrUnreadableTemplateRunsNothing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace lumenta {
 namespace {
 
@@ -67,6 +70,43 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MonthThirteen", {"--date", "2005-13-01"}, "", std::nullopt, false, false, true},
         LineCase{"SlashDate", {"--date", "2005/01/01"}, "", std::nullopt, false, false, true},
         LineCase{"UnknownOption", {"--colour"}, "", std::nullopt, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PictureCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string show;
+    int lesson, topLine;
+    bool error;
+};
+
+class PictureOptions : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureOptions, DescribeOnePicture) {
+    const PictureCase& c = GetParam();
+    CommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(!parsed.error.empty(), c.error) << parsed.error;
+    if (c.error) return;
+    EXPECT_EQ(parsed.show, c.show);
+    EXPECT_EQ(parsed.lesson, c.lesson);
+    EXPECT_EQ(parsed.topLine, c.topLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureOptions,
+    ::testing::Values(
+        PictureCase{"PageOnly", {"--screenshot", "a.png"}, "", 0, -1, false},
+        PictureCase{"LessonAndLine", {"--screenshot", "a.png", "--lesson", "144", "--line", "12"}, "", 144, 12, false},
+        PictureCase{"WithEquals", {"--screenshot=a.png", "--lesson=267", "--line=0", "--show=index"}, "index", 267, 0,
+                    false},
+        PictureCase{"Screen", {"--screenshot", "a.png", "--show", "about"}, "about", 0, -1, false},
+        PictureCase{"LessonZero", {"--screenshot", "a.png", "--lesson", "0"}, "", 0, -1, true},
+        PictureCase{"LessonPastTheYear", {"--screenshot", "a.png", "--lesson", "268"}, "", 0, -1, true},
+        PictureCase{"LessonNotANumber", {"--screenshot", "a.png", "--lesson", "12a"}, "", 0, -1, true},
+        PictureCase{"LineTooFar", {"--screenshot", "a.png", "--line", "65536"}, "", 0, -1, true},
+        PictureCase{"LineNegative", {"--screenshot", "a.png", "--line", "-1"}, "", 0, -1, true},
+        PictureCase{"ShowWithoutScreen", {"--screenshot", "a.png", "--show"}, "", 0, -1, true},
+        PictureCase{"WithoutAPicture", {"--lesson", "5"}, "", 0, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

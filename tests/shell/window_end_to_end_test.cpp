@@ -163,6 +163,32 @@ TEST_F(Reader, ScreenshotOfALessonThatCannotBeLoadedSaysSoAndFinishes) {
     EXPECT_EQ(PngSize(ReadFile(picture)), (std::pair{200, 150}));
 }
 
+// A publisher checks any page: --lesson and --line pick it, as a start on that lesson's day would.
+TEST_F(Reader, ScreenshotOfAnyLessonAndLine) {
+    auto picture = [&](const std::string& name, std::vector<std::string> arguments) {
+        const std::filesystem::path file = home.root() / name;
+        arguments.insert(arguments.end(), {"--screenshot", file.string(), "--size", "300x400"});
+        auto run = Start(std::move(arguments), name);
+        EXPECT_EQ(run->Wait(), 0) << Output(name);
+        return ReadFile(file);
+    };
+    const std::string ofItsDay = picture("day.png", {"--date", "2005-04-10"});
+    const std::string chosen = picture("chosen.png", {"--date", kDate, "--lesson", "144"});
+    const std::string lower = picture("lower.png", {"--date", kDate, "--lesson", "144", "--line", "6"});
+    EXPECT_FALSE(ofItsDay.empty());
+    EXPECT_EQ(chosen, ofItsDay);
+    EXPECT_NE(lower, chosen);
+    EXPECT_FALSE(std::filesystem::exists(settings()) && ReadFile(settings()).find("\"Lesson\"") != std::string::npos);
+}
+
+TEST_F(Reader, ScreenshotOfAnUnknownScreenSaysSo) {
+    const std::filesystem::path picture = home.root() / "page.png";
+    auto run = Start({"--date", kDate, "--screenshot", picture.string(), "--show", "nowhere"});
+    EXPECT_EQ(run->Wait(), 1);
+    EXPECT_NE(Output().find("no screen called nowhere"), std::string::npos) << Output();
+    EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
 // The name's suffix picks the format; a suffix no image writer knows gets PNG.
 TEST_F(Reader, ScreenshotFormatFollowsTheFileName) {
     for (auto [name, magic] : {std::pair{"page.bmp", std::string("BM")}, std::pair{"page.JPG", std::string("\xFF\xD8")},

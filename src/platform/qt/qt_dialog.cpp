@@ -6,11 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
 #include "platform/bitmap.h"
 #include "platform/qt/qt_display_edit.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/window_image.h"
 
 namespace lumenta {
 namespace {
@@ -175,10 +177,15 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
         if (!dialog->endCode) {
             frame->show();
             InvalidateWindow(dialog, nullptr, true);
-            QEventLoop loop;
-            dialog->loop = &loop;
-            if (!dialog->endCode && !quitPosted_) loop.exec();
-            dialog->loop = nullptr;
+            if (const std::string picture = TakeDialogCapture(); !picture.empty()) {
+                SetDialogCaptureResult(SaveWindowImage(dialog, picture));
+                if (Live(dialog) && !dialog->endCode) dialog->endCode = kCommandCancel;
+            } else {
+                QEventLoop loop;
+                dialog->loop = &loop;
+                if (!dialog->endCode && !quitPosted_) loop.exec();
+                dialog->loop = nullptr;
+            }
         }
         code = dialog->endCode.value_or(kCommandCancel);
         DestroyAppWindow(dialog);
