@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/app_state.h"
 #include "support/fixed_surface.h"
 #include "view/highlight.h"
 #include "view/line_layout.h"
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3) return 0;
     // The first bytes pick the page width, the letter base and the highlight.
     const int width = 8 + data[0];
-    App().fontSpec.letterBase = data[1] % 3 == 0 ? 97 : data[1] % 3 == 1 ? 224 : 1488;
+    const int letterBase = data[1] % 3 == 0 ? 97 : data[1] % 3 == 1 ? 224 : 1488;
     const std::uint16_t matchStart = data[2];
     data += 3;
     size -= 3;
@@ -24,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Rect page{10, 10, 10 + width, 190};
     FontSpec fontSpec;
     fontSpec.size = 12;
+    fontSpec.letterBase = letterBase;
     TextViewOwner view = CreateTextView(&surface, &page, fontSpec, 4);
     if (!view) return 0;
     ParagraphStream stream = ByteBuffer::Copy({data, size});

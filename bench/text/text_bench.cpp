@@ -13,7 +13,6 @@
 
 #include "support/ratio_reporter.h"
 #include "platform/memory.h"
-#include "shell/app_state.h"
 #include "store/lesson_store.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
@@ -60,11 +59,10 @@ WidthTable TestTable() {
     return table;
 }
 
-void Prepare(benchmark::State& state, bool reverse) {
+TextContext Prepare(benchmark::State& state, bool reverse) {
     if (LessonOne().runs.empty()) state.SkipWithError("lesson 1 is missing");
-    App().fontSpec.letterBase = kBaseUnicode;
-    App().flags = reverse ? kFlagReverse : 0;
     SharedConversionBuffer().base = kBaseLetterCode;
+    return TextContext{kBaseUnicode, reverse};
 }
 
 void Finish(benchmark::State& state, std::size_t allocationsBefore) {
@@ -104,14 +102,14 @@ BENCHMARK(BM_WidenBytes);
 
 // Each run converted with the drawing base that layout gives it.
 void ConvertPass(benchmark::State& state, bool reverse) {
-    Prepare(state, reverse);
+    const TextContext context = Prepare(state, reverse);
     ConversionBuffer& shared = SharedConversionBuffer();
     int pairs = 0;
     for (const Run& run : LessonOne().runs) ConvertRun(run.text, shared, run.length, &pairs);  // grow once
     const std::size_t before = AllocationCount();
     for (auto _ : state)
         for (const Run& run : LessonOne().runs) {
-            RightToLeftRun direction(run.rightToLeft);
+            RightToLeftRun direction(context, run.rightToLeft);
             benchmark::DoNotOptimize(ConvertRun(run.text, shared, run.length, &pairs));
             benchmark::ClobberMemory();
         }
@@ -144,7 +142,7 @@ BENCHMARK(BM_MeasureLinesWithTable);
 
 // Measuring whole runs and converting them, the work of laying out and drawing a page once.
 void BM_MeasureAndConvert(benchmark::State& state) {
-    Prepare(state, false);
+    const TextContext context = Prepare(state, false);
     const WidthTable table = TestTable();
     ConversionBuffer& shared = SharedConversionBuffer();
     for (const Run& run : LessonOne().runs) ConvertRun(run.text, shared, run.length, nullptr);
@@ -153,7 +151,7 @@ void BM_MeasureAndConvert(benchmark::State& state) {
         for (const Run& run : LessonOne().runs) {
             int width = 1 << 30, count = run.length;
             MeasureRunWithTable(&table, run.text, width, count);
-            RightToLeftRun direction(run.rightToLeft);
+            RightToLeftRun direction(context, run.rightToLeft);
             benchmark::DoNotOptimize(ConvertRun(run.text, shared, count, nullptr));
             benchmark::DoNotOptimize(width);
         }

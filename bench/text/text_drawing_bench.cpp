@@ -14,7 +14,6 @@
 
 #include "support/ratio_reporter.h"
 #include "platform/qt/qt_image_surface.h"
-#include "shell/app_state.h"
 #include "store/lesson_store.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
@@ -42,14 +41,15 @@ struct Page {
     int lineHeight = 0;
 };
 
+constexpr TextContext kUnicodeText{kBaseUnicode, false};
+
 Page& LessonPage() {
     static Page page = [] {
         Page p;
-        App().fontSpec.letterBase = kBaseUnicode;
         p.font = p.surface.CreateFont(FontRequest{u"DejaVu Sans", 24});
         p.surface.SelectFont(p.font.get());
         MarkUnbuilt(p.table);
-        BuildWidthTable(p.surface, p.table, false);
+        BuildWidthTable(p.surface, p.table, false, kBaseUnicode);
         p.lineHeight = p.surface.GetTextMetrics().height;
         p.stream = LoadRecord(1);
         for (const ParagraphRecord& r : Paragraphs(p.stream.bytes())) {
@@ -63,7 +63,7 @@ Page& LessonPage() {
                 at += count;
             }
         }
-        RightToLeftRun direction;
+        RightToLeftRun direction(kUnicodeText);
         for (const Line& line : p.lines) {
             const std::u16string_view units = ConvertRunUnits(line.text, SharedConversionBuffer(), line.count, nullptr);
             p.converted.push_back(QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size())));
@@ -96,7 +96,7 @@ void BM_DrawPointedRun(benchmark::State& state) {
     Page& page = LessonPage();
     for (auto _ : state)
         for (std::size_t i = 0; i < page.lines.size(); ++i) {
-            RightToLeftRun direction;
+            RightToLeftRun direction(kUnicodeText);
             DrawRunInView(page.surface, page.table, page.lines[i].text, page.lines[i].count, 0, LineTop(page, i),
                           kLineWidth, page.lineHeight);
         }
@@ -108,7 +108,7 @@ void BM_DrawRun(benchmark::State& state) {
     Page& page = LessonPage();
     for (auto _ : state)
         for (std::size_t i = 0; i < page.lines.size(); ++i) {
-            RightToLeftRun direction;
+            RightToLeftRun direction(kUnicodeText);
             DrawRun(page.surface, page.lines[i].text, page.lines[i].count, 0, LineTop(page, i), kLineWidth,
                     page.lineHeight);
         }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "bench_surface.h"
-#include "shell/app_state.h"
 #include "store/lesson_store.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
@@ -64,10 +63,11 @@ void EnsureGuiApplication() {
 class OwnEngine {
 public:
     OwnEngine() {
-        App().fontSpec.letterBase = kBaseUnicode;
-        App().fontSpec.size = 16;
+        FontSpec fontSpec;
+        fontSpec.letterBase = kBaseUnicode;
+        fontSpec.size = 16;
         const Rect page{0, 0, kPageWidth, kPageHeight};
-        view_ = CreateTextView(&surface_, &page, App().fontSpec, 100);
+        view_ = CreateTextView(&surface_, &page, fontSpec, 100);
     }
     TextView* view() { return view_.get(); }
     bench::AdvanceSurface& surface() { return surface_; }

@@ -8,6 +8,7 @@
 #include "platform/command_bar.h"
 #include "platform/handles.h"
 #include "platform/memory.h"
+#include "text/font_spec.h"
 
 namespace lumenta {
 
@@ -22,15 +23,7 @@ inline constexpr std::uint32_t kFlagTapPageMode = 0x7000000;
 inline constexpr std::uint32_t kFlagTapZonesVertical = 0x10000000;
 inline constexpr std::uint32_t kFlagTapPaging = 0x80000000;
 
-inline constexpr std::size_t kFaceNameUnits = 32;     // 31 characters and the terminator
 inline constexpr std::size_t kSearchStringBytes = 34;  // 33 letters and the terminator
-
-// The chosen font.
-struct FontSpec {
-    std::array<char16_t, kFaceNameUnits> faceName{};  // NUL-terminated; empty: never chosen
-    std::int32_t size = 0;                            // pixels; 0: the platform's default
-    std::int32_t letterBase = 0;                      // 97, 224 or 1488 ("FontAsciiBase")
-};
 
 struct AppState {
     FontSpec fontSpec;

@@ -113,6 +113,7 @@ void UpdateReverseCheck(WindowHandle window, int mode) {
     } else {
         app.flags &= ~kFlagReverse;
     }
+    if (app.view) app.view->reverse = state == 1;
 }
 
 void UpdateBookmarkCheck(WindowHandle window, int mode) {

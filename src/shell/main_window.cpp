@@ -181,6 +181,7 @@ void CreateReadingView(WindowHandle window) {
     }
     TextViewOwner view = CreateTextView(dc, &page, app.fontSpec, kInitialLineCapacity);
     if (!view) return;
+    view->reverse = (app.flags & kFlagReverse) != 0;
     app.view = view.release();
 
     ParagraphStream text = LoadRecord(app.lesson);

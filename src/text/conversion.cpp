@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "shell/app_state.h"
 #include "text/letter_code.h"
 
 namespace lumenta {
@@ -37,7 +36,7 @@ char16_t Mirror(char16_t unit) {
 }
 
 // Writes the converted codes and a terminating zero into `out`; returns the units written.
-int ConvertInto(const std::uint8_t* text, int length, int base, char16_t* out, int& pairs) {
+int ConvertInto(const std::uint8_t* text, int length, int base, bool reverse, char16_t* out, int& pairs) {
     pairs = 0;
     int written = 0;
     for (int i = 0; i < length && text[i] != 0; ++i) {
@@ -60,24 +59,24 @@ int ConvertInto(const std::uint8_t* text, int length, int base, char16_t* out, i
     out[written] = 0;
     // Only the units actually written are reversed: a zero byte inside `length` ends the run
     // early, and reversing `length` + pairs units would pull the terminator and stale units in.
-    if (written > 0 && base != kBaseLetterCode && (App().flags & kFlagReverse) != 0) ReverseRun(out, written);
+    if (written > 0 && base != kBaseLetterCode && reverse) ReverseRun(out, written);
     return written;
 }
 
-int BaseFor(const ConversionBuffer* buffer) {
-    if (buffer != nullptr && buffer->base != 0) return buffer->base;
-    return App().fontSpec.letterBase;
-}
+int BaseFor(const ConversionBuffer& buffer) { return buffer.base != 0 ? buffer.base : buffer.context.letterBase; }
 
 }  // namespace
 
 ConversionBuffer& SharedConversionBuffer() { return gShared; }
 
-RightToLeftRun::RightToLeftRun(bool rightToLeft) : active_(rightToLeft) {
-    if (active_) gShared.base = App().fontSpec.letterBase;
+RightToLeftRun::RightToLeftRun(const TextContext& context, bool rightToLeft)
+    : active_(rightToLeft), previous_(gShared.context) {
+    gShared.context = context;
+    if (active_) gShared.base = context.letterBase;
 }
 
 RightToLeftRun::~RightToLeftRun() {
+    gShared.context = previous_;
     if (active_) gShared.base = kBaseLetterCode;
 }
 
@@ -91,7 +90,7 @@ std::u16string_view ConvertRunUnits(const std::uint8_t* text, ConversionBuffer& 
         if (!buffer.units) return {};
     }
     int pairs = 0;
-    const int written = ConvertInto(text, length, BaseFor(&buffer), buffer.units.get(), pairs);
+    const int written = ConvertInto(text, length, BaseFor(buffer), buffer.context.reverse, buffer.units.get(), pairs);
     if (pairCounter != nullptr) *pairCounter = pairs;
     return {buffer.units.get(), static_cast<std::size_t>(written)};
 }
@@ -100,13 +99,14 @@ const char16_t* ConvertRun(const std::uint8_t* text, ConversionBuffer& buffer, i
     return ConvertRunUnits(text, buffer, length, pairCounter).data();
 }
 
-std::unique_ptr<char16_t[], ReleaseBlock> ConvertRun(const std::uint8_t* text, int length, int* pairCounter) {
+std::unique_ptr<char16_t[], ReleaseBlock> ConvertRun(const std::uint8_t* text, const TextContext& context, int length,
+                                                     int* pairCounter) {
     if (pairCounter != nullptr) *pairCounter = 0;
     if (text == nullptr || length < 0) length = 0;
     Units out = AllocateUnits(length);
     if (!out) return out;
     int pairs = 0;
-    ConvertInto(text, length, BaseFor(nullptr), out.get(), pairs);
+    ConvertInto(text, length, context.letterBase, context.reverse, out.get(), pairs);
     if (pairCounter != nullptr) *pairCounter = pairs;
     return out;
 }

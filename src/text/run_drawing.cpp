@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/surface.h"
-#include "shell/app_state.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
 #include "text/width_table.h"
@@ -62,7 +61,8 @@ void DrawRunColoured(Surface& surface, const std::uint8_t* run, int count, int x
 
 void DrawRunInView(Surface& surface, const WidthTable& table, const std::uint8_t* run, int count, int x, int y,
                    int width, int height) {
-    if (SharedConversionBuffer().base == kBaseUnicode && App().fontSpec.letterBase == kBaseUnicode) {
+    const ConversionBuffer& shared = SharedConversionBuffer();
+    if (shared.base == kBaseUnicode && shared.context.letterBase == kBaseUnicode) {
         DrawPointedRun(surface, table, run, count, Rect{x, y, x + width, y + height});
     } else {
         DrawRun(surface, run, count, x, y, width, height);

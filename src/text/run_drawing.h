@@ -24,7 +24,8 @@ void DrawRun(Surface& surface, const std::uint8_t* run, int count, int x, int y,
 void DrawRunColoured(Surface& surface, const std::uint8_t* run, int count, int x, int y, int width, int height,
                      Rgb text, Rgb background);
 
-// Right-to-left text in base 1488 glyph by glyph (DrawPointedRun), anything else with DrawRun.
+// Right-to-left text in base 1488 glyph by glyph (DrawPointedRun), anything else with DrawRun;
+// the shared buffer's context says which letter base the user chose.
 void DrawRunInView(Surface& surface, const WidthTable& table, const std::uint8_t* run, int count, int x, int y,
                    int width, int height);
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "shell/app_state.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
 
@@ -29,10 +28,10 @@ void MarkUnbuilt(WidthTable& table) {
     table.widths[1] = kUnbuiltMarker1;
 }
 
-void BuildWidthTable(Surface& surface, WidthTable& table, bool force) {
+void BuildWidthTable(Surface& surface, WidthTable& table, bool force, int letterBase) {
     if (!force && table.widths[0] != kUnbuiltMarker0 && table.widths[1] != kUnbuiltMarker1) return;
     // The user's letter base, not the drawing base: the table describes right-to-left letters.
-    const int base = App().fontSpec.letterBase;
+    const int base = letterBase;
     for (int code = kFirstTableCode; code <= kLastTableCode; ++code) {
         const char16_t character = MeasuredCharacter(code, base);
         const int width = surface.TextWidth(std::u16string_view(&character, 1));

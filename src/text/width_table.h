@@ -26,8 +26,9 @@ inline int TableWidth(const WidthTable& table, std::uint8_t code) {
 // Writes the two markers; whoever (re)creates the font the table belongs to calls it.
 void MarkUnbuilt(WidthTable& table);
 
-// Measures the letters in the surface's selected font, when forced or still marked unbuilt.
-void BuildWidthTable(Surface& surface, WidthTable& table, bool force);
+// Measures the letters in the surface's selected font as `letterBase` draws them, when forced or
+// still marked unbuilt.
+void BuildWidthTable(Surface& surface, WidthTable& table, bool force, int letterBase);
 
 // How many leading codes of `run` fit `width` (in: the limit, out: the width used); `count` is
 // in: the codes available, out: the codes that fit. Without a table the width is 0.

@@ -15,7 +15,7 @@ void HighlightLine(TextView& view, const LineRecord& line, int y) {
     const std::uint8_t* stream = view.text.data();
     const bool rightToLeft = line.flags & kFormatRightToLeft;
     const LineRuns runs = RunsOfLine(view, line);
-    RightToLeftRun base(rightToLeft);
+    RightToLeftRun base(TextContextOf(view), rightToLeft);
     if (line.hang != 0 && runs.word && rightToLeft) {
         // The whole hanging word, whether or not it lies in the match.
         int width = line.hang;

@@ -18,7 +18,7 @@ void DrawTextLine(TextView& view, const LineRecord& line, int y) {
     Surface& dc = view.dc;
     const bool rightToLeft = line.flags & kFormatRightToLeft;
     const LineRuns runs = RunsOfLine(view, line);
-    RightToLeftRun base(rightToLeft);
+    RightToLeftRun base(TextContextOf(view), rightToLeft);
     if (line.hang != 0 && runs.word) {
         int width = line.hang;
         int count = runs.wordLength;

@@ -156,7 +156,7 @@ PlatformFont* SelectStyleFont(TextView* view, int word) {
     PlatformFont* previous = view->dc.SelectFont(record ? record->font.get() : nullptr);
     if (record) {
         view->widths = &record->widths;
-        BuildWidthTable(view->dc, record->widths, made);
+        BuildWidthTable(view->dc, record->widths, made, view->fontSpec.letterBase);
     }
     return previous;
 }

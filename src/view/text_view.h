@@ -8,8 +8,9 @@
 #include "platform/geometry.h"
 #include "platform/memory.h"
 #include "platform/surface.h"
-#include "shell/app_state.h"
 #include "store/paragraph_stream.h"
+#include "text/font_spec.h"
+#include "text/text_context.h"
 #include "text/width_table.h"
 
 namespace lumenta {
@@ -57,7 +58,8 @@ struct TextView {
     Surface& dc;            // borrowed for the view's whole life
     ParagraphStream text;   // the text on display, or none
     int linesShown = 0;     // visual lines the last page drawing showed
-    FontSpec fontSpec;      // face and size of the fonts; its letter base is not consulted
+    FontSpec fontSpec;      // face and size of the fonts, and the letter base they draw in
+    bool reverse = false;   // right-to-left runs are turned round after conversion
     FontRecordOwner fonts;  // one record per style key met so far, newest first
     WidthTable* widths = nullptr;  // the table of the font record selected last
     int pageLeft = 0, pageTop = 0, pageWidth = 0, pageHeight = 0;
@@ -69,6 +71,9 @@ struct TextView {
     std::uint16_t matchStart = 0;  // highlighted stream offsets; both 0: no highlight
     std::uint16_t matchEnd = 0;
 };
+
+// The letter base and reverse bit the view's text is drawn with.
+inline TextContext TextContextOf(const TextView& view) { return TextContext{view.fontSpec.letterBase, view.reverse}; }
 
 struct ReleaseTextView {
     void operator()(TextView* view) const noexcept;

@@ -19,7 +19,8 @@ bool Present(const HeadingRef& heading) { return heading.format != 0; }
 // Left-to-right headings convert one to one; right-to-left ones with the user's letter base.
 class HeadingBase {
 public:
-    explicit HeadingBase(const HeadingRef& heading) : run_((heading.format & kFormatRightToLeft) != 0) {
+    HeadingBase(const TextView& view, const HeadingRef& heading)
+        : run_(TextContextOf(view), (heading.format & kFormatRightToLeft) != 0) {
         if (!(heading.format & kFormatRightToLeft)) SharedConversionBuffer().base = kBaseLetterCode;
     }
 
@@ -60,7 +61,7 @@ void DrawTitleBanner(TextView* view) {
     int widest = 0;
     for (HeadingRef* heading : order) {
         if (!Present(*heading)) continue;
-        HeadingBase base(*heading);
+        HeadingBase base(*view, *heading);
         int width = view->pageWidth;
         int count = static_cast<int>(heading->length);
         MeasureRun(dc, heading->text, width, count);
@@ -78,7 +79,7 @@ void DrawTitleBanner(TextView* view) {
     dc.FillRect(box, kYellow);
     for (HeadingRef* heading : order) {
         if (heading->length == 0) continue;
-        HeadingBase base(*heading);
+        HeadingBase base(*view, *heading);
         const int width = static_cast<int>(heading->width);
         DrawRunColoured(dc, heading->text, static_cast<int>(heading->length), box.left + (box.width() - width) / 2,
                         box.top, width, lineHeight, kRed, kYellow);

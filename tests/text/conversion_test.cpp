@@ -14,7 +14,7 @@ using testing::Codes;
 
 struct ConversionCase {
     const char* name;
-    int base;  // FontAsciiBase, with the buffer's base left at 0
+    int base;  // the context's letter base, with the buffer's base left at 0
     bool reverse;
     Codes run;
     int length;
@@ -28,16 +28,16 @@ TEST_P(ConversionCases, GiveTheUnitsAndThePairCounter) {
     const ConversionCase& c = GetParam();
     UseBase(c.base);
     SetReverse(c.reverse);
-    ConversionBuffer buffer;
+    ConversionBuffer buffer = Buffer();
     int pairs = 99;
     const char16_t* out = ConvertRun(c.run.data(), buffer, c.length, &pairs);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(std::u16string(out), c.expected);
     EXPECT_EQ(pairs, c.pairs);
 
-    // The owning form converts the same, with FontAsciiBase.
+    // The owning form converts the same, in the context's letter base.
     int ownedPairs = 99;
-    const auto owned = ConvertRun(c.run.data(), c.length, &ownedPairs);
+    const auto owned = ConvertRun(c.run.data(), context, c.length, &ownedPairs);
     ASSERT_NE(owned, nullptr);
     EXPECT_EQ(std::u16string(owned.get()), c.expected);
     EXPECT_EQ(ownedPairs, c.pairs);
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, ConversionCases, ::testing::Values(
 
 class Conversion : public testing::TextTest {};
 
-TEST_F(Conversion, TheBufferBaseWinsOverFontAsciiBaseUnlessZero) {
+TEST_F(Conversion, TheBufferBaseWinsOverTheContextsLetterBaseUnlessZero) {
     UseBase(kBaseUnicode);
     const Codes run = {97, 39};
-    ConversionBuffer buffer;
+    ConversionBuffer buffer = Buffer();
     buffer.base = kBaseLetterCode;
     EXPECT_EQ(std::u16string(ConvertRun(run.data(), buffer, 2, nullptr)), u"a'");
     buffer.base = kBaseCodePage;
@@ -81,7 +81,7 @@ TEST_F(Conversion, TheBufferBaseWinsOverFontAsciiBaseUnlessZero) {
 
 TEST_F(Conversion, TheBufferGrowsOnlyToTheLongestRunAndThenAllocatesNothing) {
     const Codes run(40, 97);
-    ConversionBuffer buffer;
+    ConversionBuffer buffer = Buffer();
     ConvertRun(run.data(), buffer, 10, nullptr);
     EXPECT_EQ(buffer.capacity, 10);
     const char16_t* memory = buffer.units.get();
@@ -99,14 +99,14 @@ TEST_F(Conversion, TheBufferGrowsOnlyToTheLongestRunAndThenAllocatesNothing) {
 
 TEST_F(Conversion, NoMemoryGivesNothingAndTheNextCallAllocatesAgain) {
     const Codes run = {97, 98, 99};
-    ConversionBuffer buffer;
+    ConversionBuffer buffer = Buffer();
     ConvertRun(run.data(), buffer, 1, nullptr);
     {
         AllocationFailure fail(1, true);
         int pairs = 5;
         EXPECT_EQ(ConvertRun(run.data(), buffer, 3, &pairs), nullptr);
         EXPECT_EQ(pairs, 0);
-        EXPECT_EQ(ConvertRun(run.data(), 3, nullptr), nullptr);
+        EXPECT_EQ(ConvertRun(run.data(), context, 3, nullptr), nullptr);
     }
     EXPECT_EQ(buffer.units, nullptr);
     EXPECT_EQ(buffer.capacity, 3);
@@ -119,7 +119,7 @@ TEST_F(Conversion, NoMemoryGivesNothingAndTheNextCallAllocatesAgain) {
 TEST_F(Conversion, WithoutMemoryToReverseTheRunStaysInDisplayOrder) {
     SetReverse(true);
     const Codes run = {16, 97};
-    ConversionBuffer buffer;
+    ConversionBuffer buffer = Buffer();
     ConvertRun(run.data(), buffer, 2, nullptr);
     AllocationFailure fail(1);  // the buffer fits: the only allocation is the reversal's copy
     const char16_t* out = ConvertRun(run.data(), buffer, 2, nullptr);
@@ -151,13 +151,16 @@ TEST_F(Conversion, ARightToLeftRunSetsTheDrawingBaseAndPutsBack97) {
     UseBase(kBaseCodePage);
     ConversionBuffer& shared = SharedConversionBuffer();
     EXPECT_EQ(shared.base, 0);
+    const TextContext reversed{kBaseCodePage, true};
     {
-        RightToLeftRun leftToRight(false);
+        RightToLeftRun leftToRight(reversed, false);
         EXPECT_EQ(shared.base, 0);
+        EXPECT_TRUE(shared.context.reverse) << "the context is the caller's either way";
     }
     EXPECT_EQ(shared.base, 0);
+    EXPECT_FALSE(shared.context.reverse) << "and the one before comes back";
     {
-        RightToLeftRun run;
+        RightToLeftRun run(reversed);
         EXPECT_EQ(shared.base, kBaseCodePage);
     }
     EXPECT_EQ(shared.base, kBaseLetterCode);

@@ -1,5 +1,5 @@
 #pragma once
-// A clean letter base, Flags word and drawing base for every text test, put back afterwards.
+// A clean text context and drawing base for every text test, put back afterwards.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_state.h"
 #include "text/conversion.h"
 
 namespace lumenta::testing {
@@ -17,30 +16,40 @@ using Codes = std::vector<std::uint8_t>;
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedSpec_ = App().fontSpec;
-        savedFlags_ = App().flags;
         savedBase_ = SharedConversionBuffer().base;
-        App().fontSpec.letterBase = kBaseUnicode;
-        App().flags = 0;
+        savedContext_ = SharedConversionBuffer().context;
+        context = TextContext{kBaseUnicode, false};
         SharedConversionBuffer().base = 0;
+        SharedConversionBuffer().context = context;
         SharedConversionBuffer().units.reset();
         SharedConversionBuffer().capacity = 0;
     }
     void TearDown() override {
-        App().fontSpec = savedSpec_;
-        App().flags = savedFlags_;
         SharedConversionBuffer().base = savedBase_;
+        SharedConversionBuffer().context = savedContext_;
     }
 
-    static void UseBase(int base) { App().fontSpec.letterBase = base; }
-    static void SetReverse(bool on) {
-        App().flags = on ? (App().flags | kFlagReverse) : (App().flags & ~kFlagReverse);
+    // The letter base and reverse bit the next conversions use, in the shared buffer as well.
+    void UseBase(int base) {
+        context.letterBase = base;
+        SharedConversionBuffer().context = context;
     }
+    void SetReverse(bool on) {
+        context.reverse = on;
+        SharedConversionBuffer().context = context;
+    }
+    // A buffer of the test's own, converting in the test's context.
+    ConversionBuffer Buffer() const {
+        ConversionBuffer buffer;
+        buffer.context = context;
+        return buffer;
+    }
+
+    TextContext context;
 
 private:
-    FontSpec savedSpec_;
-    std::uint32_t savedFlags_ = 0;
     int savedBase_ = 0;
+    TextContext savedContext_;
 };
 
 }  // namespace lumenta::testing

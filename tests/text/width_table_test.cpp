@@ -22,7 +22,7 @@ TEST_F(WidthTables, UnicodeBaseMeasuresTheLetterOfEachCode) {
     FixedSurface surface(100, 20, 10, {{0x05DA, 7}, {0xFB3C, 13}, {0x05D0, 9}, {0x05DC, 6}, {u'|', 4}, {0x05B8, 5}});
     WidthTable table;
     MarkUnbuilt(table);
-    BuildWidthTable(surface, table, false);
+    BuildWidthTable(surface, table, false, context.letterBase);
     EXPECT_EQ(WidthOf(table, 16), 7);   // qamats + final kaf: the kaf
     EXPECT_EQ(WidthOf(table, 89), 13);  // holam + lamed with dagesh: U+FB3C
     EXPECT_EQ(WidthOf(table, 90), 6);
@@ -39,7 +39,7 @@ TEST_F(WidthTables, OtherBasesMeasureTheCodePageCharacters) {
         UseBase(base);
         FixedSurface surface(100, 20, 10, {{0xE0, 5}, {0xFA, 8}, {u'a', 20}, {u'{', 30}, {u'~', 3}});
         WidthTable table;
-        BuildWidthTable(surface, table, true);
+        BuildWidthTable(surface, table, true, context.letterBase);
         EXPECT_EQ(WidthOf(table, 97), 5);   // alef, not the character 'a'
         EXPECT_EQ(WidthOf(table, 123), 8);  // tav, not '{'
         EXPECT_EQ(WidthOf(table, 126), 3);
@@ -62,7 +62,7 @@ TEST_P(RebuildCases, OnlyAMarkedOrForcedTableIsMeasured) {
     table.widths.fill(1);
     table.widths[0] = c.entry0;
     table.widths[1] = c.entry1;
-    BuildWidthTable(surface, table, c.force);
+    BuildWidthTable(surface, table, c.force, context.letterBase);
     EXPECT_EQ(surface.measures, c.rebuilt ? 112 : 0);
     EXPECT_EQ(WidthOf(table, 97), c.rebuilt ? 10 : 1);
 }

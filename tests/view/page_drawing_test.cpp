@@ -154,7 +154,7 @@ TEST_F(PageTest, AOneWordParagraphIsAllHangingWord) {
 }
 
 TEST_F(PageTest, PointedRightToLeftLinesAreDrawnGlyphByGlyphInTheUserBase) {
-    App().fontSpec.letterBase = kBaseUnicode;
+    spec_.letterBase = kBaseUnicode;
     MakeView(100, 100);
     ASSERT_EQ(Lay({{kRtlRight, 0, "\x16" "ab"}, {kPlainLeft, 0, "ab"}}), kLayoutDone);
     ASSERT_EQ(DrawPage(view.get(), false), 0);

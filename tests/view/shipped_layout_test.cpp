@@ -21,7 +21,7 @@ class ShippedLayout : public ViewTest, public ::testing::WithParamInterface<int>
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        App().fontSpec.letterBase = kBaseUnicode;
+        spec_.letterBase = kBaseUnicode;
     }
     testing::FixedSurface varied{600, 800, 10,
                                  {{u' ', 4}, {u'.', 3}, {u'\u05D9', 5}, {u'\u05DE', 12}, {u'\u05E9', 13}, {u'\u05D5', 6}}};

@@ -135,7 +135,7 @@ void PrintTo(const BaseCase& c, std::ostream* os) { *os << c.name; }
 class BannerBaseCases : public BannerTest, public ::testing::WithParamInterface<BaseCase> {};
 
 TEST_P(BannerBaseCases, FollowTheHeadingsDirection) {
-    App().fontSpec.letterBase = kBaseUnicode;
+    spec_.letterBase = kBaseUnicode;
     MakeView(200, 100, 0, 0);
     ASSERT_EQ(Lay({{GetParam().format, 0, "abc"}}), kLayoutDone);
     DrawTitleBanner(view.get());

@@ -76,17 +76,12 @@ protected:
     static constexpr int kSize = 20;
 
     void SetUp() override {
-        savedSpec_ = App().fontSpec;
-        savedFlags_ = App().flags;
-        App().fontSpec.letterBase = kBaseLetterCode;
-        App().flags = 0;
         SharedConversionBuffer().base = kBaseLetterCode;
         spec_.size = kSize;
+        spec_.letterBase = kBaseLetterCode;
     }
     void TearDown() override {
         view.reset();
-        App().fontSpec = savedSpec_;
-        App().flags = savedFlags_;
         SharedConversionBuffer().base = kBaseLetterCode;
     }
 
@@ -104,10 +99,6 @@ protected:
     FontSpec spec_;
     testing::FixedSurface surface{400, 400, 10, {{u'!', 7}}};
     TextViewOwner view;
-
-private:
-    FontSpec savedSpec_;
-    std::uint32_t savedFlags_ = 0;
 };
 
 }  // namespace testing

@@ -14,7 +14,6 @@
 
 #include "letter_encoder.h"
 #include "platform/qt/qt_image_surface.h"
-#include "shell/app_state.h"
 #include "store/lesson_store.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
@@ -130,7 +129,7 @@ StyleFont& FontFor(std::map<int, StyleFont>& fonts, ImageSurface& surface, const
         style.font = surface.CreateFont(request);
         PlatformFont* previous = surface.SelectFont(style.font.get());
         MarkUnbuilt(style.table);
-        BuildWidthTable(surface, style.table, false);
+        BuildWidthTable(surface, style.table, false, o.base);
         style.lineHeight = surface.GetTextMetrics().height;
         surface.SelectFont(previous);
         const auto* qtFont = dynamic_cast<const QtFont*>(style.font.get());
@@ -153,12 +152,12 @@ int RunWidth(ImageSurface& surface, const StyleFont& style, const std::uint8_t* 
 
 // Breaks one text record into lines at spaces. Right-to-left text is read from its stored
 // end, so each line is the stretch that reaches furthest left and still fits.
-void BreakRecord(ImageSurface& surface, const StyleFont& style, const ParagraphRecord& r, int width,
-                 std::vector<Line>& lines) {
+void BreakRecord(ImageSurface& surface, const StyleFont& style, const TextContext& context, const ParagraphRecord& r,
+                 int width, std::vector<Line>& lines) {
     const std::uint8_t* text = r.text.data();
     const int n = static_cast<int>(r.text.size());
     const bool rtl = (r.format & kFormatRightToLeft) != 0;
-    RightToLeftRun direction(rtl);
+    RightToLeftRun direction(context, rtl);
     auto fits = [&](int from, int to) { return RunWidth(surface, style, text + from, to - from, rtl) <= width; };
     int begin = 0, end = n;
     while (begin < end) {
@@ -199,8 +198,7 @@ int main(int argc, char** argv) {
                      "         --out FILE.png\n");
         return 2;
     }
-    App().fontSpec.letterBase = o.base;
-    if (o.reverse) App().flags |= kFlagReverse;
+    const TextContext context{o.base, o.reverse};
     SharedConversionBuffer().base = kBaseLetterCode;
 
     const std::vector<std::uint8_t> stream = SourceStream(o);
@@ -218,7 +216,7 @@ int main(int argc, char** argv) {
             lines.push_back({r.offset, 0, r.format, r.second > 160 ? (r.second - 160) * textWidth * 2 / 100 : r.second});
         } else {
             measure.SelectFont(style.font.get());
-            BreakRecord(measure, style, r, textWidth, lines);
+            BreakRecord(measure, style, context, r, textWidth, lines);
         }
         if (r.format & kFormatSpaceAfter) lines.push_back({r.offset, 0, r.format, 0});
     }
@@ -241,7 +239,7 @@ int main(int argc, char** argv) {
             surface.FillRect({x, y + style.lineHeight / 2, x + w, y + style.lineHeight / 2 + 1}, kBlack);
         } else if (line.ruleWidth < 0) {
             surface.SetTextColour(StyleColour(line.format));
-            RightToLeftRun direction(rtl);
+            RightToLeftRun direction(context, rtl);
             DrawRunInView(surface, style.table, stream.data() + line.offset, line.count, x, y, w, style.lineHeight);
             if (o.boxes) surface.FrameRect({x, y, x + w, y + style.lineHeight}, kRed);
         }

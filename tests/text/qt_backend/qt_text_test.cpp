@@ -7,7 +7,6 @@
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_image_surface.h"
-#include "shell/app_state.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
 #include "text/run_drawing.h"
@@ -60,15 +59,12 @@ Ink Difference(const QImage& a, const QImage& b) {
 class QtText : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = App().fontSpec.letterBase;
-        savedFlags_ = App().flags;
-        App().fontSpec.letterBase = kBaseUnicode;
-        App().flags = 0;
+        saved_ = SharedConversionBuffer().context;
+        SharedConversionBuffer().context = TextContext{kBaseUnicode, false};
         if (!UseFace(kHebrewFace)) GTEST_SKIP() << "DejaVu Sans is not installed";
     }
     void TearDown() override {
-        App().fontSpec.letterBase = saved_;
-        App().flags = savedFlags_;
+        SharedConversionBuffer().context = saved_;
         SharedConversionBuffer().base = kBaseLetterCode;
     }
 
@@ -77,7 +73,7 @@ protected:
         font_ = std::make_unique<QtFont>(FontRequest{face, 40});
         surface_.SelectFont(font_.get());
         MarkUnbuilt(table_);
-        BuildWidthTable(surface_, table_, false);
+        BuildWidthTable(surface_, table_, false, kBaseUnicode);
         return font_->matchesRequest();
     }
 
@@ -93,8 +89,7 @@ protected:
     WidthTable table_;
 
 private:
-    int saved_ = 0;
-    std::uint32_t savedFlags_ = 0;
+    TextContext saved_;
 };
 
 struct PointCase {
@@ -219,7 +214,7 @@ TEST_P(HeldGlyphCases, GlyphsDrawnTogetherLookAsIfDrawnOneByOne) {
         for (Surface* surface : {static_cast<Surface*>(&together), static_cast<Surface*>(&alone)}) {
             surface->SelectFont(&font);
             MarkUnbuilt(table_);
-            BuildWidthTable(*surface, table_, false);
+            BuildWidthTable(*surface, table_, false, kBaseUnicode);
             GetParam().draw(*surface, table_);
         }
         const Ink differs = Difference(together.image(), alone.image());

@@ -38,9 +38,8 @@ std::vector<std::uint8_t> Record(std::uint8_t format, std::uint8_t second, const
 class QtView : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = App().fontSpec;
-        App().fontSpec.letterBase = kBaseUnicode;
         FontSpec fontSpec;
+        fontSpec.letterBase = kBaseUnicode;
         std::copy(std::begin(kFace), std::end(kFace), fontSpec.faceName.begin());
         fontSpec.size = kSize;
         view_ = CreateTextView(&surface_, &kPage, fontSpec, 100);
@@ -48,7 +47,6 @@ protected:
     }
     void TearDown() override {
         view_.reset();
-        App().fontSpec = saved_;
     }
 
     // A subtitle, two right-to-left paragraphs with pointed letters and a half-width rule.
@@ -65,7 +63,6 @@ protected:
 
     ImageSurface surface_{QSize(260, 220)};
     TextViewOwner view_;
-    FontSpec saved_;
 };
 
 TEST_F(QtView, HighlightIsYellowBehindBlueTextAtTheMatch) {
@@ -133,7 +130,7 @@ TEST_F(QtView, BannerFramesStandWhereTheyBelong) {
     const int hT = surface_.GetTextMetrics().height;
     int headingWidth = kPage.width(), count = 7;
     {
-        RightToLeftRun base;
+        RightToLeftRun base(TextContextOf(*view_));
         MeasureRun(surface_, view_->text.data() + 2, headingWidth, count);
     }
     surface_.SelectFont(kept);
