@@ -8,4 +8,4 @@ function(lumenta_add_areas dir)
   endforeach()
 endfunction()
 
-set(LUMENTA_AREAS platform store text view calendar index search shell dialogs resources)
+set(LUMENTA_AREAS platform store text view record calendar index search shell dialogs resources)

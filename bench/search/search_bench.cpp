@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "record/app_state.h"
 #include "search/matcher.h"
 #include "search/search_again.h"
-#include "shell/app_state.h"
 #include "store/lesson_store.h"
 #include "support/ratio_reporter.h"
 
@@ -20,6 +20,12 @@ namespace {
 // Common letters with the common he at the end, so the anchor is met often: "xmjfe" is no word
 // of the edition.
 const std::string kAbsent = "xmjfe";
+
+// Nothing is found, so nothing around the view is ever redrawn.
+struct NoReader final : SearchReader {
+    void RedrawView() override {}
+    void UpdateBookmarkCheck(WindowHandle) override {}
+};
 
 std::vector<ParagraphStream> AllLessons() {
     std::vector<ParagraphStream> lessons;
@@ -52,7 +58,8 @@ void BM_SearchAgainNotFound(benchmark::State& state) {
     App().lesson = 1;
     std::copy(kAbsent.begin(), kAbsent.end(), App().searchString.begin());
     const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
-    for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(nullptr));
+    NoReader reader;
+    for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(reader, nullptr));
     SetMessageBoxPresenter(kept);
     App() = AppState{};
 }

@@ -11,8 +11,8 @@
 #include <QMainWindow>
 
 #include "platform/qt/qt_platform.h"
+#include "record/app_state.h"
 #include "shell/app_main.h"
-#include "shell/app_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/app_state.h"
+#include "record/app_state.h"
 
 namespace lumenta {
 

@@ -7,11 +7,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
-#include "shell/alloc_or_abort.h"
-#include "shell/app_state.h"
-#include "shell/settings.h"
-#include "shell/settings_store.h"
-#include "shell/shell_hooks.h"
+#include "record/app_state.h"
 
 namespace lumenta {
 namespace {
@@ -116,29 +112,27 @@ ByteBuffer IndexStreamJoin(ByteBuffer section, ByteBuffer index) {
 
 }  // namespace
 
-void BookmarksLoad(AppState& app) {
+bool BookmarksFromStored(AppState& app, std::span<const std::uint8_t> bytes) {
     BookmarksFree(app);
-    ByteBuffer stored = ReadSettingBlock(kSettingBookmarks, {}, nullptr);
-    if (!stored) return;
     // Only what stands before the first 0 entry is a bookmark; a value without one ends at
     // its last whole entry.
-    const std::span<const std::uint8_t> bytes = stored.bytes();
     const std::size_t entries = std::min(bytes.size() / 2, kMaxBookmarks);
     std::size_t count = 0;
     while (count < entries && ReadLe16(bytes, 2 * count) != 0) ++count;
-    auto* list = static_cast<std::uint16_t*>(AllocOrAbort((count + 1) * sizeof(std::uint16_t)));
-    if (!list) return;
+    auto* list = static_cast<std::uint16_t*>(Allocate((count + 1) * sizeof(std::uint16_t)));
+    if (!list) return false;
     for (std::size_t i = 0; i < count; ++i) list[i] = ReadLe16(bytes, 2 * i);
     list[count] = 0;
     app.bookmarks.reset(list);
     app.bookmarkCount = static_cast<std::uint16_t>(count);
+    return true;
 }
 
-bool BookmarksSave(const AppState& app) {
+std::vector<std::uint8_t> BookmarksToStored(const AppState& app) {
     const std::span<const std::uint16_t> entries = Entries(app);
     std::vector<std::uint8_t> bytes((entries.size() + 1) * 2, 0);
     for (std::size_t i = 0; i < entries.size(); ++i) WriteLe16(&bytes[2 * i], entries[i]);
-    return WriteSettingBlock(kSettingBookmarks, bytes);
+    return bytes;
 }
 
 void BookmarksFree(AppState& app) {
@@ -203,14 +197,6 @@ ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index) {
     if (!section) return index;
     BookmarksBuildSection(app, index.bytes(), section.bytes());
     return IndexStreamJoin(std::move(section), std::move(index));
-}
-
-void InstallBookmarkHooks() {
-    ShellHooks& hooks = Hooks();
-    hooks.bookmarksLoad = [] { BookmarksLoad(App()); };
-    hooks.bookmarksSave = [] { BookmarksSave(App()); };
-    hooks.bookmarksFree = [] { BookmarksFree(App()); };
-    hooks.isBookmarked = [] { return IsBookmarked(App()); };
 }
 
 }  // namespace lumenta

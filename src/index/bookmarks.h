@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/memory.h"
 
@@ -26,12 +28,11 @@ inline constexpr std::uint16_t kIndexLinkKey = 0x4000;         // plus the lesso
 // The heading's title in the letter code, display order: "סימן".
 inline constexpr std::array<std::uint8_t, 4> kBookmarksTitle = {112, 111, 106, 114};
 
-// Replaces the list with the stored one (none when there is no value). The stored value is
-// read up to its first 0 entry or its end, whichever comes first; an odd last byte is ignored.
-void BookmarksLoad(AppState& app);
-// Stores the list with its 0 entry, two bytes per lesson, little-endian; two 0 bytes without
-// a list. The result of the write.
-bool BookmarksSave(const AppState& app);
+// Replaces the list with the one in `stored`, read up to its first 0 entry or its end, whichever
+// comes first; an odd last byte is ignored. False, with no list, when there is no memory for it.
+bool BookmarksFromStored(AppState& app, std::span<const std::uint8_t> stored);
+// The list with its 0 entry, two bytes per lesson, little-endian; two 0 bytes without a list.
+std::vector<std::uint8_t> BookmarksToStored(const AppState& app);
 void BookmarksFree(AppState& app);
 
 // Whether app.lesson is in the list.
@@ -48,8 +49,5 @@ void BookmarkToggle(AppState& app, bool bookmarked);
 // returns the stream for the index view (the index itself when there is nothing to put in
 // front, or when memory or the stream's 16-bit length runs out). `index` may be empty.
 ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index);
-
-// Gives the shell its bookmark entries: load, save, free and the check mark's question.
-void InstallBookmarkHooks();
 
 }  // namespace lumenta

@@ -6,10 +6,8 @@
 
 #include "calendar/select_lesson.h"
 #include "platform/message_box.h"
+#include "record/app_state.h"
 #include "search/matcher.h"
-#include "shell/app_state.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -56,13 +54,13 @@ bool ShowLesson(std::uint16_t number, ParagraphStream text) {
     return true;
 }
 
-int ShowHit(WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length) {
+int ShowHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length) {
     ScrollToOffset(&view, anchor);
-    RedrawView(nullptr);
+    reader.RedrawView();
     view.matchStart = static_cast<std::uint16_t>(anchor - length + 1);
     view.matchEnd = static_cast<std::uint16_t>(anchor + 1);
     DrawPage(&view, true);
-    UpdateBookmarkCheck(owner, 1);
+    reader.UpdateBookmarkCheck(owner);
     DrawTitleBanner(&view);
     return 1;
 }
@@ -98,9 +96,9 @@ std::uint16_t SearchStartOffset(const TextView& view) {
     return static_cast<std::uint16_t>(topEnd - 1);
 }
 
-int SearchAgain(WindowHandle owner) { return SearchAgain(owner, StoredLesson); }
+int SearchAgain(SearchReader& reader, WindowHandle owner) { return SearchAgain(reader, owner, StoredLesson); }
 
-int SearchAgain(WindowHandle owner, LessonSource lessons) {
+int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons) {
     AppState& app = App();
     if (app.searchString[0] == 0) return 0;
     const SearchPattern pattern = MakeSearchPattern(app.searchString);
@@ -109,7 +107,7 @@ int SearchAgain(WindowHandle owner, LessonSource lessons) {
         TextView* view = app.view;
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), SearchStartOffset(*view), pattern, &length);
-            if (hit != 0) return ShowHit(owner, *view, hit, length);
+            if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
         }
         const int current = app.lesson;
         for (int step = 1; step <= kLessonCount; ++step) {
@@ -120,12 +118,12 @@ int SearchAgain(WindowHandle owner, LessonSource lessons) {
             if (!text) continue;
             const std::uint16_t hit = SearchText(text.bytes(), 0, pattern, &length);
             if (hit != 0 && ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
-                return ShowHit(owner, *app.view, hit, length);
+                return ShowHit(reader, owner, *app.view, hit, length);
         }
         view = app.view;
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), 0, pattern, &length);
-            if (hit != 0) return ShowHit(owner, *view, hit, length);
+            if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
         }
     }
     ShowMessageBox(owner, kNotFoundText, kNotFoundCaption);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/handles.h"
-#include "shell/app_main.h"
+#include "record/app_identity.h"
 #include "store/paragraph_stream.h"
 
 namespace lumenta {
@@ -25,10 +25,20 @@ std::uint16_t SearchStartOffset(const TextView& view);
 // Gives lesson `number` as a new stream, or none when it cannot be loaded.
 using LessonSource = ParagraphStream (*)(int number);
 
+// What showing a hit asks of the reader around the view; the shell implements it.
+class SearchReader {
+public:
+    virtual ~SearchReader() = default;
+    // Draws the page anew, with whatever goes with it (the scroll bar).
+    virtual void RedrawView() = 0;
+    // Sets the Bookmark mark of the lesson now shown, in the menu of `owner`.
+    virtual void UpdateBookmarkCheck(WindowHandle owner) = 0;
+};
+
 // Searches for App().searchString and shows the hit: 1 found and shown, 0 otherwise. Without a
 // hit the "Not Found!" box, owned by `owner`, is the only change. An empty pattern does nothing.
-int SearchAgain(WindowHandle owner);
+int SearchAgain(SearchReader& reader, WindowHandle owner);
 // The same over the lessons that `lessons` gives.
-int SearchAgain(WindowHandle owner, LessonSource lessons);
+int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons);
 
 }  // namespace lumenta

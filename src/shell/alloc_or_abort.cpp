@@ -4,24 +4,21 @@
 #include "shell/shutdown.h"
 
 namespace lumenta {
-namespace {
 
-void ReportAndEnd() {
+void EndRunOutOfMemory() {
     ShowMessageBox(nullptr, kOutOfMemoryText, kErrorCaption, MessageButtons::Ok, MessageIcon::Stop);
     ShutDown();
 }
 
-}  // namespace
-
 void* AllocOrAbort(std::size_t bytes) {
     void* block = Allocate(bytes);
-    if (!block) ReportAndEnd();
+    if (!block) EndRunOutOfMemory();
     return block;
 }
 
 ByteBuffer AllocBufferOrAbort(std::size_t bytes) {
     ByteBuffer buffer = ByteBuffer::Allocate(bytes);
-    if (!buffer) ReportAndEnd();
+    if (!buffer) EndRunOutOfMemory();
     return buffer;
 }
 

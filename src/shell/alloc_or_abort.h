@@ -19,4 +19,7 @@ void* AllocOrAbort(std::size_t bytes);
 // The same, owned: empty after the message and ShutDown.
 ByteBuffer AllocBufferOrAbort(std::size_t bytes);
 
+// The out-of-memory message and ShutDown, for a block that came from elsewhere.
+void EndRunOutOfMemory();
+
 }  // namespace lumenta

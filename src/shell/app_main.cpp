@@ -1,17 +1,14 @@
 #include "shell/app_main.h"
 
 #include "calendar/select_lesson.h"
-#include "index/bookmarks.h"
 #include "platform/desktop.h"
 #include "platform/running_copy.h"
+#include "record/app_state.h"
 #include "resources/image_resources.h"
-#include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/shell_hooks.h"
-#include "view/text_view.h"
 
 namespace lumenta {
 
@@ -21,8 +18,6 @@ int AppMain(std::string_view commandLine, ShowMode show) {
     // On a desktop there is no taskbar to look up, hide or show again.
     ReadShellSwitches();
     if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
-    InstallTextViewHooks();
-    InstallBookmarkHooks();
     if (!StartInstance(show)) return 0;
     // No accelerator table is stored: every message goes to its window as it comes.
     return RunMessageLoop();
@@ -61,15 +56,13 @@ WindowHandle StartInstance(ShowMode show) {
     if (Switches().fullScreen) SetFullScreen(window, true);
     ShowAppWindow(window, show);
     PaintNow(window);
-    if (app.fontSpec.faceName[0] == 0 && !app.ended && Hooks().firstRunFontChoice)
-        Hooks().firstRunFontChoice(window);
     return window;
 }
 
 bool RegisterMainClass(std::string_view className) {
     WindowClass windowClass;
     windowClass.name = className;
-    windowClass.procedure = Hooks().mainWindowProc ? Hooks().mainWindowProc : MainWindowProc;
+    windowClass.procedure = MainWindowProc;
     windowClass.redrawOnResize = true;
     windowClass.iconId = kProgramIconId;
     return RegisterWindowClass(windowClass);

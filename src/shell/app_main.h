@@ -4,12 +4,9 @@
 #include <string_view>
 
 #include "platform/window.h"
+#include "record/app_identity.h"
 
 namespace lumenta {
-
-// The window class, the window title and the message-box caption.
-inline constexpr std::string_view kMainClassName = "Lumenta - 5765 (yid)";
-inline constexpr std::string_view kMainTitle = "Lumenta - 5765 (yid)";
 
 // Runs the reader with the command line left after the options; returns the exit code.
 int AppMain(std::string_view commandLine, ShowMode show);

@@ -7,16 +7,27 @@
 #include "platform/command_bar.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "record/app_state.h"
 #include "search/search_again.h"
-#include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
-#include "shell/shell_hooks.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
 
 namespace lumenta {
+namespace {
+
+// A search hit redraws the page and the Bookmark mark of the lesson it shows.
+class ShellSearchReader final : public SearchReader {
+public:
+    void RedrawView() override { lumenta::RedrawView(nullptr); }
+    void UpdateBookmarkCheck(WindowHandle owner) override { lumenta::UpdateBookmarkCheck(owner, 1); }
+};
+
+ShellSearchReader gSearchReader;
+
+}  // namespace
 
 int HandleCommand(WindowHandle window, std::uint16_t identifier) {
     AppState& app = App();
@@ -36,7 +47,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         DrawPage(app.view, true);
         return kCommandHandled;
     case kCommandSearchAgain:
-        SearchAgain(app.mainWindow);
+        SearchAgain(gSearchReader, app.mainWindow);
         return kCommandHandled;
     case kCommandExit:
         DestroyAppWindow(window);
@@ -120,7 +131,7 @@ void UpdateBookmarkCheck(WindowHandle window, int mode) {
     SetMenuCheck(MainMenu(window), mode, kCommandBookmark, IsBookmarked() ? 1 : 0);
 }
 
-bool IsBookmarked() { return Hooks().isBookmarked && Hooks().isBookmarked(); }
+bool IsBookmarked() { return IsBookmarked(App()); }
 
 MenuHandle MainMenu(WindowHandle) { return CommandBarMenu(App().menuBar); }
 

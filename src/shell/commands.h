@@ -30,7 +30,7 @@ int SetMenuCheck(MenuHandle menu, int mode, std::uint16_t identifier, int value)
 void UpdateReverseCheck(WindowHandle window, int mode);
 void UpdateBookmarkCheck(WindowHandle window, int mode);
 
-// Whether the current lesson is bookmarked; false until the bookmarks fill in their hook.
+// Whether the current lesson is bookmarked.
 bool IsBookmarked();
 
 // The menu that holds the Go items, whichever bar carries it; none without a bar.

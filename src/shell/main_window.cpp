@@ -6,7 +6,7 @@
 #include "platform/command_bar.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
 #include "shell/menu_bar.h"

@@ -6,8 +6,8 @@
 #include "platform/bitmap.h"
 #include "platform/command_bar.h"
 #include "platform/menu.h"
+#include "record/app_state.h"
 #include "resources/image_resources.h"
-#include "shell/app_state.h"
 #include "shell/command_ids.h"
 
 namespace lumenta {

@@ -9,8 +9,8 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
+#include "record/app_state.h"
 #include "shell/app_main.h"
-#include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
@@ -67,8 +67,6 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     AppState& app = App();
     ReadShellSwitches();
     app.todaySwitch = IsTodaySwitch(commandLine);
-    InstallTextViewHooks();
-    InstallBookmarkHooks();
     LoadSettings();
     if (app.ended) return 1;
     SelectLesson(0, app.todaySwitch);

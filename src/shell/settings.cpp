@@ -6,9 +6,10 @@
 
 #include "platform/bitmap.h"
 #include "platform/program_path.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
+#include "shell/bookmark_settings.h"
 #include "shell/settings_store.h"
-#include "shell/shell_hooks.h"
+#include "view/text_view.h"
 
 namespace lumenta {
 namespace {
@@ -53,7 +54,7 @@ void LoadSettings() {
 
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
         app.markerBitmaps[i] = LoadBitmapResource(static_cast<std::uint16_t>(kFirstMarkerBitmap + i));
-    if (Hooks().bookmarksLoad) Hooks().bookmarksLoad();
+    BookmarksLoad(app);
 }
 
 void SaveSettings() {
@@ -69,7 +70,7 @@ void SaveSettings() {
     }
     if (app.fontSpec.size != 0) WriteSettingNumber(kSettingFontSize, app.fontSpec.size);
     if (app.fontSpec.letterBase != 0) WriteSettingNumber(kSettingFontAsciiBase, app.fontSpec.letterBase);
-    if (app.view && Hooks().topLine) WriteSettingNumber(kSettingLastPosition, Hooks().topLine(*app.view));
+    if (app.view) WriteSettingNumber(kSettingLastPosition, app.view->topLine);
     WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
     if (app.lesson != 0) WriteSettingNumber(kSettingLesson, app.lesson);
 }

@@ -1,27 +1,24 @@
 #include "shell/shutdown.h"
 
+#include "index/bookmarks.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
+#include "shell/bookmark_settings.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
-#include "shell/shell_hooks.h"
+#include "view/text_view.h"
 
 namespace lumenta {
 namespace {
 
 void ReleaseView(AppState& app) {
     if (!app.view) return;
-    if (Hooks().destroyTextView) Hooks().destroyTextView(app.view);
+    DestroyTextView(app.view, true);
     app.view = nullptr;
 }
 
 }  // namespace
-
-ShellHooks& Hooks() {
-    static ShellHooks hooks;
-    return hooks;
-}
 
 void ShutDown() {
     AppState& app = App();
@@ -36,13 +33,13 @@ void ShutDown() {
             SettingsWriteBatch batch;
             SaveSettings();
             ReleaseView(app);
-            if (Hooks().bookmarksSave) Hooks().bookmarksSave();
+            BookmarksSave(app);
             batch.Commit();
         } else {
             // Loading did not finish: what App() holds is not the user's, so nothing is saved.
             ReleaseView(app);
         }
-        if (Hooks().bookmarksFree) Hooks().bookmarksFree();
+        BookmarksFree(app);
     }
     PostQuit(0);
 }

@@ -3,7 +3,6 @@
 #include <new>
 #include <string>
 
-#include "shell/shell_hooks.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
 
@@ -159,11 +158,6 @@ PlatformFont* SelectStyleFont(TextView* view, int word) {
         BuildWidthTable(view->dc, record->widths, made, view->fontSpec.letterBase);
     }
     return previous;
-}
-
-void InstallTextViewHooks() {
-    Hooks().destroyTextView = [](TextView* view) { DestroyTextView(view, true); };
-    Hooks().topLine = [](const TextView& view) { return view.topLine; };
 }
 
 }  // namespace lumenta

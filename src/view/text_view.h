@@ -102,7 +102,4 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec);
 // before, for the caller to select back.
 PlatformFont* SelectStyleFont(TextView* view, int word);
 
-// Fills the shell's entries for the view (releasing it at shutdown, reading its top line).
-void InstallTextViewHooks();
-
 }  // namespace lumenta

@@ -18,10 +18,6 @@ using testing::ReadFile;
 
 class BookmarkCommand : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        InstallBookmarkHooks();
-    }
     LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
     int Checked() { return IsMenuItemChecked(MainMenu(window), kCommandBookmark); }
     // Answers the next questions with `answer`, recording them.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "index/bookmarks.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {

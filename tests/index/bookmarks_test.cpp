@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/bookmark_settings.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "shell/shell_fixture.h"
@@ -186,14 +187,13 @@ TEST_F(Bookmarks, EmptiedListIsSavedAsItsZeroEntry) {
 
 // The ends of the run: loaded by LoadSettings, saved and freed by ShutDown.
 TEST_F(Bookmarks, TheRunLoadsThemAtStartAndSavesThemAtTheEnd) {
-    InstallBookmarkHooks();
     ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, Bytes{5, 0, 4, 1, 0, 0}));
     LoadSettings();
     AppState& app = App();
     app.settingsLoaded = true;
     EXPECT_EQ(ListOf(app), (Lessons{5, 260}));
     app.lesson = 5;
-    EXPECT_TRUE(Hooks().isBookmarked());
+    EXPECT_TRUE(IsBookmarked(app));
     app.lesson = 12;
     BookmarkToggle(app, IsBookmarked(app));
     ShutDown();
@@ -202,7 +202,6 @@ TEST_F(Bookmarks, TheRunLoadsThemAtStartAndSavesThemAtTheEnd) {
 }
 
 TEST_F(Bookmarks, ListThatCannotBeMadeAtStartEndsTheRunAndKeepsTheStoredOne) {
-    InstallBookmarkHooks();
     const Bytes stored{5, 0, 4, 1, 0, 0};
     ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, stored));
     {

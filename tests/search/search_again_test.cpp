@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "record/app_state.h"
 #include "search/search_again.h"
-#include "shell/app_state.h"
 #include "store/lesson_store.h"
 #include "support/message_capture.h"
 #include "view/page_drawing.h"
@@ -76,7 +76,7 @@ protected:
         App().searchString = {};
         std::copy(pattern.begin(), pattern.end(), App().searchString.begin());
     }
-    int Again() { return SearchAgain(owner, FixtureLesson); }
+    int Again() { return SearchAgain(reader, owner, FixtureLesson); }
 
     // Offset of `what` inside paragraph p of lesson n.
     static std::uint16_t At(int n, std::size_t p, const std::string& what) {
@@ -90,6 +90,14 @@ protected:
         EXPECT_EQ(view->topLine, top);
     }
 
+    // Redraws the page as the main window does, minus the scroll bar it has not got here.
+    struct PageReader final : SearchReader {
+        void RedrawView() override { DrawPage(App().view, true); }
+        void UpdateBookmarkCheck(WindowHandle checkedOwner) override { checked.push_back(checkedOwner); }
+        std::vector<WindowHandle> checked;
+    };
+
+    PageReader reader;
     WindowHandle owner = reinterpret_cast<WindowHandle>(0x5A);
     testing::MessageCapture boxes;
 };
@@ -123,6 +131,7 @@ TEST_F(Search, GoesOnThroughTheLessonThenMovesToTheNextHit) {
     EXPECT_EQ(App().lastPosition, 0);
     EXPECT_EQ(gLoads, 3) << "lessons 6, 7 and 8";
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(reader.checked, (std::vector<WindowHandle>{owner, owner, owner})) << "each hit sets the Bookmark mark";
     // Highlight and banner are on the page: yellow in the hit's line, the banner's red frame below.
     int yellow = 0;
     for (int x = 0; x < 400; ++x) yellow += surface.PixelAt(x, 1) == kYellow;

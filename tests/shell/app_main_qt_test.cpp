@@ -8,12 +8,12 @@
 
 #include "platform/menu.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/temp_config_home.h"
+#include "record/app_state.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/app_main.h"
-#include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/shutdown.h"
-#include "platform/temp_config_home.h"
 
 namespace lumenta {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "index/bookmarks.h"
 #include "platform/menu.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
@@ -112,9 +113,8 @@ TEST_F(Commands, ReverseDrawsTheTextTheOtherWay) {
 }
 
 TEST_F(Commands, BookmarkMarkFollowsTheBookmarksOnEveryLessonChange) {
-    static std::uint16_t marked = 0;
-    marked = 31;
-    Hooks().isBookmarked = [] { return App().lesson == marked; };
+    App().lesson = 31;
+    BookmarkAdd(App());
     OpenOn(30);
     EXPECT_EQ(Checked(kCommandBookmark), 0);
     Command(kCommandNextArticle);

@@ -18,12 +18,11 @@
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/temp_config_home.h"
+#include "record/app_state.h"
 #include "resources/image_resources.h"
 #include "shell/app_main.h"
-#include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/shell_hooks.h"
 #include "support/message_capture.h"
 #include "view/text_view.h"
 
@@ -47,8 +46,6 @@ protected:
         SetLocalDateOverride(kFixedDate);
         App() = AppState{};
         Switches() = ShellSwitches{};
-        Hooks() = ShellHooks{};
-        InstallTextViewHooks();
         AppState& app = App();
         app.flags = kDefaultFlags;
         app.fontSpec.letterBase = kDefaultFontAsciiBase;
@@ -62,7 +59,6 @@ protected:
         InstallWindowSystem(previous_);
         SetLocalDateOverride(std::nullopt);
         App() = AppState{};
-        Hooks() = ShellHooks{};
         // Shutting down posts a quit, which Qt keeps until a loop runs.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();

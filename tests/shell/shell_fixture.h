@@ -1,5 +1,5 @@
 #pragma once
-// A clean run for shell tests: an empty settings folder, a fresh application record, no hooks,
+// A clean run for shell tests: an empty settings folder, a fresh application record
 // and message boxes recorded instead of shown.
 
 #include <string>
@@ -9,8 +9,7 @@
 
 #include "platform/message_box.h"
 #include "platform/temp_config_home.h"
-#include "shell/app_state.h"
-#include "shell/shell_hooks.h"
+#include "record/app_state.h"
 
 namespace lumenta::testing {
 
@@ -19,7 +18,6 @@ protected:
     void SetUp() override {
         App() = AppState{};
         Switches() = ShellSwitches{};
-        Hooks() = ShellHooks{};
         previous_ = SetMessageBoxPresenter([this](const MessageBoxRequest& request) {
             boxes.push_back(request.caption + "|" + request.text);
             return MessageAnswer::Ok;
@@ -28,7 +26,6 @@ protected:
     void TearDown() override {
         SetMessageBoxPresenter(previous_);
         App() = AppState{};
-        Hooks() = ShellHooks{};
     }
 
     TempConfigHome home;

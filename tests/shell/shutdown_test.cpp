@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "index/bookmarks.h"
 #include "platform/window_system.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "shell/shell_fixture.h"
+#include "support/fixed_surface.h"
+#include "view/text_view.h"
 
 namespace lumenta {
-
-struct TextView {
-    std::uint16_t topLine = 0;
-};
-
 namespace {
 
 using testing::ReadFile;
@@ -39,20 +37,6 @@ protected:
         ShellTest::SetUp();
         gEvents = &events;
         previous = InstallWindowSystem(&system);
-        Hooks().topLine = [](const TextView& view) {
-            gEvents->push_back("top line");
-            return view.topLine;
-        };
-        Hooks().destroyTextView = [](TextView* view) {
-            gEvents->push_back("destroy view");
-            delete view;
-        };
-        Hooks().bookmarksSave = [] {
-            gEvents->push_back("save bookmarks");
-            const std::uint8_t marks[] = {3, 0, 0, 0};
-            WriteSettingBlock("Bookmarks", marks);
-        };
-        Hooks().bookmarksFree = [] { gEvents->push_back("free bookmarks"); };
     }
     void TearDown() override {
         InstallWindowSystem(previous);
@@ -62,10 +46,16 @@ protected:
     void StartRun() {
         LoadSettings();
         App().settingsLoaded = true;
-        App().view = new TextView{12};
+        TextViewOwner view = CreateTextView(&surface, nullptr, FontSpec{}, 0);
+        ASSERT_TRUE(view);
+        view->topLine = 12;
+        App().view = view.release();
+        App().lesson = 3;
+        BookmarkAdd(App());
         App().lesson = 44;
     }
 
+    testing::FixedSurface surface{100, 100};
     RecordingSystem system;
     WindowSystem* previous = nullptr;
     std::vector<std::string> events;
@@ -74,9 +64,9 @@ protected:
 TEST_F(ShutDownTest, RunsTheEndOfRunInOrderAndSavesOnce) {
     StartRun();
     ShutDown();
-    EXPECT_EQ(events, (std::vector<std::string>{"free bitmap 201", "free bitmap 202", "free bitmap 203", "top line",
-                                                "destroy view", "save bookmarks", "free bookmarks", "quit 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"free bitmap 201", "free bitmap 202", "free bitmap 203", "quit 0"}));
     EXPECT_EQ(App().view, nullptr);
+    EXPECT_EQ(App().bookmarks, nullptr);
     std::string text = ReadFile(home.product());
     EXPECT_NE(text.find("\"LastPosition\"=dword:0000000c\n"), std::string::npos);
     EXPECT_NE(text.find("\"Lesson\"=dword:0000002c\n"), std::string::npos);
@@ -103,6 +93,7 @@ TEST_F(ShutDownTest, FailedAllocationReportsEndsTheRunAndReturnsNothing) {
     EXPECT_EQ(events.back(), "quit 0");
     EXPECT_NE(ReadFile(home.product()).find("\"Lesson\"=dword:0000002c\n"), std::string::npos);
 
+    const std::string saved = ReadFile(home.product());
     ByteBuffer buffer;
     {
         AllocationFailure failure(1);
@@ -110,7 +101,7 @@ TEST_F(ShutDownTest, FailedAllocationReportsEndsTheRunAndReturnsNothing) {
     }
     EXPECT_FALSE(buffer);
     EXPECT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "save bookmarks"), 1) << "the second failure saves nothing";
+    EXPECT_EQ(ReadFile(home.product()), saved) << "the second failure saves nothing";
 
     void* fine = AllocOrAbort(16);
     EXPECT_NE(fine, nullptr);

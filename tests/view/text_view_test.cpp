@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/memory.h"
-#include "shell/shell_hooks.h"
 #include "view/page_drawing.h"
 #include "view_fixture.h"
 
@@ -140,16 +139,6 @@ TEST_F(ViewTest, DestroyingKeepsTheViewWhenAsked) {
     EXPECT_FALSE(view->fonts->font);
     EXPECT_EQ(DrawPage(view.get(), true), -1);
     DestroyTextView(nullptr, true);
-}
-
-TEST_F(ViewTest, TheShellReleasesTheViewThroughItsHooks) {
-    MakeView(100, 100);
-    view->topLine = 7;
-    const ShellHooks saved = Hooks();
-    InstallTextViewHooks();
-    EXPECT_EQ(Hooks().topLine(*view), 7);
-    Hooks().destroyTextView(view.release());
-    Hooks() = saved;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_state.h"
+#include "record/app_state.h"
 #include "store/paragraph_stream.h"
 #include "support/fixed_surface.h"
 #include "text/conversion.h"

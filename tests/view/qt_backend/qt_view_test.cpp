@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/qt/qt_image_surface.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
 #include "text/width_table.h"

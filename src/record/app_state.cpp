@@ -1,4 +1,4 @@
-#include "shell/app_state.h"
+#include "record/app_state.h"
 
 namespace lumenta {
 
