@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/resources.h"
+#include "resources/resources.h"
 
 namespace lumenta {
 

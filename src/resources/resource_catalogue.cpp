@@ -1,10 +1,10 @@
-#include "platform/resource_catalogue.h"
+#include "resources/resource_catalogue.h"
 
 #include <vector>
 
 #include "resources/image_resources.h"
 #include "resources/program_resources.h"
-#include "store/edition_records.h"
+#include "resources/edition_records.h"
 
 namespace lumenta {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "store/edition_records.h"
+#include "resources/edition_records.h"
 
 namespace lumenta {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/edition_records.h"
+#include "resources/edition_records.h"
 #include "store/footer.h"
 
 namespace lumenta {

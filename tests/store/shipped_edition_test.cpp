@@ -11,7 +11,7 @@
 #include "platform/resources.h"
 #include "store/big_endian.h"
 #include "store/decompress.h"
-#include "store/edition_records.h"
+#include "resources/edition_records.h"
 #include "store/footer.h"
 #include "store/lesson_store.h"
 #include "support/message_capture.h"

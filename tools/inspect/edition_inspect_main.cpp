@@ -12,7 +12,7 @@
 #include <string>
 
 #include "store/big_endian.h"
-#include "store/edition_records.h"
+#include "resources/edition_records.h"
 #include "store/lesson_store.h"
 
 namespace {

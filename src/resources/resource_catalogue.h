@@ -1,10 +1,10 @@
 #pragma once
 // The catalogue of resources compiled into the program: the stored records of the edition
-// (generated at build time) and the program's own items from src/resources.
+// (generated at build time) and the program's own items.
 
 #include <span>
 
-#include "platform/resources.h"
+#include "resources/resources.h"
 
 namespace lumenta {
 

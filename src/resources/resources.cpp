@@ -1,6 +1,6 @@
-#include "platform/resources.h"
+#include "resources/resources.h"
 
-#include "platform/resource_catalogue.h"
+#include "resources/resource_catalogue.h"
 
 namespace lumenta {
 namespace {
