@@ -3,14 +3,11 @@
 // ends the run in order instead of letting the caller limp on.
 
 #include <cstddef>
-#include <string_view>
 
 #include "platform/memory.h"
+#include "shell/error_texts.h"
 
 namespace lumenta {
-
-inline constexpr std::string_view kOutOfMemoryText = "There is not enough memory, aborting";
-inline constexpr std::string_view kErrorCaption = "Error";
 
 // A block of `bytes` (contents undefined) from the one allocator, or nullptr after the
 // out-of-memory message and ShutDown. Free it with Release.

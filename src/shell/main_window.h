@@ -4,16 +4,14 @@
 // of the view and commands into HandleCommand.
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/messages.h"
+#include "shell/error_texts.h"
 
 namespace lumenta {
 
 struct TextView;
 
-inline constexpr std::string_view kResourceNotFound = "Resource not found";
-inline constexpr std::string_view kErrorCaption = "Error";
 inline constexpr int kInitialLineCapacity = 100;
 
 LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "shell/command_ids.h"
+#include "shell/alloc_or_abort.h"
 #include "shell/commands.h"
 
 namespace lumenta {

@@ -91,7 +91,8 @@ TEST_P(ShippedLayout, PlacesEveryCodeOnceInsideThePage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(View, ShippedLayout, ::testing::Values(120, 240, 480));
+INSTANTIATE_TEST_SUITE_P(View, ShippedLayout, ::testing::Values(120, 240, 480),
+                         [](const auto& info) { return "PageWidth" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace lumenta

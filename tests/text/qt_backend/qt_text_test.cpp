@@ -204,7 +204,7 @@ struct HeldCase {
 class HeldGlyphCases : public QtText, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldGlyphCases, GlyphsDrawnTogetherLookAsIfDrawnOneByOne) {
-    for (const auto [height, ratio] : {std::pair{14, 1.0}, std::pair{19, 1.0}, std::pair{40, 1.0}, std::pair{19, 2.0}}) {
+    for (const auto& [height, ratio] : {std::pair{14, 1.0}, std::pair{19, 1.0}, std::pair{40, 1.0}, std::pair{19, 2.0}}) {
         SCOPED_TRACE(::testing::Message() << height << " pixels at " << ratio << " device pixels each");
         QtFont font(FontRequest{kHebrewFace, height});
         ImageSurface together;
