@@ -91,6 +91,36 @@ struct PositionChange {
     std::uint32_t flags = 0;  // a desktop sets none of the upper bits
 };
 
+// The payloads that Size, Tap, VScroll and PositionChanged pack into their parameters, read by
+// the procedure that receives them, in one place.
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+};
+inline ClientSize ClientSizeOf(LParam second) {
+    const auto packed = static_cast<std::uintptr_t>(second);
+    return {LowWord(packed), HighWord(packed)};
+}
+
+struct TapPoint {
+    int x = 0;
+    int y = 0;
+};
+inline TapPoint TapPointOf(LParam second) {
+    const auto packed = static_cast<std::uintptr_t>(second);
+    return {static_cast<std::int16_t>(LowWord(packed)), static_cast<std::int16_t>(HighWord(packed))};
+}
+
+struct ScrollRequest {
+    std::uint16_t kind = 0;  // kScroll*
+    int thumb = 0;           // the thumb's position, for kScrollThumbPosition and kScrollThumbTrack
+};
+inline ScrollRequest ScrollRequestOf(WParam first) {
+    return {LowWord(first), static_cast<std::int16_t>(HighWord(first))};
+}
+
+inline const PositionChange* PositionChangeOf(LParam second) { return reinterpret_cast<const PositionChange*>(second); }
+
 struct DrawItemRequest {
     WindowHandle control = nullptr;
     std::uint16_t id = 0;

@@ -9,10 +9,9 @@
 #include "platform/handles.h"
 #include "platform/memory.h"
 #include "text/font_spec.h"
+#include "view/text_view.h"
 
 namespace lumenta {
-
-struct TextView;
 
 // Bits of the Flags word that more than one area reads.
 inline constexpr std::uint32_t kFlagLessonChosen = 0x4;
@@ -31,7 +30,7 @@ struct AppState {
     std::uint32_t flags = 0;         // the Flags word
     std::uint16_t lesson = 0;        // the current lesson, 1..267 ("Lesson")
     std::array<char, kSearchStringBytes> searchString{};  // letter code, NUL-terminated
-    TextView* view = nullptr;  // owned; ShutDown releases it through the view's own release
+    TextViewOwner view;  // the reading view, from the main window's creation to ShutDown
     std::int32_t menuBarOnBottom = 0;
     std::int32_t menuBarHeight = 0;
     std::int32_t surroundingGutter = 0;

@@ -44,7 +44,7 @@ bool ShowLesson(std::uint16_t number, ParagraphStream text) {
     const std::uint32_t keptFlags = app.flags;
     const std::uint16_t keptPosition = app.lastPosition;
     SelectLesson(app, number, true);
-    if (LayoutText(app.view, std::move(text), true) != kLayoutDone) {
+    if (LayoutText(app.view.get(), std::move(text), true) != kLayoutDone) {
         app.lesson = keptLesson;
         app.flags = keptFlags;
         app.lastPosition = keptPosition;
@@ -104,7 +104,7 @@ int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons) 
     const SearchPattern pattern = MakeSearchPattern(app.searchString);
     if (!pattern.empty()) {
         std::uint16_t length = 0;
-        TextView* view = app.view;
+        TextView* view = app.view.get();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), SearchStartOffset(*view), pattern, &length);
             if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
@@ -120,7 +120,7 @@ int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons) 
             if (hit != 0 && ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
                 return ShowHit(reader, owner, *app.view, hit, length);
         }
-        view = app.view;
+        view = app.view.get();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), 0, pattern, &length);
             if (hit != 0) return ShowHit(reader, owner, *view, hit, length);

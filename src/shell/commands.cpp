@@ -44,7 +44,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
     case kCommandReverse:
         UpdateReverseCheck(window, 0);
         // Only the drawing direction changes; the lines stay as laid out.
-        DrawPage(app.view, true);
+        DrawPage(app.view.get(), true);
         return kCommandHandled;
     case kCommandSearchAgain:
         SearchAgain(gSearchReader, app.mainWindow);
@@ -76,7 +76,7 @@ int GoToLesson(WindowHandle window, std::uint16_t lesson) {
         app.lastPosition = keptPosition;
         return 1;
     }
-    LayoutText(app.view, std::move(text), true);
+    LayoutText(app.view.get(), std::move(text), true);
     if (app.view) app.view->topLine = 0;
     RedrawView(window);
     UpdateBookmarkCheck(window, 1);

@@ -29,7 +29,7 @@ void ScrollBy(TextView* view, int delta) { ScrollView(view, delta, 1, true); }
 
 LResult KeyDown(WindowHandle window, WParam key) {
     AppState& app = App();
-    TextView* view = app.view;
+    TextView* view = app.view.get();
     // A page too short for a single line must still page the way the key says.
     const int step = view ? std::abs(PageStep(*view, KeyPageMode())) : 0;
     switch (key) {
@@ -69,18 +69,17 @@ LResult KeyDown(WindowHandle window, WParam key) {
     return 0;
 }
 
-LResult VerticalScroll(WindowHandle window, WParam first, LParam second) {
-    TextView* view = App().view;
+LResult VerticalScroll(WindowHandle window, const ScrollRequest& request, WParam first, LParam second) {
+    TextView* view = App().view.get();
     int delta = 0;
     if (view) {
-        const int thumb = static_cast<std::int16_t>(HighWord(first));
-        switch (LowWord(first)) {
+        switch (request.kind) {
         case kScrollLineUp: delta = -1; break;
         case kScrollLineDown: delta = 1; break;
         case kScrollPageUp: delta = -std::abs(view->linesShown - 1); break;
         case kScrollPageDown: delta = std::abs(view->linesShown - 1); break;
         case kScrollThumbPosition:
-        case kScrollThumbTrack: delta = thumb - view->topLine; break;
+        case kScrollThumbTrack: delta = request.thumb - view->topLine; break;
         case kScrollTop: delta = -view->topLine; break;
         case kScrollBottom: delta = 1; break;
         default: break;
@@ -115,22 +114,24 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
         }
         ShutDown();
         return 0;
-    case Msg::Size:
-        ResizePage(window, LowWord(static_cast<std::uintptr_t>(second)), HighWord(static_cast<std::uintptr_t>(second)));
+    case Msg::Size: {
+        const ClientSize size = ClientSizeOf(second);
+        ResizePage(window, size.width, size.height);
         return 0;
+    }
     case Msg::Activate:
         if (Switches().ignoreActivate != 0) return DefaultWindowProc(window, message, first, second);
         // A desktop has no taskbar or input panel to hide when the reader comes forward.
         return 0;
     case Msg::Paint:
         if (first == 0) BeginPaint(window);
-        DrawPage(app.view, true);
+        DrawPage(app.view.get(), true);
         if (first == 0) EndPaint(window);
         return 0;
     case Msg::SettingChange:
         return 0;
     case Msg::PositionChanged: {
-        const auto* change = reinterpret_cast<const PositionChange*>(second);
+        const PositionChange* change = PositionChangeOf(second);
         if (change && (change->flags & kUpperFlagBits) != 0 && (change->flags & kNoActivateFlag) != 0)
             DestroyAppWindow(window);
         return 0;
@@ -145,12 +146,11 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
             return DefaultWindowProc(window, message, first, second);
         return 0;
     case Msg::VScroll:
-        return VerticalScroll(window, first, second);
+        return VerticalScroll(window, ScrollRequestOf(first), first, second);
     case Msg::Tap:
         if (app.view) {
-            const auto point = static_cast<std::uintptr_t>(second);
-            TapPage(window, app.view, static_cast<std::int16_t>(LowWord(point)),
-                    static_cast<std::int16_t>(HighWord(point)));
+            const TapPoint point = TapPointOf(second);
+            TapPage(window, app.view.get(), point.x, point.y);
         }
         return 0;
     case Msg::LowMemory:
@@ -182,14 +182,14 @@ void CreateReadingView(WindowHandle window) {
     TextViewOwner view = CreateTextView(dc, &page, app.fontSpec, kInitialLineCapacity);
     if (!view) return;
     view->reverse = (app.flags & kFlagReverse) != 0;
-    app.view = view.release();
+    app.view = std::move(view);
 
     ParagraphStream text = LoadRecord(app.lesson);
     if (!text) {
         ShowMessageBox(window, kResourceNotFound, kErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    LayoutText(app.view, std::move(text), false);
+    LayoutText(app.view.get(), std::move(text), false);
     app.view->topLine = app.lastPosition;
     UpdateScrollBar(window);
 }
@@ -199,7 +199,7 @@ void ResizePage(WindowHandle window, int width, int height) {
     const int g = app.surroundingGutter;
     if (width > 2 * g) width -= 2 * g;
     if (height > 2 * g) height -= 2 * g;
-    TextView* view = app.view;
+    TextView* view = app.view.get();
     const int pageHeight = height - app.menuBarHeight;
     if (view && (view->pageWidth != width || view->pageHeight != pageHeight)) {
         ResizeTextView(view, width, pageHeight);
@@ -215,7 +215,7 @@ void UpdateScrollBar(WindowHandle window) {
 }
 
 void RedrawView(WindowHandle window) {
-    DrawPage(App().view, true);
+    DrawPage(App().view.get(), true);
     UpdateScrollBar(window ? window : App().mainWindow);
 }
 

@@ -13,9 +13,7 @@ namespace lumenta {
 namespace {
 
 void ReleaseView(AppState& app) {
-    if (!app.view) return;
-    DestroyTextView(app.view, true);
-    app.view = nullptr;
+    app.view.reset();
 }
 
 }  // namespace

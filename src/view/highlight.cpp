@@ -65,7 +65,7 @@ int DrawHighlight(TextView* view) {
     PageStart at = FindFirstVisibleLine(*view);
     const LineRecord& first = view->lines[at.line];
     int style = IsRuleLine(first) ? 1 : first.flags;
-    PlatformFont* kept = SelectStyleFont(view, style);
+    const StyleFontScope font(*view, style);
     for (int j = at.line; j < view->lineCount; ++j) {
         const LineRecord& line = view->lines[j];
         if (line.flags == 0 || at.room < line.height) break;
@@ -81,7 +81,6 @@ int DrawHighlight(TextView* view) {
         at.y += line.height * visual;
         at.room -= line.height * visual;
     }
-    view->dc.SelectFont(kept);
     return 0;
 }
 

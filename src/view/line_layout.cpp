@@ -241,10 +241,8 @@ int LayOut(TextView& view, std::span<const std::uint8_t> bytes) {
             return kLayoutNoMemory;
         }
     }
-    PlatformFont* kept = SelectStyleFont(&view, 1);
-    const int status = LayoutPass(view, bytes).Run();
-    view.dc.SelectFont(kept);
-    return status;
+    const StyleFontScope font(view, 1);
+    return LayoutPass(view, bytes).Run();
 }
 
 }  // namespace

@@ -85,25 +85,26 @@ int DrawPage(TextView* view, bool erase) {
     PageStart at = FindFirstVisibleLine(*view);
     int style = StyleOfFirstLine(view->lines[at.line]);
     const Rgb keptColour = dc.SetTextColour(kBlack);
-    PlatformFont* keptFont = SelectStyleFont(view, style | kStyleWithColour);
-    if (erase) FillViewRect(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, StockBrush::White);
-    for (int j = at.line; j < view->lineCount; ++j) {
-        const LineRecord& line = view->lines[j];
-        if (line.flags == 0 || at.room < line.height) break;
-        if (IsRuleLine(line)) {
-            const int middle = at.y + line.height / 2;
-            dc.FillRect({line.x, middle, line.x + line.width, middle + 1}, kBlack);
-        } else {
-            if ((line.flags ^ style) & kStyleKeyMask) SelectStyleFont(view, line.flags | kStyleWithColour);
-            style = line.flags;
-            DrawTextLine(*view, line, at.y);
+    {
+        const StyleFontScope font(*view, style | kStyleWithColour);
+        if (erase) FillViewRect(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, StockBrush::White);
+        for (int j = at.line; j < view->lineCount; ++j) {
+            const LineRecord& line = view->lines[j];
+            if (line.flags == 0 || at.room < line.height) break;
+            if (IsRuleLine(line)) {
+                const int middle = at.y + line.height / 2;
+                dc.FillRect({line.x, middle, line.x + line.width, middle + 1}, kBlack);
+            } else {
+                if ((line.flags ^ style) & kStyleKeyMask) SelectStyleFont(view, line.flags | kStyleWithColour);
+                style = line.flags;
+                DrawTextLine(*view, line, at.y);
+            }
+            const int visual = (line.flags & kFormatSpaceAfter) ? 2 : 1;
+            at.y += line.height * visual;
+            at.room -= line.height * visual;
+            view->linesShown += visual;
         }
-        const int visual = (line.flags & kFormatSpaceAfter) ? 2 : 1;
-        at.y += line.height * visual;
-        at.room -= line.height * visual;
-        view->linesShown += visual;
     }
-    dc.SelectFont(keptFont);
     dc.SetTextColour(keptColour);
     if (view->matchStart != 0 || view->matchEnd != 0) return DrawHighlight(view);
     return 0;

@@ -102,4 +102,17 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec);
 // before, for the caller to select back.
 PlatformFont* SelectStyleFont(TextView* view, int word);
 
+// SelectStyleFont for as long as it lives; then the font selected before is back.
+class StyleFontScope {
+public:
+    StyleFontScope(TextView& view, int word) : dc_(view.dc), kept_(SelectStyleFont(&view, word)) {}
+    ~StyleFontScope() { dc_.SelectFont(kept_); }
+    StyleFontScope(const StyleFontScope&) = delete;
+    StyleFontScope& operator=(const StyleFontScope&) = delete;
+
+private:
+    Surface& dc_;
+    PlatformFont* kept_;
+};
+
 }  // namespace lumenta

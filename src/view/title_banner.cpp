@@ -55,7 +55,7 @@ void DrawTitleBanner(TextView* view) {
     HeadingRef* const order[] = {&headings.title, &headings.subtitle};
     if (!Present(headings.title) && !Present(headings.subtitle)) return;
     Surface& dc = view->dc;
-    PlatformFont* kept = SelectStyleFont(view, kBannerStyle);
+    const StyleFontScope font(*view, kBannerStyle);
     const int lines = Present(headings.title) && Present(headings.subtitle) ? 2 : 1;
     const int lineHeight = dc.GetTextMetrics().height;
     int widest = 0;
@@ -86,7 +86,6 @@ void DrawTitleBanner(TextView* view) {
         box.top += lineHeight;
     }
     SharedConversionBuffer().base = kBaseLetterCode;
-    dc.SelectFont(kept);
 }
 
 }  // namespace lumenta

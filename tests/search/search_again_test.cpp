@@ -65,11 +65,12 @@ protected:
     // Shows lesson n at top line `top` on a page of `lines` lines.
     void Show(int n, std::uint16_t top = 0, int lines = 5) {
         MakeView(400, 20 * lines);
-        App().view = view.get();
+        App().view = std::move(ViewTest::view);
+        view = App().view.get();
         App().lesson = static_cast<std::uint16_t>(n);
-        ASSERT_EQ(LayoutText(view.get(), FixtureLesson(n), true), kLayoutDone);
+        ASSERT_EQ(LayoutText(view, FixtureLesson(n), true), kLayoutDone);
         view->topLine = top;
-        DrawPage(view.get(), true);
+        DrawPage(view, true);
         gLoads = 0;
     }
     void SetPattern(const std::string& pattern) {
@@ -92,12 +93,14 @@ protected:
 
     // Redraws the page as the main window does, minus the scroll bar it has not got here.
     struct PageReader final : SearchReader {
-        void RedrawView() override { DrawPage(App().view, true); }
+        void RedrawView() override { DrawPage(App().view.get(), true); }
         void UpdateBookmarkCheck(WindowHandle checkedOwner) override { checked.push_back(checkedOwner); }
         std::vector<WindowHandle> checked;
     };
 
     PageReader reader;
+    // The view on show, which the application record owns.
+    TextView* view = nullptr;
     WindowHandle owner = reinterpret_cast<WindowHandle>(0x5A);
     testing::MessageCapture boxes;
 };

@@ -49,7 +49,7 @@ protected:
         TextViewOwner view = CreateTextView(&surface, nullptr, FontSpec{}, 0);
         ASSERT_TRUE(view);
         view->topLine = 12;
-        App().view = view.release();
+        App().view = std::move(view);
         App().lesson = 3;
         BookmarkAdd(App());
         App().lesson = 44;

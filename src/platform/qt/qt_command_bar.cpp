@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 
@@ -164,7 +165,7 @@ bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle 
             allPictures = false;
         }
         QAction* action = bar->bar->addAction(icon, QString());
-        action->setToolTip(QString::fromUtf8(button.tip.data(), static_cast<qsizetype>(button.tip.size())));
+        action->setToolTip(FromUtf8(button.tip));
         action->setData(static_cast<uint>(button.command));
         KeepFocusOff(bar->bar, action);
         PlatformWindow* owner = bar->owner;
@@ -223,7 +224,7 @@ bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path)
     const QPixmap picture = window->widget->grab();
     // The file's suffix picks the format (.png, .bmp, .jpg, ...); PNG when it names none Qt
     // writes. Light compression: the picture is wanted now, not smallest.
-    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const QString file = FromUtf8(path);
     QImageWriter writer(file);
     if (!writer.canWrite()) writer.setFormat("PNG");
     writer.setQuality(80);

@@ -10,18 +10,13 @@
 
 #include "platform/bitmap.h"
 #include "platform/qt/qt_display_edit.h"
+#include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/window_image.h"
 
 namespace lumenta {
 namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString FromUtf16(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-std::u16string ToUtf16(const QString& text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
 
 template <typename Widget>
 Widget* As(PlatformWindow* window) {

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include "platform/qt/qt_strings.h"
+
 namespace lumenta {
 namespace {
 
@@ -39,14 +41,10 @@ QRawFont RawFont(const QString& family, int pixelSize, int weight) {
 
 int CellHeight(const QRawFont& raw) { return qRound(raw.ascent()) + qRound(raw.descent()); }
 
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
-    const QString family = ToQString(request.face);
+    const QString family = FromUtf16(request.face);
     int cell = request.height;
     if (cell <= 0) cell = kDefaultCellHeight;
     // The height asked for is the whole cell, ascent and descent together; the em is smaller.
@@ -106,9 +104,9 @@ std::vector<FontFamily> QtFontFamilies() {
     std::vector<FontFamily> families;
     for (const QString& name : QFontDatabase::families()) {
         const bool known = std::any_of(families.begin(), families.end(),
-                                       [&](const FontFamily& f) { return f.name == name.toStdU16String(); });
+                                       [&](const FontFamily& f) { return f.name == ToUtf16(name); });
         if (known) continue;
-        families.push_back({name.toStdU16String(), hebrew.contains(name) ? kHebrewCharset : kDefaultCharset});
+        families.push_back({ToUtf16(name), hebrew.contains(name) ? kHebrewCharset : kDefaultCharset});
     }
     return families;
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {
@@ -44,7 +45,7 @@ MenuHandle QtWindowSystem::CreateAppMenu() {
 
 void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) {
     if (!menu || !menu->menu) return;
-    QAction* action = menu->menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QAction* action = menu->menu->addAction(FromUtf8(text));
     action->setData(static_cast<uint>(id));
     QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {
         // Qt flips a checked item before it tells; the owner sets its marks itself.
@@ -62,7 +63,7 @@ void QtWindowSystem::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::str
     auto& all = menus_;
     auto found = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == submenu; });
     if (found == all.end()) return;
-    submenu->menu->setTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    submenu->menu->setTitle(FromUtf8(text));
     menu->menu->addMenu(submenu->menu.get());
     menu->submenus.push_back(std::move(*found));
     all.erase(found);
@@ -127,7 +128,7 @@ int QtWindowSystem::SetWindowToolBar(WindowHandle handle, std::span<const ToolBu
         if (strip && imageWidth > 0 && (button.image + 1) * imageWidth <= strip->image.width())
             icon = QIcon(QPixmap::fromImage(strip->image.copy(button.image * imageWidth, 0, imageWidth, imageHeight)));
         QAction* action = bar->addAction(icon, QString());
-        action->setToolTip(QString::fromUtf8(button.tip.data(), static_cast<qsizetype>(button.tip.size())));
+        action->setToolTip(FromUtf8(button.tip));
         action->setData(static_cast<uint>(button.command));
         const std::uint16_t command = button.command;
         QObject::connect(action, &QAction::triggered, [this, window, command] {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_strings.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,8 +32,8 @@ MessageAnswer PresentMessageBox(const MessageBoxRequest& request) {
     if (QtWindowSystem* system = TheQtWindowSystem())
         if (PlatformWindow* window = system->Live(request.owner)) owner = window->widget;
     QMessageBox box(owner);
-    box.setText(QString::fromStdString(request.text));
-    box.setWindowTitle(QString::fromStdString(request.caption));
+    box.setText(FromUtf8(request.text));
+    box.setWindowTitle(FromUtf8(request.caption));
     box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
                 : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                                            : QMessageBox::NoIcon);
@@ -90,7 +91,7 @@ void QtPlatform::CatchTerminationSignals() {
 }
 
 bool QtWindowSystem::OpenAddress(std::string_view address) {
-    return QDesktopServices::openUrl(QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()))));
+    return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
 }
 
 void QtWindowSystem::SetFullScreen(WindowHandle handle, bool on) {

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/resources.h"
 
@@ -82,8 +83,6 @@ QImage DecodePicture(std::span<const std::uint8_t> bytes) {
     for (const std::string& line : strings) lines.push_back(line.c_str());
     return QImage(lines.data());
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
