@@ -54,18 +54,6 @@ namespace {
 
 constexpr QSize kImageSize(16, 16);
 
-// Bars of this run; a record goes with DestroyCommandBar.
-std::vector<std::unique_ptr<PlatformCommandBar>>& Bars() {
-    static std::vector<std::unique_ptr<PlatformCommandBar>> bars;
-    return bars;
-}
-
-PlatformCommandBar* Known(CommandBarHandle handle) {
-    for (const auto& bar : Bars())
-        if (bar.get() == handle) return bar->bar ? bar.get() : nullptr;
-    return nullptr;
-}
-
 // The height of a bar holding a text button and a 16 x 16 picture, fixed before anything is
 // added, so that the page below can be laid out before the bar is filled.
 int MeasureBarHeight() {
@@ -91,10 +79,18 @@ void KeepFocusOff(QToolBar* bar, QAction* action) {
 
 }  // namespace
 
+void QtWindowSystem::CommandBarDeleter::operator()(PlatformCommandBar* bar) const { delete bar; }
+
+PlatformCommandBar* QtWindowSystem::KnownBar(CommandBarHandle handle) const {
+    for (const auto& bar : bars_)
+        if (bar.get() == handle) return bar->bar ? bar.get() : nullptr;
+    return nullptr;
+}
+
 CommandBarHandle QtWindowSystem::CreateCommandBar(WindowHandle handle, BarEdge edge) {
     PlatformWindow* window = Live(handle);
     if (!window || !window->client) return nullptr;
-    auto record = std::make_unique<PlatformCommandBar>();
+    std::unique_ptr<PlatformCommandBar, CommandBarDeleter> record(new PlatformCommandBar);
     record->owner = window;
     record->edge = edge;
     record->height = MeasureBarHeight();
@@ -109,17 +105,17 @@ CommandBarHandle QtWindowSystem::CreateCommandBar(WindowHandle handle, BarEdge e
     record->keeper = std::make_unique<EdgeKeeper>(*record);
     window->client->installEventFilter(record->keeper.get());
     record->Place();
-    Bars().push_back(std::move(record));
-    return Bars().back().get();
+    bars_.push_back(std::move(record));
+    return bars_.back().get();
 }
 
 int QtWindowSystem::CommandBarHeight(CommandBarHandle handle) {
-    PlatformCommandBar* bar = Known(handle);
+    PlatformCommandBar* bar = KnownBar(handle);
     return bar ? bar->height : 0;
 }
 
 bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle menu) {
-    PlatformCommandBar* bar = Known(handle);
+    PlatformCommandBar* bar = KnownBar(handle);
     PlatformWindow* window = bar ? Live(bar->owner) : nullptr;
     if (!window || !menu || !menu->menu) return false;
     QAction* first = bar->bar->actions().value(0, nullptr);
@@ -145,7 +141,7 @@ bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle me
 }
 
 MenuHandle QtWindowSystem::CommandBarMenu(CommandBarHandle handle) {
-    PlatformCommandBar* bar = Known(handle);
+    PlatformCommandBar* bar = KnownBar(handle);
     PlatformWindow* window = bar ? Live(bar->owner) : nullptr;
     // The menu goes with its window.
     return window && window->menu == bar->menu ? bar->menu : nullptr;
@@ -153,7 +149,7 @@ MenuHandle QtWindowSystem::CommandBarMenu(CommandBarHandle handle) {
 
 bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle strip, int imageWidth,
                                           std::span<const CommandBarButton> buttons) {
-    PlatformCommandBar* bar = Known(handle);
+    PlatformCommandBar* bar = KnownBar(handle);
     if (!bar || !Live(bar->owner)) return false;
     bool allPictures = true;
     for (const CommandBarButton& button : buttons) {
@@ -177,7 +173,7 @@ bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle 
 }
 
 void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
-    PlatformCommandBar* bar = Known(handle);
+    PlatformCommandBar* bar = KnownBar(handle);
     if (!bar || !Live(bar->owner)) return;
     auto* spacer = new QWidget(bar->bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -191,7 +187,7 @@ void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
 }
 
 void QtWindowSystem::ShowCommandBar(CommandBarHandle handle) {
-    PlatformCommandBar* bar = Known(handle);
+    PlatformCommandBar* bar = KnownBar(handle);
     if (!bar) return;
     bar->Place();
     bar->bar->show();
@@ -199,16 +195,15 @@ void QtWindowSystem::ShowCommandBar(CommandBarHandle handle) {
 }
 
 void QtWindowSystem::DestroyCommandBar(CommandBarHandle handle) {
-    auto& bars = Bars();
-    auto found = std::find_if(bars.begin(), bars.end(), [&](const auto& bar) { return bar.get() == handle; });
-    if (found == bars.end()) return;
+    auto found = std::find_if(bars_.begin(), bars_.end(), [&](const auto& bar) { return bar.get() == handle; });
+    if (found == bars_.end()) return;
     if (QToolBar* widget = (*found)->bar.data()) {
         if (QWidget* area = widget->parentWidget()) area->removeEventFilter((*found)->keeper.get());
         widget->hide();
         // Later: a click on the bar may be what ends the window.
         widget->deleteLater();
     }
-    bars.erase(found);
+    bars_.erase(found);
 }
 
 bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path) {

@@ -204,6 +204,12 @@ private:
     std::vector<std::unique_ptr<PlatformWindow>> windows_;  // in creation order, the ended ones too
     std::unordered_set<const PlatformWindow*> live_;
     std::vector<std::unique_ptr<PlatformMenu>> menus_;
+    struct CommandBarDeleter {
+        void operator()(PlatformCommandBar* bar) const;
+    };
+    // A record goes with DestroyCommandBar, or with the window system.
+    std::vector<std::unique_ptr<PlatformCommandBar, CommandBarDeleter>> bars_;
+    PlatformCommandBar* KnownBar(CommandBarHandle handle) const;
     std::unique_ptr<QObject> dispatcher_;
     struct RunningCopyServerDeleter {
         void operator()(QtRunningCopyServer* server) const;
