@@ -38,6 +38,55 @@ static const char *toolbar[] = {
 "...........................................................................................................bbb.."
 };)xpm";
 
+// The index markers, two colours, exactly as drawn.
+constexpr char kPlusBox[] = R"xpm(/* XPM */
+static const char *plus_box[] = {
+"9 9 2 1",
+"# c #000000",
+". c #FFFFFF",
+"#########",
+"#.......#",
+"#...#...#",
+"#...#...#",
+"#.#####.#",
+"#...#...#",
+"#...#...#",
+"#.......#",
+"#########"
+};)xpm";
+
+constexpr char kMinusBox[] = R"xpm(/* XPM */
+static const char *minus_box[] = {
+"9 9 2 1",
+"# c #000000",
+". c #FFFFFF",
+"#########",
+"#.......#",
+"#.......#",
+"#.......#",
+"#.#####.#",
+"#.......#",
+"#.......#",
+"#.......#",
+"#########"
+};)xpm";
+
+constexpr char kPageMarker[] = R"xpm(/* XPM */
+static const char *page[] = {
+"9 9 2 1",
+"# c #000000",
+". c #FFFFFF",
+".#####...",
+".#...##..",
+".#.#.###.",
+".#.....#.",
+".#.###.#.",
+".#.....#.",
+".#.###.#.",
+".#.....#.",
+".#######."
+};)xpm";
+
 constexpr char kProgramIcon[] = R"xpm(/* XPM */
 static const char *icon[] = {
 "32 32 5 1",
@@ -89,6 +138,9 @@ std::span<const std::uint8_t> Bytes(const char* text) {
 std::span<const ResourceItem> ImageResources() {
     static const ResourceItem items[] = {
         {ResourceType::Bitmap, kToolBarBitmapId, Bytes(kToolBarImages)},
+        {ResourceType::Bitmap, kPlusBoxBitmapId, Bytes(kPlusBox)},
+        {ResourceType::Bitmap, kMinusBoxBitmapId, Bytes(kMinusBox)},
+        {ResourceType::Bitmap, kPageBitmapId, Bytes(kPageMarker)},
         {ResourceType::Icon, kProgramIconId, Bytes(kProgramIcon)},
     };
     return items;

@@ -1,5 +1,5 @@
 #pragma once
-// The program's own pictures: the tool-bar strip and the icon.
+// The program's own pictures: the tool-bar strip, the index markers and the icon.
 
 #include <cstdint>
 #include <span>
@@ -10,6 +10,10 @@ namespace lumenta {
 
 inline constexpr std::uint16_t kProgramIconId = 101;
 inline constexpr std::uint16_t kToolBarBitmapId = 114;  // seven 16 x 16 pictures side by side
+// The index's 9 x 9 markers: a collapsed heading, an expanded heading, any other entry.
+inline constexpr std::uint16_t kPlusBoxBitmapId = 201;
+inline constexpr std::uint16_t kMinusBoxBitmapId = 202;
+inline constexpr std::uint16_t kPageBitmapId = 203;
 
 std::span<const ResourceItem> ImageResources();
 
