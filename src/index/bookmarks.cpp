@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -65,7 +66,7 @@ std::optional<std::span<const std::uint8_t>> FindLinkText(std::span<const std::u
 
 // Writes the section into `output` when it is not empty (it then has the returned size plus
 // the end record). Returns the size of the section's records.
-std::size_t BookmarksBuildSection(const AppState& app, std::span<const std::uint8_t> index,
+std::size_t BookmarksBuildSection(std::span<const std::uint16_t> bookmarks, std::span<const std::uint8_t> index,
                                   std::span<std::uint8_t> output) {
     std::uint8_t* out = output.data();
     if (out) {
@@ -77,7 +78,7 @@ std::size_t BookmarksBuildSection(const AppState& app, std::span<const std::uint
         out += kHeadingSize;
     }
     std::size_t size = kHeadingSize;
-    for (std::uint16_t lesson : Entries(app)) {
+    for (std::uint16_t lesson : bookmarks) {
         const auto key = static_cast<std::uint16_t>(kIndexLinkKey + lesson);
         const std::optional<std::span<const std::uint8_t>> text = FindLinkText(index, key);
         if (!text) continue;
@@ -190,12 +191,16 @@ void BookmarkToggle(AppState& app, bool bookmarked) {
 }
 
 ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index) {
-    if (Entries(app).empty()) return index;
-    const std::size_t size = BookmarksBuildSection(app, index.bytes(), {});
+    return BookmarksPrependToIndex(Entries(app), std::move(index));
+}
+
+ByteBuffer BookmarksPrependToIndex(std::span<const std::uint16_t> bookmarks, ByteBuffer index) {
+    if (bookmarks.empty()) return index;
+    const std::size_t size = BookmarksBuildSection(bookmarks, index.bytes(), {});
     if (size + kEndRecord > kMaxIndexStream) return index;
     ByteBuffer section = ByteBuffer::Allocate(size + kEndRecord);
     if (!section) return index;
-    BookmarksBuildSection(app, index.bytes(), section.bytes());
+    BookmarksBuildSection(bookmarks, index.bytes(), section.bytes());
     return IndexStreamJoin(std::move(section), std::move(index));
 }
 

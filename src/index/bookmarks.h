@@ -49,5 +49,7 @@ void BookmarkToggle(AppState& app, bool bookmarked);
 // returns the stream for the index view (the index itself when there is nothing to put in
 // front, or when memory or the stream's 16-bit length runs out). `index` may be empty.
 ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index);
+// The same for a list of lesson numbers in the order they were added.
+ByteBuffer BookmarksPrependToIndex(std::span<const std::uint16_t> bookmarks, ByteBuffer index);
 
 }  // namespace lumenta

@@ -1,14 +1,17 @@
 #include "shell/commands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calendar/select_lesson.h"
 #include "index/bookmarks.h"
+#include "index/choose_section.h"
 #include "platform/command_bar.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "search/search_again.h"
+#include "shell/alloc_or_abort.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "store/lesson_store.h"
@@ -26,6 +29,22 @@ public:
 };
 
 ShellSearchReader gSearchReader;
+
+// The index as the reader stands now: its font, letter base, markers and bookmarks.
+ChooseSectionRequest IndexRequest(const AppState& app) {
+    ChooseSectionRequest request;
+    request.lesson = app.lesson;
+    const auto& face = app.fontSpec.faceName;
+    request.view.face.assign(face.data(), std::find(face.begin(), face.end(), u'\0'));
+    request.view.size = app.fontSpec.size;
+    request.view.letterBase = app.fontSpec.letterBase;
+    request.view.markers = app.markerBitmaps;
+    request.view.allocate = AllocOrAbort;
+    if (app.bookmarks) request.bookmarks = {app.bookmarks.get(), app.bookmarkCount};
+    request.taskBar = Switches().taskBar;
+    request.prepareDialog = InitFullScreenDialog;
+    return request;
+}
 
 }  // namespace
 
@@ -46,6 +65,13 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         // Only the drawing direction changes; the lines stay as laid out.
         DrawPage(app.view.get(), true);
         return kCommandHandled;
+    case kCommandIndex:
+    case kCommandIndexButton: {
+        const std::uint16_t current = app.lesson;
+        const std::uint16_t chosen = ChooseSection(app.mainWindow, IndexRequest(app));
+        if (chosen != 0 && chosen != current) GoToLesson(window, chosen);
+        return kCommandHandled;
+    }
     case kCommandSearchAgain:
         SearchAgain(gSearchReader, app.mainWindow);
         return kCommandHandled;
@@ -57,7 +83,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         UpdateBookmarkCheck(window, 1);
         return kCommandHandled;
     default:
-        // Index, Search, Font, About and Check For Updates arrive with
+        // Search, Font, About and Check For Updates arrive with
         // their dialogs; until then they, the bar's Go button and anything else fall through.
         return kCommandNotHandled;
     }
