@@ -173,6 +173,8 @@ LResult ChooseSectionProc(WindowHandle dialog, Msg message, WParam first, LParam
     }
 }
 
+const IndexView* ChooseSectionView() { return State().view.get(); }
+
 std::uint16_t ChooseSection(WindowHandle owner, const ChooseSectionRequest& request) {
     ChooseSectionState& state = State();
     state = ChooseSectionState{};

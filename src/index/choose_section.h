@@ -24,6 +24,9 @@ struct ChooseSectionRequest {
 // OK without a choice, else the lesson whose entry was tapped.
 std::uint16_t ChooseSection(WindowHandle owner, const ChooseSectionRequest& request);
 
+// The open dialog's index view; none while no dialog is open.
+const IndexView* ChooseSectionView();
+
 // The dialog's procedure; ChooseSection runs it.
 LResult ChooseSectionProc(WindowHandle dialog, Msg message, WParam first, LParam second);
 

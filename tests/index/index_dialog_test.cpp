@@ -1,0 +1,181 @@
+// The Index command through the real main window: the Choose Section dialog opened over it,
+// driven by real clicks, keys and the wheel, with bookmarks kept in a private settings folder.
+
+#include "shell/main_window_fixture.h"
+
+#include <functional>
+
+#include <QDialog>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "calendar/select_lesson.h"
+#include "index/bookmarks.h"
+#include "index/choose_section.h"
+#include "index/index_sections.h"
+#include "shell/command_ids.h"
+#include "shell/commands.h"
+
+namespace lumenta {
+namespace {
+
+class IndexDialog : public testing::MainWindowTest {
+protected:
+    void SetUp() override {
+        testing::MainWindowTest::SetUp();
+        InstallBookmarkHooks();
+    }
+
+    // Runs the Index command; `script` acts on the open dialog from inside its loop.
+    void RunIndex(const std::function<void(QDialog&, QWidget& client, const IndexView& view)>& script,
+                  std::uint16_t command = kCommandIndex) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* dialog = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(widget); d && d->isVisible()) dialog = d;
+            const IndexView* view = ChooseSectionView();
+            PlatformWindow* record = dialog ? current->FromWidget(dialog) : nullptr;
+            ASSERT_TRUE(dialog && view && record && record->client) << !!dialog << !!view << !!record;
+            ran = true;
+            script(*dialog, *record->client, *view);
+        });
+        EXPECT_EQ(SendWindowMessage(window, Msg::Command, command, 0), 0);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(ChooseSectionView(), nullptr) << "nothing of the view survives the dialog";
+    }
+
+    QtWindowSystem* current = &system;
+
+    static std::size_t LineOf(const IndexView& view, std::uint16_t key) {
+        for (std::size_t i = 0; i < view.lineCount; ++i)
+            if (view.lines[i].key == key) return i;
+        return view.lineCount;
+    }
+    // Where the shown line `index` is drawn now, or (-1, -1).
+    static QPoint PointOn(const IndexView& view, std::size_t index) {
+        int y = view.top;
+        for (std::size_t i = FirstDrawnLine(view); i < view.lineCount; ++i) {
+            const IndexLine& line = view.lines[i];
+            if (!(line.flags & kIndexShown)) continue;
+            if (i == index) return {LineLeft(line) + line.width / 2, y + line.height / 2};
+            y += line.height;
+        }
+        return {-1, -1};
+    }
+    static std::vector<std::uint16_t> ShownKeys(const IndexView& view) {
+        std::vector<std::uint16_t> keys;
+        for (std::size_t i = 0; i < view.lineCount; ++i)
+            if (view.lines[i].flags & kIndexShown) keys.push_back(view.lines[i].key);
+        return keys;
+    }
+    void OpenOn(std::uint16_t lesson, int width = 480, int height = 640) {
+        App().lesson = lesson;
+        App().flags |= kFlagLessonChosen;
+        Open(width, height);
+        ASSERT_NE(App().view, nullptr);
+    }
+};
+
+TEST_F(IndexDialog, OpensOverTheWindowWithTheCurrentLessonRevealedAndCancelKeepsIt) {
+    OpenOn(70);
+    RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
+        EXPECT_EQ(dialog.windowTitle(), "Choose Section");
+        EXPECT_GE(client.width(), 400) << "the dialog covers the reader's window";
+        const std::size_t line = LineOf(view, 0x4000 + 70);
+        ASSERT_LT(line, view.lineCount);
+        EXPECT_TRUE(view.lines[line].flags & kIndexShown);
+        EXPECT_TRUE(view.lines[line + 1].flags & kIndexShown) << "the entry after it";
+        EXPECT_EQ(view.visibleCount, 15);
+        EXPECT_EQ(view.topLine, 0);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(App().lesson, 70);
+}
+
+TEST_F(IndexDialog, EnterIsOkAndKeepsTheLessonWhereItWas) {
+    OpenOn(70);
+    View().topLine = 5;
+    RunIndex([&](QDialog&, QWidget& client, const IndexView&) { QTest::keyClick(&client, Qt::Key_Return); },
+             kCommandIndexButton);
+    EXPECT_EQ(App().lesson, 70);
+    EXPECT_EQ(View().topLine, 5) << "the lesson on show is not laid out again";
+}
+
+TEST_F(IndexDialog, ATapOnAHeadingExpandsItAndATapOnALinkOpensThatLesson) {
+    OpenOn(70);
+    App().flags &= ~kFlagLessonChosen;
+    RunIndex([&](QDialog&, QWidget& client, const IndexView& view) {
+        const std::size_t heading = LineOf(view, 0xBFFE);
+        QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, heading));
+        EXPECT_EQ(view.visibleCount, 15 + 18);
+        EXPECT_TRUE(view.lines[heading].flags & kIndexExpanded);
+        EXPECT_EQ(ScrollBar(system.FromWidget(client.window())).maximum, view.maxTopLine);
+        QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0x4000 + 3)));
+    });
+    EXPECT_EQ(App().lesson, 3);
+    EXPECT_TRUE(App().flags & kFlagLessonChosen) << "the chosen lesson is kept for the next start";
+    EXPECT_EQ(View().topLine, 0);
+}
+
+TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
+    OpenOn(70, 480, 300);
+    RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
+        QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
+        ASSERT_GT(view.maxTopLine, 5);
+        QTest::keyClick(&client, Qt::Key_PageDown);
+        EXPECT_EQ(view.topLine, 1) << "Page Down moves one line";
+        QTest::keyClick(&client, Qt::Key_Down);
+        EXPECT_EQ(view.topLine, 2);
+        QWheelEvent wheel(QPointF(100, 100), client.mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&client, &wheel);
+        EXPECT_EQ(view.topLine, 2 + QApplication::wheelScrollLines());
+        EXPECT_EQ(ScrollBar(system.FromWidget(&dialog)).position, view.topLine);
+        QTest::keyClick(&client, Qt::Key_Up);
+        EXPECT_EQ(view.topLine, 1 + QApplication::wheelScrollLines());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
+    OpenOn(200);
+    SendWindowMessage(window, Msg::Command, kCommandBookmark, 0);
+    SendWindowMessage(window, Msg::Command, kCommandToday, 0);
+    const std::uint16_t today = App().lesson;
+    ASSERT_NE(today, 200);
+    SendWindowMessage(window, Msg::Command, kCommandBookmark, 0);
+    DestroyAppWindow(window);
+    window = nullptr;
+    // Shutting down posted a quit, which Qt keeps until a loop runs.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    // The next start, in a window system of its own, reads what the last one saved.
+    QtWindowSystem next;
+    WindowSystem* first = InstallWindowSystem(&next);
+    current = &next;
+    App() = AppState{};
+    LoadSettings();
+    SelectLesson(0, false);
+    ASSERT_EQ(App().lesson, today);
+    ASSERT_EQ(App().bookmarkCount, 2);
+    Open();
+    RunIndex([&](QDialog& dialog, QWidget&, const IndexView& view) {
+        const auto keys = ShownKeys(view);
+        ASSERT_GE(keys.size(), 3u);
+        EXPECT_EQ(keys[0], kBookmarksHeadingKey);
+        EXPECT_EQ(keys[1], 0x4000 + 200);
+        EXPECT_EQ(keys[2], 0x4000 + today);
+        EXPECT_EQ(view.visibleCount, 3 + 13) << "a bookmarked current lesson opens no section";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    App().settingsLoaded = false;
+    DestroyAppWindow(window);
+    window = nullptr;
+    InstallWindowSystem(first);
+}
+
+}  // namespace
+}  // namespace lumenta
