@@ -14,6 +14,8 @@
 #include "index/bookmarks.h"
 #include "index/choose_section.h"
 #include "index/index_sections.h"
+#include "platform/resources.h"
+#include "resources/program_resources.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
 
@@ -137,6 +139,68 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
         EXPECT_EQ(view.topLine, 1 + QApplication::wheelScrollLines());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+}
+
+TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
+    OpenOn(70, 480, 300);
+    RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
+        QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
+        WindowHandle handle = current->FromWidget(&dialog);
+        const int most = view.maxTopLine;
+        ASSERT_GT(most, 12);
+        struct Request {
+            const char* name;
+            std::uint16_t kind;
+            int thumb;
+            int from;
+            int expected;
+        };
+        constexpr int kByPage = -1;  // moved by the lines the last paint drew
+        const Request requests[] = {
+            {"line down", kScrollLineDown, 0, 0, 1},
+            {"line up", kScrollLineUp, 0, 3, 2},
+            {"line up at the top", kScrollLineUp, 0, 0, 0},
+            {"page down", kScrollPageDown, 0, 0, kByPage},
+            {"page up", kScrollPageUp, 0, 12, kByPage},
+            {"thumb position", kScrollThumbPosition, 5, 0, 5},
+            {"thumb track", kScrollThumbTrack, 7, 2, 7},
+            {"thumb beyond the range", kScrollThumbPosition, most + 20, 0, most},
+            {"top", kScrollTop, 0, 9, 0},
+            {"bottom moves one line", kScrollBottom, 0, 4, 5},
+            {"end scroll moves nothing", kScrollEnd, 0, 4, 4},
+        };
+        for (const Request& r : requests) {
+            SCOPED_TRACE(r.name);
+            const_cast<IndexView&>(view).topLine = static_cast<std::uint16_t>(r.from);
+            const int page = view.drawnCount;
+            ASSERT_GT(page, 3);
+            const int expected = std::clamp(
+                r.expected != kByPage ? r.expected : r.kind == kScrollPageDown ? r.from + page : r.from - page, 0, most);
+            EXPECT_EQ(SendWindowMessage(handle, Msg::VScroll, static_cast<WParam>(MakeParam(r.kind, r.thumb)), 0), 1);
+            EXPECT_EQ(view.topLine, expected);
+            if (expected != r.from) EXPECT_EQ(ScrollBar(handle).position, view.topLine);
+        }
+        EXPECT_EQ(SendWindowMessage(handle, Msg::KeyDown, kKeyHome, 0), 1) << "other keys are not the list's";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+TEST_F(IndexDialog, AMissingIndexShowsTheBookmarksHeadingAloneAndOkKeepsTheLesson) {
+    OpenOn(70);
+    BookmarkAdd(App());
+    const ResourceOverride noEdition(ProgramOwnResources());
+    RunIndex([&](QDialog& dialog, QWidget&, const IndexView& view) {
+        ASSERT_EQ(view.lineCount, 1);
+        EXPECT_EQ(view.lines[0].key, kBookmarksHeadingKey);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(App().lesson, 70);
+    BookmarksFree(App());
+    RunIndex([&](QDialog& dialog, QWidget&, const IndexView& view) {
+        EXPECT_EQ(view.lineCount, 0);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(App().lesson, 70);
 }
 
 TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
