@@ -254,5 +254,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadOptions,
                                            BadOption{"ScreenshotWithoutFile", {"--screenshot"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The index over the page: the bookmarks kept in the settings stand on top, and a picture
+// run leaves them as they were.
+TEST_F(Reader, ScreenshotOfTheIndexWithAndWithoutBookmarks) {
+    auto picture = [&](const std::string& name) {
+        const std::filesystem::path file = home.root() / name;
+        auto run = Start({"--date", kDate, "--screenshot", file.string(), "--size", "480x640", "--show", "index"}, name);
+        EXPECT_EQ(run->Wait(), 0) << Output(name);
+        return ReadFile(file);
+    };
+    const std::string plain = picture("plain.png");
+    ASSERT_TRUE(PngSize(plain).has_value());
+    const std::string stored = "\"Bookmarks\"=hex:fa,00,05,00,00,00\n";
+    WriteFile(settings(), stored);
+    const std::string marked = picture("marked.png");
+    ASSERT_TRUE(PngSize(marked).has_value());
+    EXPECT_NE(marked, plain);
+    EXPECT_NE(ReadFile(settings()).find(stored), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lumenta
