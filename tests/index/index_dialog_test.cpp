@@ -178,7 +178,9 @@ TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
                 r.expected != kByPage ? r.expected : r.kind == kScrollPageDown ? r.from + page : r.from - page, 0, most);
             EXPECT_EQ(SendWindowMessage(handle, Msg::VScroll, static_cast<WParam>(MakeParam(r.kind, r.thumb)), 0), 1);
             EXPECT_EQ(view.topLine, expected);
-            if (expected != r.from) EXPECT_EQ(ScrollBar(handle).position, view.topLine);
+            if (expected != r.from) {
+                EXPECT_EQ(ScrollBar(handle).position, view.topLine);
+            }
         }
         EXPECT_EQ(SendWindowMessage(handle, Msg::KeyDown, kKeyHome, 0), 1) << "other keys are not the list's";
         QTest::keyClick(&dialog, Qt::Key_Escape);

@@ -24,7 +24,7 @@ constexpr const char* kPage[9] = {".#####...", ".#...##..", ".#.#.###.", ".#....
 std::vector<std::uint8_t> Record(std::uint16_t key, std::uint8_t format, std::uint8_t indent, const std::string& text) {
     std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(key & 0xFF), static_cast<std::uint8_t>(key >> 8), format,
                                     indent};
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    for (char c : text) bytes.push_back(static_cast<std::uint8_t>(c));
     bytes.push_back(0);
     return bytes;
 }
