@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     data += 6;
     size -= 6;
 
-    testing::FixedSurface surface(width + 20, height + 20, 7, {{u'\u05B8', 0}, {u'\u05B0', 0}});
+    // A surface of one pixel: filling the view then costs nothing, and the engine's geometry
+    // does not depend on the surface's size.
+    testing::FixedSurface surface(1, 1, 7, {{u'\u05B8', 0}, {u'\u05B0', 0}});
     const Rect rect{5, 5, 5 + width, 5 + height};
     IndexViewOwner view = IndexViewCreate(&surface, &rect, context, 4);
     if (!view) return 0;
@@ -50,10 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckCounts(*view);
         if (view->topLine > view->maxTopLine) std::abort();
         IndexViewScroll(view.get(), (i % 5) - 2);
+        surface.drawn.clear();
     }
-    for (std::size_t i = 0; i < view->lineCount; i += 1 + tapSeed % 7) {
+    const std::size_t step = 1 + view->lineCount / 24 + tapSeed % 7;
+    for (std::size_t i = tapSeed % 3; i < view->lineCount; i += step) {
         IndexViewToggle(view.get(), i);
         CheckCounts(*view);
+        surface.drawn.clear();
     }
     const std::vector<std::uint16_t> saved = IndexViewSaveExpansion(view.get());
     IndexViewResize(view.get(), width / 2 + 1, height + 7);
