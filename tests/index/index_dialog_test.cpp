@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -126,6 +127,13 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
     RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
         ASSERT_GT(view.maxTopLine, 5);
+        QCoreApplication::processEvents();
+        PlatformWindow* record = current->FromWidget(&dialog);
+        ASSERT_TRUE(record && record->scrollBar);
+        EXPECT_TRUE(record->scrollBar->isVisible()) << "a list longer than the dialog has its scroll bar";
+        EXPECT_EQ(record->scrollBar->maximum(), view.maxTopLine);
+        EXPECT_LE(client.width() + record->scrollBar->width(), dialog.width()) << "the bar takes its room from the list";
+        EXPECT_EQ(view.left + view.width, client.width()) << "the list is laid out for the room it has";
         QTest::keyClick(&client, Qt::Key_PageDown);
         EXPECT_EQ(view.topLine, 1) << "Page Down moves one line";
         QTest::keyClick(&client, Qt::Key_Down);

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QMenuBar>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QPainter>
@@ -423,7 +425,22 @@ void QtWindowSystem::UpdateScrollBarWidget(PlatformWindow* window) {
     bar->setRange(window->scroll.minimum, window->scroll.maximum);
     bar->setValue(window->scroll.position);
     bar->setSliderPosition(window->scroll.position);
-    bar->setVisible((window->style & kStyleVScroll) != 0 || window->scroll.maximum > window->scroll.minimum);
+    const bool visible = (window->style & kStyleVScroll) != 0 || window->scroll.maximum > window->scroll.minimum;
+    if (bar->isVisibleTo(bar->parentWidget()) == visible) return;
+    bar->setVisible(visible);
+    // A bar that comes or goes changes the client area's width now, so the size the procedure
+    // is told next is the one it draws in.
+    if (QWidget* frame = bar->parentWidget(); frame && frame->layout()) {
+        frame->layout()->invalidate();
+        frame->layout()->activate();
+    }
+    // Qt keeps the client area's new size as a pending event until something shows it again;
+    // the procedure must hear of it now.
+    if (QWidget* client = window->client; client && client->testAttribute(Qt::WA_PendingResizeEvent)) {
+        client->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent event(client->size(), QSize());
+        QCoreApplication::sendEvent(client, &event);
+    }
 }
 
 void QtWindowSystem::SetScrollRange(WindowHandle handle, int minimum, int maximum, bool) {
