@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = 1 + data[1];
     IndexViewContext context;
     context.size = 8 + data[2] % 16;
-    context.letterBase = data[2] % 3 == 0 ? 97 : data[2] % 3 == 1 ? 224 : 1488;
+    context.text.letterBase = data[2] % 3 == 0 ? 97 : data[2] % 3 == 1 ? 224 : 1488;
+    context.text.reverse = (data[2] & 0x80) != 0;
     const std::uint16_t lesson = static_cast<std::uint16_t>(data[3] | (data[4] & 0x01) << 8);
     const std::uint8_t tapSeed = data[5];
     data += 6;

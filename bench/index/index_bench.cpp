@@ -60,7 +60,7 @@ IndexViewContext Context() {
     IndexViewContext context;
     context.face = u"DejaVu Sans";
     context.size = kFontSize;
-    context.letterBase = kBaseUnicode;
+    context.text.letterBase = kBaseUnicode;
     return context;
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "index/index_view.h"
+#include "text/conversion.h"
 #include "text/letter_code.h"
 #include "text/run_drawing.h"
 
@@ -34,7 +35,7 @@ public:
             view_.lineCount = 0;
             if (!view_.lines) return kIndexNoMemory;
         }
-        const IndexDrawingBase base(view_);
+        const RightToLeftRun run(view_.context.text);
         PlatformFont* kept = IndexViewSelectFont(&view_, 0x01, false);
         textHeight_ = view_.dc.GetTextMetrics().height;
         int status = kIndexDone;

@@ -1,4 +1,5 @@
 #include "index/index_sections.h"
+#include "text/conversion.h"
 #include "text/run_drawing.h"
 
 namespace lumenta {
@@ -23,7 +24,7 @@ int IndexViewPaint(IndexView* view) {
     const std::size_t first = FirstDrawnLine(*view);
 
     const Rgb keptColour = view->dc.SetTextColour(kBlack);
-    const IndexDrawingBase base(*view);
+    const RightToLeftRun run(view->context.text);
     std::uint8_t current = view->lines[first].flags;
     PlatformFont* kept = IndexViewSelectFont(view, current, true);
     FillViewRect(view->dc, view->left, view->top, view->width, view->height, StockBrush::White);

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/bitmap.h"
-#include "text/conversion.h"
 
 namespace lumenta {
 namespace {
@@ -59,10 +58,6 @@ void ReleaseIndexView::operator()(IndexView* view) const noexcept { IndexViewDes
 void* IndexAllocate(const IndexView& view, std::size_t bytes) {
     return view.context.allocate ? view.context.allocate(bytes) : Allocate(bytes);
 }
-
-IndexDrawingBase::IndexDrawingBase(const IndexView& view) { SharedConversionBuffer().base = view.context.letterBase; }
-
-IndexDrawingBase::~IndexDrawingBase() { SharedConversionBuffer().base = kBaseLetterCode; }
 
 int LineIndentation(const IndexView& view, const IndexLine& line) {
     return view.left + view.width - LineLeft(line) - line.width;

@@ -14,6 +14,7 @@
 #include "platform/handles.h"
 #include "platform/memory.h"
 #include "platform/surface.h"
+#include "text/text_context.h"
 
 namespace lumenta {
 
@@ -39,7 +40,7 @@ inline constexpr int kIndexNoStream = 2;
 struct IndexViewContext {
     std::u16string face;  // empty: the platform's default face
     int size = 0;         // pixels; 0: the platform's default
-    int letterBase = 97;  // FontAsciiBase: how the letter codes reach the font
+    TextContext text{kBaseLetterCode, false};  // letter base and reverse bit of the titles
     std::array<BitmapHandle, 3> markers{};  // images 201..203, borrowed; none draws no marker
     // Every block of the view comes from here; a failure is answered as out of memory.
     void* (*allocate)(std::size_t bytes) = nullptr;  // none: the plain allocator
@@ -126,15 +127,6 @@ inline int LineLeft(const IndexLine& line) { return static_cast<std::int16_t>(li
 
 // Pixels between the end of the line's text and the view's right edge.
 int LineIndentation(const IndexView& view, const IndexLine& line);
-
-// The drawing base is the view's letter base while it lives, 97 again after.
-class IndexDrawingBase {
-public:
-    explicit IndexDrawingBase(const IndexView& view);
-    ~IndexDrawingBase();
-    IndexDrawingBase(const IndexDrawingBase&) = delete;
-    IndexDrawingBase& operator=(const IndexDrawingBase&) = delete;
-};
 
 // A block from the view's allocator.
 void* IndexAllocate(const IndexView& view, std::size_t bytes);

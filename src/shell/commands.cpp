@@ -37,7 +37,7 @@ ChooseSectionRequest IndexRequest(const AppState& app) {
     const auto& face = app.fontSpec.faceName;
     request.view.face.assign(face.data(), std::find(face.begin(), face.end(), u'\0'));
     request.view.size = app.fontSpec.size;
-    request.view.letterBase = app.fontSpec.letterBase;
+    request.view.text = {app.fontSpec.letterBase, (app.flags & kFlagReverse) != 0};
     request.view.markers = app.markerBitmaps;
     request.view.allocate = AllocOrAbort;
     if (app.bookmarks) request.bookmarks = {app.bookmarks.get(), app.bookmarkCount};

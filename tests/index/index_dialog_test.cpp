@@ -25,11 +25,6 @@ namespace {
 
 class IndexDialog : public testing::MainWindowTest {
 protected:
-    void SetUp() override {
-        testing::MainWindowTest::SetUp();
-        InstallBookmarkHooks();
-    }
-
     // Runs the Index command; `script` acts on the open dialog from inside its loop.
     void RunIndex(const std::function<void(QDialog&, QWidget& client, const IndexView& view)>& script,
                   std::uint16_t command = kCommandIndex) {

@@ -84,7 +84,7 @@ protected:
         const Rect rect{0, 0, width, height};
         IndexViewContext context;
         context.size = kSize;
-        context.letterBase = 97;
+        context.text.letterBase = 97;
         return IndexViewCreate(&surface, &rect, context, capacity);
     }
 

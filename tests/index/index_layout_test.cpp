@@ -234,6 +234,24 @@ TEST_F(IndexLayout, FontsFollowTheStyleKeyAndTheIndexHasNoNavy) {
     EXPECT_EQ(surface.fontsCreated, 7);
 }
 
+TEST_F(IndexLayout, TitlesReachTheFontInTheLetterBaseAndDirectionGiven) {
+    std::u16string drawn[2];
+    for (bool reverse : {false, true}) {
+        const Rect rect{0, 0, 200, 100};
+        IndexViewContext context;
+        context.text = {1488, reverse};
+        auto view = IndexViewCreate(&surface, &rect, context, 10);
+        ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, 0x81, 1, "abc"}}), false), kIndexDone);
+        surface.drawn.clear();
+        IndexViewPaint(view.get());
+        ASSERT_EQ(surface.drawn.size(), 1u);
+        drawn[reverse] = surface.drawn[0].text;
+        EXPECT_EQ(SharedConversionBuffer().base, kBaseLetterCode);
+    }
+    EXPECT_EQ(drawn[0], (std::u16string{u'\u05D0', u'\u05D1', u'\u05D2'}));
+    EXPECT_EQ(drawn[1], (std::u16string{u'\u05D2', u'\u05D1', u'\u05D0'}));
+}
+
 TEST_F(IndexLayout, PaintDrawsOnlyWholeLinesFromTopLineAndPutsTheSurfaceBack) {
     std::vector<Entry> entries;
     for (int i = 1; i <= 6; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, std::string(1, char('a' + i))});

@@ -36,7 +36,7 @@ protected:
         IndexViewContext context;
         context.face = u"DejaVu Sans";
         context.size = 20;
-        context.letterBase = kBaseUnicode;
+        context.text.letterBase = kBaseUnicode;
         for (std::uint16_t i = 0; i < 3; ++i) {
             context.markers[i] = LoadBitmapResource(static_cast<std::uint16_t>(201 + i));
             ASSERT_NE(context.markers[i], nullptr);
