@@ -3,6 +3,7 @@
 // reader do nothing and need no call here.
 
 #include <string_view>
+#include <string>
 
 #include "platform/handles.h"
 
@@ -12,5 +13,7 @@ namespace lumenta {
 bool OpenAddress(std::string_view address);
 // Full-screen on or off for a top-level window.
 void SetFullScreen(WindowHandle window, bool on);
+// Puts `text` on the desktop's clipboard.
+bool SetClipboardText(std::u16string_view text);
 
 }  // namespace lumenta

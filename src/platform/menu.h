@@ -10,7 +10,8 @@
 namespace lumenta {
 
 MenuHandle CreateAppMenu();
-// `text` is UTF-8; "&" marks the mnemonic letter and "\t" starts the shortcut label.
+// `text` is UTF-8; "&" marks the mnemonic letter and "\t" starts the shortcut label. Keys that
+// the label names ("Ctrl+F", "Alt+F3") choose the item while its window is active.
 void AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text);
 void AppendMenuSeparator(MenuHandle menu);
 // `submenu` then belongs to `menu`.

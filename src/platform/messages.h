@@ -3,6 +3,7 @@
 // classic two-word shape, so handlers read them as the reader's parts describe.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/geometry.h"
 #include "platform/handles.h"
@@ -34,6 +35,7 @@ enum class Msg : std::uint32_t {
     Close,            // default handling destroys the window
     InitDialog,       // second: the dialog's parameter; answer 1 to leave the focus to the default
     DrawItem,         // second: const DrawItemRequest*
+    AccessibleText,   // second: AccessibleText* to fill for assistive tools; answer 1 when filled
 };
 
 using WindowProc = LResult (*)(WindowHandle window, Msg message, WParam first, LParam second);
@@ -120,6 +122,14 @@ inline ScrollRequest ScrollRequestOf(WParam first) {
 }
 
 inline const PositionChange* PositionChangeOf(LParam second) { return reinterpret_cast<const PositionChange*>(second); }
+
+// What assistive tools are told about the area a procedure draws: its name, and the text it
+// shows in reading order, one line a line.
+struct AccessibleText {
+    std::u16string name;
+    std::u16string text;
+};
+inline AccessibleText* AccessibleTextOf(LParam second) { return reinterpret_cast<AccessibleText*>(second); }
 
 struct DrawItemRequest {
     WindowHandle control = nullptr;

@@ -223,6 +223,9 @@ bool OpenAddress(std::string_view text) {
 void SetFullScreen(WindowHandle window, bool flag) {
     CurrentWindowSystem().SetFullScreen(window, flag);
 }
+bool SetClipboardText(std::u16string_view text) {
+    return CurrentWindowSystem().SetClipboardText(text);
+}
 
 FontRequest ControlFont(WindowHandle control) {
     return CurrentWindowSystem().ControlFont(control);

@@ -92,6 +92,7 @@ public:
     virtual std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view, std::string_view) { return nullptr; }
     virtual bool OpenAddress(std::string_view) { return false; }
     virtual void SetFullScreen(WindowHandle, bool) {}
+    virtual bool SetClipboardText(std::u16string_view) { return false; }
 
     virtual ShellVersion PlatformShellVersion() { return {}; }
     virtual CommandBarHandle CreateCommandBar(WindowHandle, BarEdge) { return nullptr; }

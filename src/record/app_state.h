@@ -34,6 +34,9 @@ struct AppState {
     std::int32_t menuBarOnBottom = 0;
     std::int32_t menuBarHeight = 0;
     std::int32_t surroundingGutter = 0;
+    // Without a stored gutter the page keeps about half a line from the frame: a desktop
+    // window, unlike a handheld's screen, looks cramped with text touching its edges.
+    bool surroundingGutterStored = true;
     CommandBarHandle menuBar = nullptr;
     WindowHandle mainWindow = nullptr;
     std::array<BitmapHandle, 3> markerBitmaps{};  // bitmaps 201..203, owned

@@ -19,5 +19,7 @@ inline constexpr std::uint16_t kCommandGo = 40001;
 inline constexpr std::uint16_t kCommandAbout = 40004;
 inline constexpr std::uint16_t kCommandExit = 40005;
 inline constexpr std::uint16_t kCommandFont = 40006;
+// Copies the lesson's text, or the paragraph of the highlighted match, to the clipboard.
+inline constexpr std::uint16_t kCommandCopy = 40007;
 
 }  // namespace lumenta

@@ -7,6 +7,7 @@
 #include "index/bookmarks.h"
 #include "index/choose_section.h"
 #include "platform/command_bar.h"
+#include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "record/app_state.h"
@@ -17,6 +18,7 @@
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
+#include "view/reading_text.h"
 
 namespace lumenta {
 namespace {
@@ -81,6 +83,9 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
     case kCommandBookmark:
         BookmarkToggle(app, IsBookmarked());
         UpdateBookmarkCheck(window, 1);
+        return kCommandHandled;
+    case kCommandCopy:
+        if (app.view && app.view->text) SetClipboardText(ViewCopyText(app.view.get()));
         return kCommandHandled;
     default:
         // Search, Font, About and Check For Updates arrive with

@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/command_bar.h"
@@ -14,6 +16,7 @@
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
+#include "view/reading_text.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -62,11 +65,28 @@ LResult KeyDown(WindowHandle window, WParam key) {
         ScrollBy(view, 1);
         break;
     default:
-        // No default handling either: none of the menu's shortcut labels works as a key.
+        // No default handling either. The menu's shortcut labels are keys of the menu itself
+        // and never arrive here.
         return 1;
     }
     UpdateScrollBar(window);
     return 0;
+}
+
+// Half the height of a line of body text in the view's font.
+int DefaultGutter(TextView& view) {
+    constexpr int kBodyStyleKey = 0x11;
+    PlatformFont* kept = SelectStyleFont(&view, kBodyStyleKey);
+    const int height = view.dc.GetTextMetrics().height;
+    view.dc.SelectFont(kept);
+    return std::max(0, height / 2);
+}
+
+// How assistive tools name the page: the lesson it shows.
+std::u16string PageName(std::uint16_t lesson) {
+    std::u16string name = u"Lesson ";
+    for (char c : std::to_string(lesson)) name.push_back(static_cast<char16_t>(c));
+    return name;
 }
 
 LResult VerticalScroll(WindowHandle window, const ScrollRequest& request, WParam first, LParam second) {
@@ -137,7 +157,8 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
         return 0;
     }
     case Msg::Help:
-        HandleCommand(window, kCommandAbout);
+        // The help key is the About command, on the path the menu's item takes.
+        SendWindowMessage(window, Msg::Command, kCommandAbout, 0);
         return 0;
     case Msg::KeyDown:
         return KeyDown(window, first);
@@ -156,6 +177,13 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
     case Msg::LowMemory:
         DestroyAppWindow(window);
         return 0;
+    case Msg::AccessibleText: {
+        AccessibleText* answer = AccessibleTextOf(second);
+        if (!answer) return 0;
+        answer->name = PageName(app.lesson);
+        answer->text = ShownLinesText(app.view.get());
+        return 1;
+    }
     default:
         return DefaultWindowProc(window, message, first, second);
     }
@@ -170,6 +198,13 @@ void CreateReadingView(WindowHandle window) {
     } else {
         page.top += app.menuBarHeight;
     }
+    TextViewOwner view = CreateTextView(dc, nullptr, app.fontSpec, kInitialLineCapacity);
+    if (!view) return;
+    view->reverse = (app.flags & kFlagReverse) != 0;
+    if (!app.surroundingGutterStored) {
+        app.surroundingGutter = DefaultGutter(*view);
+        app.surroundingGutterStored = true;
+    }
     const int g = app.surroundingGutter;
     if (page.bottom - page.top > 2 * g) {
         page.top += g;
@@ -179,9 +214,10 @@ void CreateReadingView(WindowHandle window) {
         page.left += g;
         page.right -= g;
     }
-    TextViewOwner view = CreateTextView(dc, &page, app.fontSpec, kInitialLineCapacity);
-    if (!view) return;
-    view->reverse = (app.flags & kFlagReverse) != 0;
+    view->pageLeft = page.left;
+    view->pageTop = page.top;
+    view->pageWidth = page.width();
+    view->pageHeight = page.height();
     app.view = std::move(view);
 
     ParagraphStream text = LoadRecord(app.lesson);

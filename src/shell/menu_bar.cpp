@@ -15,7 +15,7 @@ namespace {
 
 struct GoItem {
     std::uint16_t command;  // 0: a separator
-    std::string_view text;  // the shortcut labels are text only: no key reaches them
+    std::string_view text;  // after a tab, the shortcut label: the keys it names choose the item
 };
 
 constexpr GoItem kGoItems[] = {
@@ -36,6 +36,9 @@ constexpr GoItem kGoItems[] = {
     {kCommandSearchAgain, "Search A&gain\tF3"},
     {0, {}},
     {kCommandExit, "E&xit\tCtrl+Q"},
+    // A desktop's own addition, after the items of old.
+    {0, {}},
+    {kCommandCopy, "&Copy\tCtrl+C"},
 };
 
 constexpr CommandBarButton kToolButtons[] = {

@@ -83,6 +83,7 @@ void ReadShellSwitches() {
     switches.allowSipInHebrewSearch = ReadNumber(kSharedKey, kSwitchAllowSip, 1);
     App().menuBarOnBottom = ReadNumber(kSharedKey, kSwitchMenuBarOnBottom, 0);
     App().surroundingGutter = ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
+    App().surroundingGutterStored = HasSetting(kSharedKey, kSwitchSurroundingGutter);
 }
 
 }  // namespace lumenta

@@ -78,6 +78,8 @@ std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::in
     return static_cast<std::int32_t>(number);
 }
 
+bool HasSetting(std::string_view keyPath, std::string_view name) { return LookUp(keyPath, name).has_value(); }
+
 std::int32_t ReadSettingNumber(std::string_view name, std::int32_t fallback) {
     return ReadNumber(kProductKey, name, fallback);
 }

@@ -21,6 +21,8 @@ inline constexpr std::string_view kSharedKey = "software\\Quorvane";
 // (no check, wrapping: "1a" gives 59). `fallback` when the key or value is missing.
 std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback);
 std::int32_t ReadSettingNumber(std::string_view name, std::int32_t fallback);
+// Whether the key holds the value at all, whatever its type: a stored 0 is not a missing value.
+bool HasSetting(std::string_view keyPath, std::string_view name);
 bool WriteSettingNumber(std::string_view name, std::int32_t value);
 
 // The value's bytes in a buffer of twice their size (zero after them), from AllocOrAbort;

@@ -77,6 +77,14 @@ void KeepFocusOff(QToolBar* bar, QAction* action) {
     if (QWidget* button = bar->widgetForAction(action)) button->setFocusPolicy(Qt::NoFocus);
 }
 
+// A picture button is named for assistive tools by its tip.
+void NameAfterTip(QToolBar* bar, QAction* action) {
+    QWidget* button = bar->widgetForAction(action);
+    if (!button || action->toolTip().isEmpty()) return;
+    button->setAccessibleName(action->toolTip());
+    button->setAccessibleDescription(action->toolTip());
+}
+
 }  // namespace
 
 void QtWindowSystem::CommandBarDeleter::operator()(PlatformCommandBar* bar) const { delete bar; }
@@ -127,6 +135,10 @@ bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle me
             button->setPopupMode(QToolButton::InstantPopup);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             button->setFocusPolicy(Qt::NoFocus);
+            const QString name = QString(popup->title()).remove(u'&');
+            button->setAccessibleName(name);
+            button->setAccessibleDescription(QStringLiteral("The %1 menu").arg(name));
+            popup->setAccessibleName(name);
             bar->bar->insertWidget(first, button);
         } else if (!item->isSeparator()) {
             bar->bar->insertAction(first, item);
@@ -136,6 +148,7 @@ bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle me
     if (window->menu && window->menu != menu) DestroyAppMenu(window->menu);
     window->menu = menu;
     SetMenuOwner(menu, window);
+    ListenForMenuKeys(menu, window->widget);
     bar->menu = menu;
     return true;
 }
@@ -164,6 +177,7 @@ bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle 
         action->setToolTip(FromUtf8(button.tip));
         action->setData(static_cast<uint>(button.command));
         KeepFocusOff(bar->bar, action);
+        NameAfterTip(bar->bar, action);
         PlatformWindow* owner = bar->owner;
         const std::uint16_t command = button.command;
         QObject::connect(action, &QAction::triggered,
@@ -181,6 +195,7 @@ void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
     QAction* close = bar->bar->addAction(QStringLiteral("\u00D7"));
     close->setToolTip(QStringLiteral("Close"));
     KeepFocusOff(bar->bar, close);
+    NameAfterTip(bar->bar, close);
     PlatformWindow* owner = bar->owner;
     // Posted: the bar may go with the window before the click has finished.
     QObject::connect(close, &QAction::triggered, [this, owner] { PostWindowMessage(owner, Msg::Close, 0, 0); });

@@ -115,6 +115,9 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     }
     }
     widget->setGeometry(geometry);
+    // Assistive tools name a control by its text, as a sighted reader does.
+    const bool named = control.kind != ControlKind::Edit && control.kind != ControlKind::MultiLineEdit;
+    if (named && !text.isEmpty()) widget->setAccessibleName(QString(text).remove(u'&'));
     if (!(control.options & kControlTabStop) && control.kind != ControlKind::Edit) widget->setFocusPolicy(Qt::ClickFocus);
     window->widget = widget;
 }
@@ -130,6 +133,7 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
     auto* frame = new DialogFrame(*this, *dialog, ownerWidget);
     dialog->widget = frame;
     frame->setWindowTitle(FromUtf8(dialogTemplate.caption));
+    frame->setAccessibleName(frame->windowTitle());
     frame->setModal(true);
     QFont font = dialogTemplate.fontFace == "System" ? QApplication::font()
                                                       : QFont(FromUtf8(dialogTemplate.fontFace), dialogTemplate.fontPoints);

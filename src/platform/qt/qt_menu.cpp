@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QLayout>
 #include <QMenu>
@@ -33,6 +34,13 @@ void SetOwner(PlatformMenu* menu, PlatformWindow* owner) {
 
 }  // namespace
 
+void ListenForMenuKeys(PlatformMenu* menu, QWidget* frame) {
+    if (!menu || !menu->menu || !frame) return;
+    for (QAction* action : menu->menu->actions())
+        if (!action->shortcut().isEmpty()) frame->addAction(action);
+    for (auto& submenu : menu->submenus) ListenForMenuKeys(submenu.get(), frame);
+}
+
 void DeleteQObjectLater::operator()(QObject* object) const {
     if (object) object->deleteLater();
 }
@@ -45,8 +53,15 @@ MenuHandle QtWindowSystem::CreateAppMenu() {
 
 void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) {
     if (!menu || !menu->menu) return;
-    QAction* action = menu->menu->addAction(FromUtf8(text));
+    const QString itemText = FromUtf8(text);
+    QAction* action = menu->menu->addAction(itemText);
     action->setData(static_cast<uint>(id));
+    // On a desktop a label that names keys is expected to answer them. The label stays as
+    // written, so the menu shows it as before.
+    if (const qsizetype tab = itemText.indexOf(u'\t'); tab >= 0) {
+        const QKeySequence keys = QKeySequence::fromString(itemText.mid(tab + 1), QKeySequence::PortableText);
+        if (!keys.isEmpty()) action->setShortcut(keys);
+    }
     QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {
         // Qt flips a checked item before it tells; the owner sets its marks itself.
         if (action->isCheckable()) action->setChecked(!checked);
@@ -64,6 +79,7 @@ void QtWindowSystem::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::str
     auto found = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == submenu; });
     if (found == all.end()) return;
     submenu->menu->setTitle(FromUtf8(text));
+    submenu->menu->setAccessibleName(submenu->menu->title().remove(u'&'));
     menu->menu->addMenu(submenu->menu.get());
     menu->submenus.push_back(std::move(*found));
     all.erase(found);
@@ -82,6 +98,7 @@ int QtWindowSystem::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
     if (window->menu && window->menu != menu) DestroyAppMenu(window->menu);
     window->menu = menu;
     SetOwner(menu, window);
+    ListenForMenuKeys(menu, window->widget);
     return window->menuBar->sizeHint().height();
 }
 
@@ -130,6 +147,10 @@ int QtWindowSystem::SetWindowToolBar(WindowHandle handle, std::span<const ToolBu
         QAction* action = bar->addAction(icon, QString());
         action->setToolTip(FromUtf8(button.tip));
         action->setData(static_cast<uint>(button.command));
+        if (QWidget* widget = bar->widgetForAction(action)) {
+            widget->setAccessibleName(action->toolTip());
+            widget->setAccessibleDescription(action->toolTip());
+        }
         const std::uint16_t command = button.command;
         QObject::connect(action, &QAction::triggered, [this, window, command] {
             SendWindowMessage(window, Msg::Command, command, 0);

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +93,13 @@ void QtPlatform::CatchTerminationSignals() {
 
 bool QtWindowSystem::OpenAddress(std::string_view address) {
     return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
+}
+
+bool QtWindowSystem::SetClipboardText(std::u16string_view text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    clipboard->setText(FromUtf16(text), QClipboard::Clipboard);
+    return true;
 }
 
 void QtWindowSystem::SetFullScreen(WindowHandle handle, bool on) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {
@@ -50,6 +51,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     const qreal ratio = image.devicePixelRatio();
     const QRectF part = event->rect();
     painter.drawImage(part, image, QRectF(part.topLeft() * ratio, part.size() * ratio));
+    // Whatever is shown anew may be text that assistive tools read.
+    ClientAreaChanged(this);
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {

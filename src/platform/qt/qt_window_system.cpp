@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/resources.h"
@@ -93,6 +94,7 @@ QtWindowSystem* TheQtWindowSystem() { return gSystem; }
 QtWindowSystem::QtWindowSystem() : dispatcher_(std::make_unique<Dispatcher>(*this)), previousSystem_(gSystem) {
     gSystem = this;
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallClientAreaAccessibility();
 }
 
 QtWindowSystem::~QtWindowSystem() {

@@ -75,6 +75,10 @@ struct PlatformMenu {
     PlatformWindow* owner = nullptr;
 };
 
+// The keys an item's shortcut label names work while `frame`'s window is active, whether or
+// not the menu is open.
+void ListenForMenuKeys(PlatformMenu* menu, QWidget* frame);
+
 struct PlatformBitmap {
     QImage image;
 };
@@ -159,6 +163,7 @@ public:
     std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override;
     bool OpenAddress(std::string_view address) override;
     void SetFullScreen(WindowHandle window, bool on) override;
+    bool SetClipboardText(std::u16string_view text) override;
 
     // In qt_command_bar.cpp.
     CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) override;
