@@ -66,10 +66,10 @@ protected:
     }
 
     // Opens the main window on App() as it stands, `width` x `height` pixels, painted once.
-    WindowHandle Open(int width = 480, int height = 400) {
+    WindowHandle Open(int width = 480, int height = 400, WindowProc procedure = MainWindowProc) {
         WindowClass windowClass;
         windowClass.name = kMainClassName;
-        windowClass.procedure = MainWindowProc;
+        windowClass.procedure = procedure;
         windowClass.iconId = kProgramIconId;
         RegisterWindowClass(windowClass);
         WindowCreation creation;

@@ -64,6 +64,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageRectangle,
                                            PageCase{"BottomBarGutter", 7, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct GutterCase {
+    const char* name;
+    const char* shared;  // the shared key's file
+    int gutter;          // -1: half the height of a line of body text
+};
+void PrintTo(const GutterCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredGutter : public MainWindowTest, public ::testing::WithParamInterface<GutterCase> {};
+
+TEST_P(StoredGutter, KeepsItsMeaningAndNoneGivesHalfALine) {
+    if (GetParam().shared[0] != 0) testing::WriteFile(home.shared(), GetParam().shared);
+    ReadShellSwitches();
+    App().lesson = 40;
+    Open(480, 400);
+    ASSERT_NE(App().view, nullptr);
+    ASSERT_NE(View().lines[0].height, 0);
+    const int g = GetParam().gutter >= 0 ? GetParam().gutter : View().lines[0].height / 2;
+    if (GetParam().gutter < 0) EXPECT_GE(g, 5) << "a margin that shows";
+    EXPECT_EQ(App().surroundingGutter, g);
+    EXPECT_EQ(View().pageLeft, g);
+    EXPECT_EQ(View().pageTop, App().menuBarHeight + g);
+    EXPECT_EQ(View().pageWidth, ClientRect(window).width() - 2 * g);
+    EXPECT_EQ(View().pageHeight, ClientRect(window).height() - App().menuBarHeight - 2 * g);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredGutter,
+                         ::testing::Values(GutterCase{"NoneStored", "", -1},
+                                           GutterCase{"OtherSwitchesOnly", "\"FullScreen\"=dword:0\n", -1},
+                                           GutterCase{"StoredZero", "\"SurroundingGutter\"=dword:0\n", 0},
+                                           GutterCase{"StoredSix", "\"SurroundingGutter\"=dword:6\n", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Frame, SizeChangeKeepingThePageSizeKeepsLayoutAndHighlight) {
     App().lesson = 40;
     Open();
@@ -82,7 +114,7 @@ TEST_F(Frame, SizeChangeKeepingThePageSizeKeepsLayoutAndHighlight) {
     EXPECT_EQ(View().matchEnd, 0);
 }
 
-TEST_F(Frame, GoMenuHasTheItemsInOrderWithTheirLabelsAsText) {
+TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     Open();
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
@@ -95,12 +127,15 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderWithTheirLabelsAsText) {
         items.push_back(action->isSeparator() ? std::string("-")
                                               : std::to_string(action->data().toUInt()) + " " +
                                                     action->text().toStdString());
-        EXPECT_TRUE(action->shortcut().isEmpty()) << "labels are text only";
+        const QString text = action->text();
+        const QString label = text.contains(u'\t') ? text.section(u'\t', 1) : QString();
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), label) << text.toStdString();
     }
     const std::vector<std::string> expected = {
         "40004 &About", "129 Check For &Updates", "-", "40006 F&ont\tCtrl+F", "122 Re&verse", "-",
         "108 &Today\tCtrl+Home", "-", "119 &Index\tCtrl+D", "123 &Bookmark", "110 &Previous Article",
-        "109 &Next Article", "-", "116 &Search\tAlt+F3", "117 Search A&gain\tF3", "-", "40005 E&xit\tCtrl+Q"};
+        "109 &Next Article", "-", "116 &Search\tAlt+F3", "117 Search A&gain\tF3", "-", "40005 E&xit\tCtrl+Q",
+        "-", "40007 &Copy\tCtrl+C"};
     EXPECT_EQ(items, expected);
 
     // The bar shows the menu as its first item.

@@ -74,11 +74,11 @@ TEST_F(Input, KeysReachThePageAndUnknownKeysDoNothing) {
     EXPECT_EQ(View().topLine, shown - 1);
     QTest::keyClick(Client(), Qt::Key_Down);
     EXPECT_EQ(View().topLine, shown);
-    // The menu's labels are text only: neither Exit nor Today answers its label's keys.
-    QTest::keyClick(Client(), Qt::Key_Q, Qt::ControlModifier);
+    // Keys that neither the page nor a menu label knows do nothing.
+    QTest::keyClick(Client(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(Client(), Qt::Key_F5);
+    QTest::keyClick(Client(), Qt::Key_Q, Qt::AltModifier);
     ASSERT_NE(system.Live(window), nullptr);
-    QTest::keyClick(Client(), Qt::Key_D, Qt::ControlModifier);
-    QTest::keyClick(Client(), Qt::Key_F3);
     EXPECT_EQ(View().topLine, shown);
     EXPECT_EQ(App().lesson, 12);
     QTest::keyClick(Client(), Qt::Key_Home);
