@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core culmus fonts-sil-ezra
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
