@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -242,6 +245,41 @@ TEST_F(QtDialogTest, TapsAndPaintingReachTheDialogProcedure) {
     ASSERT_NE(second, gLog.end());
     EXPECT_EQ(second->second, MakeParam(onLabel.x(), onLabel.y()));
     EXPECT_TRUE(std::any_of(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::Paint; }));
+}
+
+TEST_F(QtDialogTest, AssistiveToolsFindTheDialogItsControlsAndWhatItsProcedureDraws) {
+    std::map<std::string, QString> names;
+    QString drawnName, drawnText;
+    gHandle = [](WindowHandle, Msg message, WParam, LParam second) -> LResult {
+        if (message != Msg::AccessibleText) return 0;
+        auto* answer = reinterpret_cast<AccessibleText*>(second);
+        answer->name = u"Letters";
+        answer->text = u"\u05D0 \u05D1\n\u05D2\n";
+        return 1;
+    };
+    gScript = [&](WindowHandle dialog) {
+        auto name = [](QWidget* widget) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            return face ? face->text(QAccessible::Name) : QString("none");
+        };
+        PlatformWindow* record = TheQtWindowSystem()->Live(dialog);
+        names["dialog"] = name(record->widget);
+        for (int id : {1004, 1005, 1025}) names[std::to_string(id)] = name(Widget(DialogItem(dialog, id)));
+        for (QLabel* label : record->client->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) names["label"] = name(label);
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(record->client);
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(area->textInterface(), nullptr);
+        drawnName = area->text(QAccessible::Name);
+        drawnText = area->textInterface()->text(0, area->textInterface()->characterCount());
+        EndDialog(dialog, 3);
+    };
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), 3);
+    const std::map<std::string, QString> expected = {
+        {"dialog", "Test Dialog"}, {"label", "Label"}, {"1004", "224"}, {"1005", "5D0"}, {"1025", "link"}};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(drawnName, "Letters");
+    EXPECT_EQ(drawnText, QString::fromUtf16(u"\u05D0 \u05D1\n\u05D2\n"));
 }
 
 TEST_F(QtDialogTest, EndedDuringInitialisationNeverShows) {
