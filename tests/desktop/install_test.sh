@@ -42,14 +42,15 @@ svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "the scalable icon is no SVG"
 
 # The manual page, made from --help: every option of --help is in it.
-man="$prefix/share/man/man1/lumenta.1"
+man="$prefix/share/man/man1/lumenta.1.gz"
 [ -f "$man" ] || fail "no manual page"
-grep -q '^\.TH LUMENTA 1' "$man" || fail "the manual page has no title"
+page=$(gzip -dc "$man")
+grep -q '^\.TH LUMENTA 1' <<<"$page" || fail "the manual page has no title"
 for option in $("$prefix/bin/lumenta" --help | grep -oE '^  (--[a-z]+|/today)'); do
-  grep -qF -- "\\fB${option//-/\\-}\\fR" "$man" || fail "the manual page lacks $option"
+  grep -qF -- "\\fB${option//-/\\-}\\fR" <<<"$page" || fail "the manual page lacks $option"
 done
 
 # Nothing else: no tests, tools or libraries.
-unexpected=$(cd "$prefix" && find . -type f | grep -vE "^\./(bin/lumenta|share/applications/|share/metainfo/|share/icons/hicolor/|share/man/man1/lumenta\.1$)" || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -vE "^\./(bin/lumenta|share/applications/|share/metainfo/|share/icons/hicolor/|share/man/man1/lumenta\.1\.gz$)" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 echo "installed and checked in a private prefix"

@@ -165,9 +165,8 @@ TEST_F(Desktop, EveryLabelOfTheGoMenuIsAKeyOfItsItem) {
     QMenu* go = MainMenu(window)->submenus.at(0)->menu.get();
     int labelled = 0;
     for (QAction* action : go->actions()) {
-        if (!action->text().contains(u'\t')) continue;
+        if (action->shortcut().isEmpty()) continue;
         ++labelled;
-        EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
         EXPECT_TRUE(action->associatedObjects().contains(system.Live(window)->widget.data()))
             << "live while the window is, menu closed: " << action->text().toStdString();
     }
@@ -264,6 +263,8 @@ TEST_F(Desktop, BarButtonsAndTheMenuCarryTheirNames) {
             EXPECT_EQ(menu->text(QAccessible::Name), "Go");
             ASSERT_GT(menu->childCount(), 0);
             EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "About");
+            EXPECT_EQ(menu->child(3)->text(QAccessible::Name), "Font") << "without its keys";
+            EXPECT_EQ(menu->child(3)->text(QAccessible::Accelerator), "Ctrl+F");
             continue;
         }
         ++buttons;

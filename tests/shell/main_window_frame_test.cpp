@@ -81,7 +81,9 @@ TEST_P(StoredGutter, KeepsItsMeaningAndNoneGivesHalfALine) {
     ASSERT_NE(App().view, nullptr);
     ASSERT_NE(View().lines[0].height, 0);
     const int g = GetParam().gutter >= 0 ? GetParam().gutter : View().lines[0].height / 2;
-    if (GetParam().gutter < 0) EXPECT_GE(g, 5) << "a margin that shows";
+    if (GetParam().gutter < 0) {
+        EXPECT_GE(g, 5) << "a margin that shows";
+    }
     EXPECT_EQ(App().surroundingGutter, g);
     EXPECT_EQ(View().pageLeft, g);
     EXPECT_EQ(View().pageTop, App().menuBarHeight + g);
@@ -124,12 +126,12 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;
     for (QAction* action : go->actions()) {
+        // A label is shown from the item's keys.
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
         items.push_back(action->isSeparator() ? std::string("-")
                                               : std::to_string(action->data().toUInt()) + " " +
-                                                    action->text().toStdString());
-        const QString text = action->text();
-        const QString label = text.contains(u'\t') ? text.section(u'\t', 1) : QString();
-        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), label) << text.toStdString();
+                                                    action->text().toStdString() +
+                                                    (keys.isEmpty() ? "" : "\t" + keys.toStdString()));
     }
     const std::vector<std::string> expected = {
         "40004 &About", "129 Check For &Updates", "-", "40006 F&ont\tCtrl+F", "122 Re&verse", "-",

@@ -95,8 +95,15 @@ void InstallClientAreaAccessibility() {
 
 void ClientAreaChanged(QWidget* area) {
     if (!area || !QAccessible::isActive()) return;
-    QAccessibleEvent event(area, QAccessible::VisibleDataChanged);
-    QAccessible::updateAccessibility(&event);
+    // Told from the loop, not from inside Qt's paint: whoever listens may ask for the text at
+    // once, and that runs the window's procedure.
+    QMetaObject::invokeMethod(
+        area,
+        [area] {
+            QAccessibleEvent event(area, QAccessible::VisibleDataChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace lumenta

@@ -56,11 +56,14 @@ void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::stri
     const QString itemText = FromUtf8(text);
     QAction* action = menu->menu->addAction(itemText);
     action->setData(static_cast<uint>(id));
-    // On a desktop a label that names keys is expected to answer them. The label stays as
-    // written, so the menu shows it as before.
+    // On a desktop a label that names keys is expected to answer them. The menu then shows
+    // the keys as their label, and assistive tools hear the item's name without them.
     if (const qsizetype tab = itemText.indexOf(u'\t'); tab >= 0) {
         const QKeySequence keys = QKeySequence::fromString(itemText.mid(tab + 1), QKeySequence::PortableText);
-        if (!keys.isEmpty()) action->setShortcut(keys);
+        if (!keys.isEmpty()) {
+            action->setText(itemText.left(tab));
+            action->setShortcut(keys);
+        }
     }
     QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {
         // Qt flips a checked item before it tells; the owner sets its marks itself.
