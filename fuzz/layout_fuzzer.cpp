@@ -1,12 +1,15 @@
-// Arbitrary bytes as a paragraph stream handed to the reading view: layout, drawing, scrolling
-// and the highlight must stay inside the stream and the line array (the sanitizers watch).
+// Arbitrary bytes as a paragraph stream handed to the reading view: layout, drawing, scrolling,
+// the highlight and the text given to the clipboard and to assistive tools must stay inside the
+// stream and the line array (the sanitizers watch).
 #include <cstdint>
 #include <cstring>
 
 #include "support/fixed_surface.h"
 #include "view/highlight.h"
 #include "view/line_layout.h"
+#include "text/reading_order.h"
 #include "view/page_drawing.h"
+#include "view/reading_text.h"
 #include "view/text_view.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fontSpec.letterBase = letterBase;
     TextViewOwner view = CreateTextView(&surface, &page, fontSpec, 4);
     if (!view) return 0;
+    ReadingOrderText({data, size}, (size & 1) != 0);
+    StreamReadingText({data, size});
     ParagraphStream stream = ByteBuffer::Copy({data, size});
     if (!stream && size) return 0;
     if (LayoutText(view.get(), std::move(stream), true) != 0) return 0;
@@ -34,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view->matchStart = matchStart;
     view->matchEnd = static_cast<std::uint16_t>(matchStart + 5);
     DrawHighlight(view.get());
+    ShownLinesText(view.get());
+    ViewCopyText(view.get());
     ScrollToOffset(view.get(), static_cast<std::uint16_t>(size / 2));
     ResizeTextView(view.get(), width / 2 + 1, 100);
     DrawPage(view.get(), false);

@@ -30,6 +30,8 @@ void UseOffscreenDisplay() {
 int RunApplication(int& argc, char** argv, const std::function<int(RunningApplication&)>& body) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumenta"));
+    // The installed launcher: a desktop takes the window's icon and name from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumenta"));
     // No display name: X11 window managers would show it after every window's own title.
     QtRunningApplication running;
     return body(running);
