@@ -3,6 +3,7 @@
 // dialog procedure answers 1 for a message it handled and 0 for one it leaves to the default.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,17 @@ void SetEditLimit(WindowHandle edit, int characters);
 void ReplaceEditSelection(WindowHandle edit, std::u16string_view text);
 std::pair<int, int> EditSelection(WindowHandle edit);  // start, end
 void SetEditSelection(WindowHandle edit, int start, int end);
+
+// How an edit box takes what the user types or pastes. `translate`, when given, turns the text
+// (as typed, or as pasted in reading order) into what goes in; an empty answer lets nothing in.
+// With `fillsLeftward` typed and pasted text goes in before the caret, which stays before it,
+// Backspace removes the character after the caret and Delete the one before it: the box then
+// fills from right to left, in display order.
+struct EditInput {
+    std::function<std::u16string(std::u16string_view text)> translate;
+    bool fillsLeftward = false;
+};
+void SetEditInput(WindowHandle edit, EditInput input);
 
 // List boxes. Indexes count from 0; −1 means none.
 void ListBoxClear(WindowHandle list);

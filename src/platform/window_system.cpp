@@ -187,6 +187,7 @@ void SetEditLimit(WindowHandle window, int value) {
 void ReplaceEditSelection(WindowHandle window, std::u16string_view text) {
     CurrentWindowSystem().ReplaceEditSelection(window, text);
 }
+void SetEditInput(WindowHandle window, EditInput input) { CurrentWindowSystem().SetEditInput(window, std::move(input)); }
 std::pair<int, int> EditSelection(WindowHandle window) {
     return CurrentWindowSystem().EditSelection(window);
 }

@@ -78,6 +78,7 @@ public:
     virtual void ReplaceEditSelection(WindowHandle, std::u16string_view) {}
     virtual std::pair<int, int> EditSelection(WindowHandle) { return {0, 0}; }
     virtual void SetEditSelection(WindowHandle, int, int) {}
+    virtual void SetEditInput(WindowHandle, EditInput) {}
     virtual void ListBoxClear(WindowHandle) {}
     virtual int ListBoxAdd(WindowHandle, std::u16string_view) { return -1; }
     virtual int ListBoxSelectPrefix(WindowHandle, std::u16string_view) { return -1; }

@@ -15,6 +15,7 @@
 #include "shell/alloc_or_abort.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
+#include "shell/search_command.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -74,6 +75,9 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         if (chosen != 0 && chosen != current) GoToLesson(window, chosen);
         return kCommandHandled;
     }
+    case kCommandSearch:
+        RunSearchCommand(gSearchReader, app.mainWindow);
+        return kCommandHandled;
     case kCommandSearchAgain:
         SearchAgain(gSearchReader, app.mainWindow);
         return kCommandHandled;
@@ -88,7 +92,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         if (app.view && app.view->text) SetClipboardText(ViewCopyText(app.view.get()));
         return kCommandHandled;
     default:
-        // Search, Font, About and Check For Updates arrive with
+        // Font, About and Check For Updates arrive with
         // their dialogs; until then they, the bar's Go button and anything else fall through.
         return kCommandNotHandled;
     }

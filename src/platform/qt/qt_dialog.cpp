@@ -253,6 +253,17 @@ void QtWindowSystem::ReplaceEditSelection(WindowHandle edit, std::u16string_view
     if (auto* box = As<DisplayEdit>(Live(edit))) box->insert(FromUtf16(text));
 }
 
+void QtWindowSystem::SetEditInput(WindowHandle edit, EditInput input) {
+    auto* box = As<DisplayEdit>(Live(edit));
+    if (!box) return;
+    box->fillsLeftward = input.fillsLeftward;
+    box->translate = nullptr;
+    if (input.translate)
+        box->translate = [translate = std::move(input.translate)](const QString& text) {
+            return FromUtf16(translate(ToUtf16(text)));
+        };
+}
+
 std::pair<int, int> QtWindowSystem::EditSelection(WindowHandle edit) {
     auto* box = As<DisplayEdit>(Live(edit));
     return box ? std::pair{box->selectionStart(), box->selectionEnd()} : std::pair{0, 0};

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QClipboard>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +48,23 @@ void DisplayEdit::insert(const QString& text) {
     text_.insert(caret_, fitting);
     anchor_ = caret_ = caret_ + static_cast<int>(fitting.size());
     Changed();
+}
+
+void DisplayEdit::Enter(const QString& typed) {
+    const QString text = translate ? translate(typed) : typed;
+    if (text.isEmpty()) return;
+    const int before = static_cast<int>(text_.size()) - (selectionEnd() - selectionStart());
+    insert(text);
+    if (fillsLeftward) {
+        const int entered = static_cast<int>(text_.size()) - before;
+        anchor_ = caret_ = caret_ - entered;
+        update();
+    }
+}
+
+void DisplayEdit::Paste() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard) Enter(clipboard->text());
 }
 
 void DisplayEdit::setSelection(int start, int end) {
@@ -180,7 +200,9 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         if (selectionStart() == selectionEnd()) {
-            const int at = event->key() == Qt::Key_Backspace ? caret_ - 1 : caret_;
+            // Filling leftward, the character entered last stands after the caret.
+            const bool after = (event->key() == Qt::Key_Backspace) == fillsLeftward;
+            const int at = after ? caret_ : caret_ - 1;
             if (at < 0 || at >= length) return;
             anchor_ = at;
             caret_ = at + 1;
@@ -194,14 +216,23 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
         setSelection(0, length);
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        Paste();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        insert(typed);
+        Enter(typed);
         return;
     }
     // Enter, Escape, Tab and the rest belong to the dialog.
     event->ignore();
+}
+
+void DisplayEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) Enter(event->commitString());
+    event->accept();
 }
 
 void DisplayEdit::mousePressEvent(QMouseEvent* event) {

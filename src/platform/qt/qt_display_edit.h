@@ -29,10 +29,16 @@ public:
     int PositionAt(QPoint point) const;
 
     std::function<void()> onChanged;
+    // Turns typed or pasted text into what goes in; none lets everything in as it is.
+    std::function<QString(const QString&)> translate;
+    // Typed and pasted text goes in before the caret, which stays before it, and Backspace and
+    // Delete remove the character after and before the caret: the box fills from right to left.
+    bool fillsLeftward = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -50,6 +56,9 @@ private:
     std::vector<Line> Layout() const;
     void Changed();
     void RemoveSelection();
+    // Typed or pasted text, through `translate`, placed as `fillsLeftward` says.
+    void Enter(const QString& text);
+    void Paste();
 
     QString text_;
     int anchor_ = 0;

@@ -147,6 +147,7 @@ public:
     std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
     void SetEditLimit(WindowHandle edit, int characters) override;
     void ReplaceEditSelection(WindowHandle edit, std::u16string_view text) override;
+    void SetEditInput(WindowHandle edit, EditInput input) override;
     std::pair<int, int> EditSelection(WindowHandle edit) override;
     void SetEditSelection(WindowHandle edit, int start, int end) override;
     void ListBoxClear(WindowHandle list) override;
