@@ -125,9 +125,11 @@ void InsertKeyboardLetter(WindowHandle dialog, int position) {
     WindowHandle edit = DialogItem(dialog, kSearchEditId);
     if (!open || !edit || position < 0 || position > kKeyboardPositions) return;
     const char16_t character = KeyboardCharacter(position, open->context->letterBase);
+    const int before = EditSelection(edit).first;
     ReplaceEditSelection(edit, std::u16string_view(&character, 1));
     const int start = EditSelection(edit).first;
-    SetEditSelection(edit, start - 1, start - 1);
+    // A full box takes nothing, and then the caret stays where it is.
+    if (start == before + 1) SetEditSelection(edit, start - 1, start - 1);
 }
 
 }  // namespace lumenta
