@@ -1,6 +1,6 @@
 #pragma once
-// The usual console table, then every benchmark's CPU time as a multiple of a baseline's from
-// the same run.
+// The usual console table, then every benchmark's CPU time (or, when asked, real time) as a
+// multiple of a baseline's from the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -14,13 +14,14 @@ namespace lumenta::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter(std::string baseline, std::string title) : baseline_(std::move(baseline)), title_(std::move(title)) {}
+    RatioReporter(std::string baseline, std::string title, bool realTime = false)
+        : baseline_(std::move(baseline)), title_(std::move(title)), realTime_(realTime) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                times_[run.benchmark_name()] = realTime_ ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -33,6 +34,7 @@ public:
 private:
     std::string baseline_;
     std::string title_;
+    bool realTime_ = false;
     std::map<std::string, double> times_;
 };
 

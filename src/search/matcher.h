@@ -54,7 +54,12 @@ std::optional<Match> MatchBackward(std::span<const std::uint8_t> text, std::size
 // back to its first text byte, then every later paragraph whole, from its last byte back. A
 // start before a paragraph's text scans that paragraph whole. Only the first 65,535 bytes are
 // read, so every offset fits 16 bits. Returns the anchor's offset, or 0 without a match.
+// It skips from one occurrence of the pattern's rarest letter to the next and answers exactly
+// as SearchTextPlain does.
 std::uint16_t SearchText(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
                          std::uint16_t* length);
+// The same, trying every byte of every paragraph with MatchBackward.
+std::uint16_t SearchTextPlain(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
+                              std::uint16_t* length);
 
 }  // namespace lumenta

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/matcher.h"
+#include "store/lesson_store.h"
 
 namespace lumenta {
 namespace {
@@ -144,6 +145,35 @@ TEST(SearchText, ADamagedStreamIsReadOnlyToItsLastWholeRecord) {
     const std::vector<std::uint8_t> stream{0x31, 0, 'a', 0, 0x31, 0, 'a', 'b', 'c'};
     EXPECT_EQ(SearchText(stream, 0, MakeSearchPattern(std::string("abc")), nullptr), 0);
     EXPECT_EQ(SearchText(stream, 0, MakeSearchPattern(std::string("a")), nullptr), 2);
+}
+
+// The fast scan skips to the rarest letter; over every lesson of the edition, from several
+// starts, it must answer exactly as the plain one.
+TEST(SearchText, AnswersAsThePlainScanOverEveryLesson) {
+    const char* patterns[] = {"emo", "xmjfe", "je", "a", "{", "Ec", "z?e", "e?", "?e", "a*e", "*emo", "j*m*o",
+                              "jj", "30", "the", "a b", "??", "k", "Aa", "e*?", "o*e?m", "\xE0"};
+    int compared = 0, found = 0;
+    for (int n = 1; n <= kLessonCount; ++n) {
+        const ParagraphStream text = LoadRecord(n);
+        ASSERT_TRUE(text) << n;
+        const auto bytes = text.bytes();
+        for (const char* stored : patterns) {
+            const SearchPattern pattern = MakeSearchPattern(std::string(stored));
+            for (std::uint16_t start : {std::uint16_t{0}, std::uint16_t(bytes.size() / 3), std::uint16_t(bytes.size() / 2 + 7),
+                                        std::uint16_t(bytes.size() - 1300), std::uint16_t{0xFFFF}}) {
+                std::uint16_t fastLength = 0, plainLength = 0;
+                const std::uint16_t fast = SearchText(bytes, start, pattern, &fastLength);
+                const std::uint16_t plain = SearchTextPlain(bytes, start, pattern, &plainLength);
+                ASSERT_EQ(fast, plain) << "lesson " << n << " pattern " << stored << " start " << start;
+                if (plain != 0) {
+                    ASSERT_EQ(fastLength, plainLength) << "lesson " << n << " pattern " << stored;
+                    ++found;
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(found, compared / 4) << "the patterns are met often enough to matter";
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "platform/resources.h"
+#include "store/big_endian.h"
+#include "store/lesson_store.h"
 
 #include "support/message_capture.h"
 
@@ -106,6 +112,99 @@ TEST(Decompress, WorksWithoutAnErrorSlot) {
     const Bytes in = {'a'};
     EXPECT_FALSE(Decompress(in, 2, nullptr));
     EXPECT_TRUE(Decompress(in, 1, nullptr));
+}
+
+// The decoder as plainly as it can be written, one byte at a time: the fast decoder must give
+// exactly its bytes, and fail exactly where it fails.
+std::optional<Bytes> ReferenceDecompress(const Bytes& in, std::size_t u) {
+    Bytes out;
+    std::size_t i = 0;
+    while (out.size() < u && i < in.size()) {
+        const std::uint8_t b = in[i++];
+        if (b >= 1 && b <= 8) {
+            const std::size_t count = std::min<std::size_t>(b, u - out.size());
+            if (count > in.size() - i) return std::nullopt;
+            for (std::size_t k = 0; k < count; ++k) out.push_back(in[i++]);
+        } else if (b < 0x80) {
+            out.push_back(b);
+        } else if (b < 0xC0) {
+            if (i >= in.size()) return std::nullopt;
+            const unsigned x = static_cast<unsigned>(b) << 8 | in[i++];
+            const std::size_t distance = (x >> 3) & 0x7FF;
+            const std::size_t length = std::min<std::size_t>((x & 7) + 3, u - out.size());
+            if (distance == 0 || distance > out.size()) return std::nullopt;
+            for (std::size_t k = 0; k < length; ++k) out.push_back(out[out.size() - distance]);
+        } else {
+            out.push_back(0x20);
+            if (out.size() < u) out.push_back(b ^ 0x80);
+        }
+    }
+    if (out.size() != u) return std::nullopt;
+    return out;
+}
+
+// Whether the stream decoded.
+bool ExpectSameAsReference(const Bytes& in, std::uint16_t u, const std::string& what) {
+    testing::MessageCapture messages;
+    const std::optional<Bytes> expected = ReferenceDecompress(in, u);
+    const ByteBuffer out = Decompress(in, u, nullptr);
+    EXPECT_EQ(static_cast<bool>(out), expected.has_value()) << what;
+    if (expected && out) EXPECT_EQ(Bytes(out.data(), out.data() + u), *expected) << what;
+    return expected.has_value();
+}
+
+TEST(Decompress, GivesTheReferenceBytesForEveryStoredRecord) {
+    for (int lesson = 1; lesson <= kLessonCount + 1; ++lesson) {
+        const auto id = static_cast<std::uint16_t>(lesson <= kLessonCount ? lesson + 1000 : 32767);
+        const auto record = FindResource(ResourceType::RawData, id);
+        ASSERT_TRUE(record) << lesson;
+        const std::uint16_t n = ReadBigEndian16(record->data() + 6);
+        const Bytes in(record->data() + 10, record->data() + 10 + n);
+        EXPECT_TRUE(ExpectSameAsReference(in, ReadBigEndian16(record->data() + 8), "record " + std::to_string(id)));
+    }
+}
+
+// Random token streams, well formed and damaged, long enough for the fast path and its tail.
+TEST(Decompress, GivesTheReferenceBytesForRandomStreams) {
+    std::mt19937 random(5765);
+    int decoded = 0, long_ = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Bytes in;
+        const std::size_t tokens = random() % 400;
+        std::size_t produced = 0;
+        for (std::size_t t = 0; t < tokens; ++t) {
+            const unsigned kind = random() % 10;
+            if (kind < 4) {
+                in.push_back(static_cast<std::uint8_t>(9 + random() % 0x77));
+                produced += 1;
+            } else if (kind < 6) {
+                in.push_back(static_cast<std::uint8_t>(0xC0 + random() % 0x40));
+                produced += 2;
+            } else if (kind < 9) {
+                // Mostly within what was produced, now and then too far or zero.
+                const std::size_t distance = round % 7 == 0 ? random() % 2048 : 1 + random() % std::max<std::size_t>(1, std::min<std::size_t>(produced, 2047));
+                const std::size_t length = 3 + random() % 8;
+                const unsigned x = 0x8000 | static_cast<unsigned>(distance) << 3 | static_cast<unsigned>(length - 3);
+                in.push_back(static_cast<std::uint8_t>(x >> 8));
+                in.push_back(static_cast<std::uint8_t>(x));
+                produced += length;
+            } else {
+                const std::size_t count = 1 + random() % 8;
+                in.push_back(static_cast<std::uint8_t>(count));
+                for (std::size_t k = 0; k < count; ++k) in.push_back(static_cast<std::uint8_t>(random()));
+                produced += count;
+            }
+        }
+        if (round % 5 == 0 && !in.empty()) in.resize(random() % in.size());  // cut short
+        const auto u = static_cast<std::uint16_t>(round % 3 == 0 ? 1 + random() % (produced + 20) : std::max<std::size_t>(produced, 1));
+        if (ExpectSameAsReference(in, u, "round " + std::to_string(round))) {
+            ++decoded;
+            long_ += u > 64;
+        }
+    }
+    EXPECT_GT(decoded, 1000);
+    EXPECT_LT(decoded, 2900) << "damaged streams too";
+    EXPECT_GT(long_, 500) << "long enough for the fast path";
 }
 
 }  // namespace
