@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -71,7 +73,15 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     case ControlKind::Bitmap: {
         auto* label = new QLabel(parent);
         if (BitmapHandle bitmap = LoadBitmapResource(control.bitmapId)) {
-            label->setPixmap(QPixmap::fromImage(bitmap->image));
+            // On a denser screen each pixel becomes a square of whole pixels, so that a small
+            // picture (the letter keyboard) stays sharp instead of being smoothed.
+            const int density = std::max(1, static_cast<int>(std::ceil(parent->devicePixelRatioF())));
+            QImage image = bitmap->image;
+            if (density > 1) {
+                image = image.scaled(image.size() * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                image.setDevicePixelRatio(density);
+            }
+            label->setPixmap(QPixmap::fromImage(image));
             geometry.setSize(bitmap->image.size());
             FreeBitmap(bitmap);
         }
