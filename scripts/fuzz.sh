@@ -10,8 +10,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DLUMENTA_FUZZ=ON -DLUMENTA_TESTS=OFF -DLUMENTA_BENCH=OFF -DLUMENTA_QT=OFF >/dev/null
-cmake --build build-fuzz --target store_fuzzer layout_fuzzer index_fuzzer lumenta-edition
-mkdir -p build-fuzz/corpus/store build-fuzz/corpus/layout build-fuzz/corpus/index build-fuzz/findings
+cmake --build build-fuzz --target store_fuzzer layout_fuzzer index_fuzzer search_fuzzer lumenta-edition
+mkdir -p build-fuzz/corpus/store build-fuzz/corpus/layout build-fuzz/corpus/index build-fuzz/corpus/search build-fuzz/findings
 for n in 1 9 100 181 267 index; do
   build-fuzz/tools/lumenta-edition raw "$n" > "build-fuzz/corpus/store/record-$n"
 done
@@ -21,7 +21,17 @@ done
 # Six header bytes (width, height, font and letter base, lesson low and high, taps), then the index.
 { printf '\xf0\xff\x0c\x46\x00\x11'; build-fuzz/tools/lumenta-edition stream index; } > build-fuzz/corpus/index/index
 { printf '\x05\x40\x01\x14\x00\x07'; build-fuzz/tools/lumenta-edition stream index; } > build-fuzz/corpus/index/narrow
-for target in store layout index; do
+# Four header bytes (pattern length, start offset low and high, letter base), the pattern, a lesson.
+byte() { printf "\\$(printf '%03o' "$1")"; }
+while read -r length low high base pattern lesson; do
+  { byte "$length"; byte "$low"; byte "$high"; byte "$base"; printf '%s' "$pattern"
+    build-fuzz/tools/lumenta-edition stream "$lesson"; } > "build-fuzz/corpus/search/seed-$lesson"
+done <<'SEEDS'
+3 0 0 2 emo 1
+5 0 16 0 a*e?m 9
+4 255 255 1 ?xje 100
+SEEDS
+for target in store layout index search; do
   echo "==> Fuzzing the $target for $seconds s"
   build-fuzz/fuzz/${target}_fuzzer -max_total_time="$seconds" -max_len=16384 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/findings/$target- "build-fuzz/corpus/$target"

@@ -72,5 +72,21 @@ TEST_F(SearchWindow, APatternFoundNowhereSaysSoOverTheMainWindow) {
     EXPECT_EQ(View().topLine, top);
 }
 
+// The footer is part of every lesson: past its hit in the current lesson, the next one is the
+// same words in the next lesson's footer.
+TEST_F(SearchWindow, AFooterHitIsFoundAgainInTheNextLesson) {
+    const std::string words = "Lower Riverbank";
+    OpenOn(30, words);
+    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearchAgain, 0), 0);
+    EXPECT_EQ(App().lesson, 30);
+    EXPECT_EQ(Highlighted(), words);
+    const std::uint16_t inThirty = View().matchStart;
+    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearchAgain, 0), 0);
+    EXPECT_EQ(App().lesson, 31);
+    EXPECT_EQ(Highlighted(), words);
+    EXPECT_GT(View().matchStart, View().text.size() - 1200) << "in the footer, not " << inThirty;
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 }  // namespace
 }  // namespace lumenta
