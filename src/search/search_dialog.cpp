@@ -118,6 +118,8 @@ void KeyboardTap(WindowHandle dialog, int x, int y) {
     const int ky = y - kKeyboardY * open->by / 8;
     const int position = KeyboardPositionAt(kx, ky);
     if (position != kNoKey) InsertKeyboardLetter(dialog, position);
+    // A tap on the picture leaves the typing in the box, as a tap on a picture on the device does.
+    if (WindowHandle edit = DialogItem(dialog, kSearchEditId)) SetFocusTo(edit);
 }
 
 void InsertKeyboardLetter(WindowHandle dialog, int position) {

@@ -103,6 +103,7 @@ TEST_F(SearchDialogTest, ThreeTapsFillTheBoxFromRightToLeftAndOkStoresThemInThat
         for (int position : {1, 2, 3}) Tap(position);
         text = Text();
         caret = Selection();
+        EXPECT_EQ(Edit()->window()->focusWidget(), Edit()) << "the box keeps the typing";
         ClickOk();
     });
     EXPECT_EQ(text, u"\u05D2\u05D1\u05D0");
@@ -195,6 +196,16 @@ TEST_F(SearchDialogTest, KeysOfAHebrewLayoutGoInLikeTapsAndBackspaceTakesTheLast
         seen.push_back(Text());
     });
     EXPECT_EQ(seen, (std::vector<std::u16string>{u"\u05DC\u05E9", u"\u05DC\u05E9", u"\u05E9", u"\u05E9", u""}));
+}
+
+TEST_F(SearchDialogTest, EnterInTheBoxIsOk) {
+    const LResult code = Run([&] {
+        Tap(2);
+        QTest::keyClick(Edit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(code, kCommandOk);
+    EXPECT_EQ(Stored(), "b");
+    EXPECT_EQ(searchedBy.size(), 1u);
 }
 
 TEST_F(SearchDialogTest, PastedPointedTextComesInAsLettersInDisplayOrder) {
