@@ -23,7 +23,7 @@
 #include "search/matcher.h"
 #include "search/search_keyboard.h"
 #include "shell/app_main.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
 #include "shell/command_ids.h"
 #include "view/text_view.h"
 
