@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/resources.h"
+#include "resources/resources.h"
 
 namespace lumenta {
 
