@@ -48,6 +48,9 @@ void SetEditInput(WindowHandle edit, EditInput input);
 // List boxes. Indexes count from 0; −1 means none.
 void ListBoxClear(WindowHandle list);
 int ListBoxAdd(WindowHandle list, std::u16string_view text);
+// Adds `text` with `mark` shown beside it. The mark is no part of the entry: sorting, prefix
+// selection and ListBoxText see only the text.
+int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark);
 int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix);
 int ListBoxSelection(WindowHandle list);
 int ListBoxCount(WindowHandle list);
@@ -57,6 +60,11 @@ std::u16string ListBoxText(WindowHandle list, int index);
 // keeps its own copy, so nothing is left to release).
 FontRequest ControlFont(WindowHandle control);
 void SetControlFont(WindowHandle control, const FontRequest& request);
+// Whether the font a control draws in has a glyph of its own for every character of `text`.
+// True when nothing is known against it.
+bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text);
+// A new size for a window or control, its position kept.
+void ResizeAppWindow(WindowHandle window, int width, int height);
 
 // Radio buttons.
 bool IsButtonChecked(WindowHandle button);

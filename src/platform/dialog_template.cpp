@@ -52,6 +52,8 @@ bool ReadDialogLine(const std::vector<std::string>& words, DialogTemplate& dialo
             dialog.centred = true;
         } else if (word == "ok") {
             dialog.okButton = true;
+        } else if (word == "cancel") {
+            dialog.cancelButton = true;
         } else if (word.starts_with("caption=")) {
             dialog.caption = word.substr(8);
         } else if (word.starts_with("font=")) {

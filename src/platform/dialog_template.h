@@ -56,6 +56,7 @@ struct DialogTemplate {
     std::string fontFace = "System";  // "System": the desktop's own dialog font
     bool centred = false;
     bool okButton = false;  // an OK in the caption, sending command 1
+    bool cancelButton = false;  // a Cancel beside it, sending command 2
     std::vector<ControlTemplate> controls;
 };
 

@@ -52,6 +52,10 @@ struct FontFamily {
 std::vector<FontFamily> ListFontFamilies();
 using FontFamilyLister = std::vector<FontFamily> (*)();
 void SetFontFamilyLister(FontFamilyLister lister);
+// The family a font request without a face is drawn in; empty until the window system says.
+std::u16string DefaultFontFamily();
+using DefaultFontFamilyQuery = std::u16string (*)();
+void SetDefaultFontFamilyQuery(DefaultFontFamilyQuery query);
 
 class Surface {
 public:

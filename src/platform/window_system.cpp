@@ -200,6 +200,9 @@ void ListBoxClear(WindowHandle window) {
 int ListBoxAdd(WindowHandle window, std::u16string_view text) {
     return CurrentWindowSystem().ListBoxAdd(window, text);
 }
+int ListBoxAddMarked(WindowHandle window, std::u16string_view text, std::u16string_view mark) {
+    return CurrentWindowSystem().ListBoxAddMarked(window, text, mark);
+}
 int ListBoxSelectPrefix(WindowHandle window, std::u16string_view text) {
     return CurrentWindowSystem().ListBoxSelectPrefix(window, text);
 }
@@ -233,6 +236,12 @@ FontRequest ControlFont(WindowHandle control) {
 }
 void SetControlFont(WindowHandle control, const FontRequest& request) {
     CurrentWindowSystem().SetControlFont(control, request);
+}
+bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) {
+    return CurrentWindowSystem().ControlFontHasGlyphs(control, text);
+}
+void ResizeAppWindow(WindowHandle window, int width, int height) {
+    CurrentWindowSystem().ResizeAppWindow(window, width, height);
 }
 int GetSystemMetric(SystemMetric metric) {
     return CurrentWindowSystem().GetSystemMetric(metric);

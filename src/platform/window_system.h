@@ -81,12 +81,17 @@ public:
     virtual void SetEditInput(WindowHandle, EditInput) {}
     virtual void ListBoxClear(WindowHandle) {}
     virtual int ListBoxAdd(WindowHandle, std::u16string_view) { return -1; }
+    virtual int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view) {
+        return ListBoxAdd(list, text);
+    }
     virtual int ListBoxSelectPrefix(WindowHandle, std::u16string_view) { return -1; }
     virtual int ListBoxSelection(WindowHandle) { return -1; }
     virtual int ListBoxCount(WindowHandle) { return 0; }
     virtual std::u16string ListBoxText(WindowHandle, int) { return {}; }
     virtual FontRequest ControlFont(WindowHandle) { return {}; }
     virtual void SetControlFont(WindowHandle, const FontRequest&) {}
+    virtual bool ControlFontHasGlyphs(WindowHandle, std::u16string_view) { return true; }
+    virtual void ResizeAppWindow(WindowHandle, int, int) {}
     virtual bool IsButtonChecked(WindowHandle) { return false; }
     virtual void SetButtonChecked(WindowHandle, bool) {}
 

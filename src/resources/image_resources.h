@@ -1,5 +1,6 @@
 #pragma once
-// The program's own pictures: the tool-bar strip, the index markers and the icon.
+// The program's own pictures: the tool-bar strip, the index markers, the icon and the About
+// box's picture.
 
 #include <cstdint>
 #include <span>
@@ -14,6 +15,7 @@ inline constexpr std::uint16_t kToolBarBitmapId = 114;  // seven 16 x 16 picture
 inline constexpr std::uint16_t kPlusBoxBitmapId = 201;
 inline constexpr std::uint16_t kMinusBoxBitmapId = 202;
 inline constexpr std::uint16_t kPageBitmapId = 203;
+inline constexpr std::uint16_t kAboutBitmapId = 113;    // 65 x 72, monochrome
 
 std::span<const ResourceItem> ImageResources();
 

@@ -15,7 +15,7 @@ constexpr std::string_view kAboutDialog =
     "ownerbutton 1025 7 58 100 8 text=\"www.verdanto.example\" tabstop\n";
 
 constexpr std::string_view kFontChooserDialog =
-    "dialog 152 167 caption=\"Choose Font\" font=8,\"System\" centred ok\n"
+    "dialog 152 167 caption=\"Choose Font\" font=8,\"System\" centred ok cancel\n"
     "listbox 1001 7 7 107 94 sorted notify vscroll border\n"
     "listbox 1006 120 44 25 56 notify vscroll border\n"
     "multiedit 1002 7 106 138 50 right vscroll border\n"

@@ -7,6 +7,7 @@
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
+#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
@@ -56,6 +57,8 @@ WindowHandle StartInstance(ShowMode show) {
     if (Switches().fullScreen) SetFullScreen(window, true);
     ShowAppWindow(window, show);
     PaintNow(window);
+    // No face was ever chosen: a first run asks for one over the window just shown.
+    if (app.fontSpec.faceName[0] == 0 && !app.ended) ChooseFont(window, true);
     return window;
 }
 

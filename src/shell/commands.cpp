@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "calendar/select_lesson.h"
+#include "dialogs/about_box.h"
+#include "dialogs/font_chooser.h"
+#include "dialogs/update_check.h"
 #include "index/bookmarks.h"
 #include "index/choose_section.h"
 #include "platform/command_bar.h"
@@ -91,11 +94,28 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
     case kCommandCopy:
         if (app.view && app.view->text) SetClipboardText(ViewCopyText(app.view.get()));
         return kCommandHandled;
+    case kCommandFont:
+        ChooseFont(window, false);
+        return kCommandHandled;
+    case kCommandAbout:
+        RunAboutBox(window);
+        return kCommandHandled;
+    case kCommandCheckForUpdates:
+        CheckForUpdate(app.mainWindow);
+        return kCommandHandled;
     default:
-        // Font, About and Check For Updates arrive with
-        // their dialogs; until then they, the bar's Go button and anything else fall through.
+        // The bar's Go button and anything else fall through.
         return kCommandNotHandled;
     }
+}
+
+void ChooseFont(WindowHandle window, bool firstRun) {
+    AppState& app = App();
+    const LResult code = RunFontChooser(window, app.fontSpec, InitFullScreenDialog);
+    // The run may have ended while the chooser was open; then there is no page to lay out.
+    if (app.ended || !app.view || (code != kCommandOk && !firstRun)) return;
+    SetTextViewFont(app.view, &app.fontSpec);
+    UpdateScrollBar(window);
 }
 
 int GoToLesson(WindowHandle window, std::uint16_t lesson) {

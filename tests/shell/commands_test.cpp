@@ -125,7 +125,7 @@ TEST_F(Commands, BookmarkMarkFollowsTheBookmarksOnEveryLessonChange) {
 
 TEST_F(Commands, LaterCommandsAreNotHandledYet) {
     OpenOn(30, 3);
-    for (std::uint16_t id : {kCommandCheckForUpdates, kCommandAbout, kCommandFont, kCommandGo}) {
+    for (std::uint16_t id : {kCommandGo}) {
         EXPECT_EQ(HandleCommand(window, id), kCommandNotHandled) << id;
         EXPECT_EQ(App().lesson, 30);
         EXPECT_EQ(View().topLine, 3);

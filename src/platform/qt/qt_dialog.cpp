@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QStyledItemDelegate>
+
 #include <string>
 
 #include "platform/bitmap.h"
@@ -24,6 +28,25 @@ template <typename Widget>
 Widget* As(PlatformWindow* window) {
     return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
 }
+
+// Where a list entry keeps the mark shown beside its text.
+constexpr int kMarkRole = Qt::UserRole + 1;
+
+// Draws an entry as usual, then its mark at the right end, in the entry's own colour.
+class MarkedEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QString mark = index.data(kMarkRole).toString();
+        if (mark.isEmpty()) return;
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, mark);
+        painter->restore();
+    }
+};
 
 const char* ClassNameOf(ControlKind kind) {
     switch (kind) {
@@ -100,6 +123,7 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     case ControlKind::ListBox: {
         auto* list = new QListWidget(parent);
         list->setSortingEnabled((control.options & kControlSorted) != 0);
+        list->setItemDelegate(new MarkedEntryDelegate(list));
         if (control.options & kControlNotify)
             QObject::connect(list, &QListWidget::currentRowChanged, [notify] { notify(kNotifySelectionChanged); });
         widget = list;
@@ -159,10 +183,14 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
     AttachClientArea(dialog, frame, layout);
     const QSize clientSize(dialogTemplate.width * dialog->baseUnitX / 4, dialogTemplate.height * dialog->baseUnitY / 8);
     int buttonRow = 0;
-    if (dialogTemplate.okButton) {
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, frame);
+    if (dialogTemplate.okButton || dialogTemplate.cancelButton) {
+        QDialogButtonBox::StandardButtons kinds;
+        if (dialogTemplate.okButton) kinds |= QDialogButtonBox::Ok;
+        if (dialogTemplate.cancelButton) kinds |= QDialogButtonBox::Cancel;
+        auto* buttons = new QDialogButtonBox(kinds, frame);
         buttons->setContentsMargins(6, 4, 6, 4);
         QObject::connect(buttons, &QDialogButtonBox::accepted, [this, dialog] { DialogCommand(dialog, kCommandOk); });
+        QObject::connect(buttons, &QDialogButtonBox::rejected, [this, dialog] { DialogCommand(dialog, kCommandCancel); });
         layout->addWidget(buttons);
         buttonRow = buttons->sizeHint().height();
     }
@@ -301,6 +329,16 @@ int QtWindowSystem::ListBoxAdd(WindowHandle list, std::u16string_view text) {
     return widget->row(item);
 }
 
+int QtWindowSystem::ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) {
+    auto* widget = As<QListWidget>(Live(list));
+    if (!widget) return -1;
+    const QSignalBlocker quiet(widget);
+    auto* item = new QListWidgetItem(FromUtf16(text));
+    item->setData(kMarkRole, FromUtf16(mark));
+    widget->addItem(item);
+    return widget->row(item);
+}
+
 int QtWindowSystem::ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) {
     auto* widget = As<QListWidget>(Live(list));
     if (!widget) return -1;
@@ -359,6 +397,17 @@ void QtWindowSystem::SetControlFont(WindowHandle control, const FontRequest& req
     font.setUnderline(request.underline);
     window->widget->setFont(font);
     window->widget->update();
+}
+
+bool QtWindowSystem::ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) {
+    PlatformWindow* window = Live(control);
+    if (!window || !window->widget) return true;
+    // The raw font is what an edit box of ours draws with, fallback family included.
+    const QRawFont raw = QRawFont::fromFont(window->widget->font());
+    if (!raw.isValid()) return false;
+    for (char16_t unit : text)
+        if (!raw.supportsCharacter(QChar(unit))) return false;
+    return true;
 }
 
 bool QtWindowSystem::IsButtonChecked(WindowHandle button) {

@@ -111,6 +111,11 @@ std::vector<FontFamily> QtFontFamilies() {
     return families;
 }
 
-void InstallQtFontFamilyLister() { SetFontFamilyLister(&QtFontFamilies); }
+std::u16string QtDefaultFontFamily() { return DefaultFamily().toStdU16String(); }
+
+void InstallQtFontFamilyLister() {
+    SetFontFamilyLister(&QtFontFamilies);
+    SetDefaultFontFamilyQuery(&QtDefaultFontFamily);
+}
 
 }  // namespace lumenta

@@ -52,7 +52,10 @@ private:
 // The installed families, each once; those that carry Hebrew letters have kHebrewCharset.
 std::vector<FontFamily> QtFontFamilies();
 
-// Makes ListFontFamilies() answer from Qt's font database. Call once a QGuiApplication exists.
+// The family a request without a face gets: one with the Hebrew letters and points.
+std::u16string QtDefaultFontFamily();
+
+// Makes ListFontFamilies() and DefaultFontFamily() answer from Qt's font database. Call once a QGuiApplication exists.
 void InstallQtFontFamilyLister();
 
 }  // namespace lumenta

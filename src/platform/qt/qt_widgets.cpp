@@ -150,7 +150,21 @@ OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control
     : QAbstractButton(parent), system_(system), control_(control) {}
 
 void OwnerDrawButton::paintEvent(QPaintEvent*) {
-    ImageSurface scratch(size());
+    // The procedure draws on the button's own background, in the button's font, at the
+    // screen's density.
+    ImageSurface scratch;
+    scratch.Resize(size(), devicePixelRatioF());
+    const QColor background = palette().color(backgroundRole());
+    scratch.FillRect({0, 0, width(), height()}, {static_cast<std::uint8_t>(background.red()),
+                                                static_cast<std::uint8_t>(background.green()),
+                                                static_cast<std::uint8_t>(background.blue())});
+    FontRequest own;
+    own.face = font().family().toStdU16String();
+    own.height = QFontMetrics(font()).height();
+    own.weight = font().weight() >= QFont::Bold ? 700 : 400;
+    own.underline = font().underline();
+    const QtFont buttonFont(own);
+    scratch.SelectFont(const_cast<QtFont*>(&buttonFont));
     DrawItemRequest request;
     request.control = &control_;
     request.id = static_cast<std::uint16_t>(control_.controlId);
@@ -159,7 +173,8 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     if (control_.owner) system_.Dispatch(control_.owner, Msg::DrawItem, static_cast<WParam>(request.id),
                                          reinterpret_cast<LParam>(&request));
     QPainter painter(this);
-    painter.drawImage(0, 0, scratch.image());
+    painter.drawImage(QPoint(0, 0), scratch.image());
+    scratch.SelectFont(nullptr);
 }
 
 }  // namespace lumenta

@@ -353,10 +353,22 @@ void QtWindowSystem::MoveAppWindow(WindowHandle handle, const Rect& rect, bool r
         widget->setGeometry(ToQRect(rect));
     } else {
         QSize frameExtra = widget->frameGeometry().size() - widget->size();
+        // A window not shown yet has no frame to measure; its owner's is the same kind.
+        QWidget* owner = window->owner ? window->owner->widget.data() : nullptr;
+        if (!widget->isVisible() && owner && owner->isVisible())
+            frameExtra = owner->frameGeometry().size() - owner->size();
         widget->move(rect.left, rect.top);
         widget->resize(rect.width() - frameExtra.width(), rect.height() - frameExtra.height());
     }
     if (repaint) widget->update();
+}
+
+void QtWindowSystem::ResizeAppWindow(WindowHandle handle, int width, int height) {
+    PlatformWindow* window = Live(handle);
+    if (!window || !window->widget) return;
+    QWidget* widget = window->widget;
+    const QSize frameExtra = window->kind == WindowKind::Control ? QSize() : widget->frameGeometry().size() - widget->size();
+    widget->resize(std::max(0, width - frameExtra.width()), std::max(0, height - frameExtra.height()));
 }
 
 Rect QtWindowSystem::ClientRect(WindowHandle handle) {

@@ -152,12 +152,15 @@ public:
     void SetEditSelection(WindowHandle edit, int start, int end) override;
     void ListBoxClear(WindowHandle list) override;
     int ListBoxAdd(WindowHandle list, std::u16string_view text) override;
+    int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) override;
     int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) override;
     int ListBoxSelection(WindowHandle list) override;
     int ListBoxCount(WindowHandle list) override;
     std::u16string ListBoxText(WindowHandle list, int index) override;
     FontRequest ControlFont(WindowHandle control) override;
     void SetControlFont(WindowHandle control, const FontRequest& request) override;
+    bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) override;
+    void ResizeAppWindow(WindowHandle window, int width, int height) override;
     bool IsButtonChecked(WindowHandle button) override;
     void SetButtonChecked(WindowHandle button, bool checked) override;
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Draws the tool-bar strip (seven 16x16 pictures) and the program icon as XPM text.
+# Draws the tool-bar strip (seven 16x16 pictures), the program icon and the About picture as XPM text.
 W = 16
 pal = {'.': 'None', 'k': '#000000', 'n': '#000080', 'b': '#1E5AC8', 'l': '#8CB4F0', 'r': '#B42828',
        'y': '#F0C828', 'g': '#6E6E6E', 'w': '#FFFFFF', 'o': '#C87828', 's': '#C8C8C8'}
@@ -85,6 +85,40 @@ def icon():
         line(img, 5, row, 12, row + 2, 'b'); line(img, 19, row + 2, 26, row, 'b')
     return img
 
+def about():
+    img = [['w'] * 65 for _ in range(72)]  # monochrome: a lamp's flame over an open book
+    # The flame: a drop shape, black with a white heart.
+    for y in range(4, 31):
+        t = (y - 4) / 26
+        half = round(11 * (t ** 0.8) * (1 - t) ** 0.35 * 1.45)
+        for x in range(32 - half, 33 + half): px(img, x, y, 'k')
+    for y in range(15, 29):
+        t = (y - 15) / 13
+        half = round(4.5 * (t ** 0.7) * (1 - t) ** 0.4 * 1.5)
+        for x in range(32 - half, 33 + half): px(img, x, y, 'w')
+    # Rays around the flame.
+    for (x0, y0, x1, y1) in ((12, 8, 17, 12), (52, 8, 47, 12), (8, 21, 14, 21), (56, 21, 50, 21),
+                             (12, 33, 17, 30), (52, 33, 47, 30)):
+        line(img, x0, y0, x1, y1, 'k')
+    # The wick and the lamp's rim.
+    rect(img, 31, 31, 33, 34, 'k')
+    rect(img, 22, 35, 42, 37, 'k')
+    # The open book: two pages rising from the spine, with lines of text.
+    for i in range(29):
+        top = 46 - i // 4
+        line(img, 32 - i, top, 32 - i, 67 - i // 4, 'w')
+        px(img, 32 - i, top, 'k'); px(img, 32 + i, top, 'k')
+        px(img, 32 - i, 67 - i // 4, 'k'); px(img, 32 + i, 67 - i // 4, 'k')
+        px(img, 32 - i, 68 - i // 4, 'k'); px(img, 32 + i, 68 - i // 4, 'k')
+    line(img, 3, 39, 3, 61, 'k'); line(img, 61, 39, 61, 61, 'k')
+    line(img, 32, 46, 32, 68, 'k')
+    for row in range(0, 5):
+        y = 51 + row * 3
+        for i in range(5, 26):
+            if (i + row) % 9 != 0:
+                px(img, 32 - i, y - i // 4, 'k'); px(img, 32 + i, y - i // 4, 'k')
+    return img
+
 def xpm(name, img):
     used = sorted({c for row in img for c in row})
     out = [f'static const char *{name}[] = {{', f'"{len(img[0])} {len(img)} {len(used)} 1",']
@@ -97,3 +131,4 @@ strip = [arrow(True), house(), arrow(False), letter(), binoculars(), binoculars(
 joined = [sum((img[y] for img in strip), []) for y in range(W)]
 print(xpm('toolbar', joined))
 print(xpm('icon', icon()))
+print(xpm('about', about()))

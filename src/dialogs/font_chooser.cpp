@@ -1,0 +1,247 @@
+#include "dialogs/font_chooser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "dialogs/font_chooser_layout.h"
+#include "dialogs/font_family_list.h"
+#include "platform/dialog.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "resources/program_resources.h"
+#include "text/conversion.h"
+
+namespace lumenta {
+namespace {
+
+constexpr int kLetterCount = 27;
+
+struct FontChooserState {
+    FontSpec* fontSpec = nullptr;
+    WindowHandle owner = nullptr;
+    DialogSetUp setUp = nullptr;
+    WindowHandle dialog = nullptr;  // set at initialisation
+    FontFamilyList families;
+    FontRequest preview;          // face and height only; empty and 0 at opening
+    bool previewFontMade = false;  // the preview box draws in `preview`, not the dialog's font
+    int previewBase = 0;          // the base whose letters the preview shows
+};
+
+// The chooser is modal and cannot open over itself: one state at a time.
+FontChooserState* gOpen = nullptr;
+
+FontChooserState* StateOf(WindowHandle dialog) {
+    return gOpen && (gOpen->dialog == dialog || gOpen->dialog == nullptr) ? gOpen : nullptr;
+}
+
+std::u16string Decimal(int value) {
+    char digits[16];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return std::u16string(digits, end);
+}
+
+int ParseDecimal(std::u16string_view text) {
+    int value = 0;
+    for (char16_t unit : text) {
+        if (unit < u'0' || unit > u'9' || value > 100000) break;
+        value = value * 10 + (unit - u'0');
+    }
+    return value;
+}
+
+std::u16string_view FaceOf(const FontSpec& spec) {
+    const auto end = std::find(spec.faceName.begin(), spec.faceName.end(), u'\0');
+    return {spec.faceName.data(), static_cast<std::size_t>(end - spec.faceName.begin())};
+}
+
+void SetFace(FontSpec& spec, std::u16string_view face) {
+    const std::size_t units = std::min(face.size(), spec.faceName.size() - 1);
+    std::fill(spec.faceName.begin(), spec.faceName.end(), u'\0');
+    std::copy_n(face.begin(), units, spec.faceName.begin());
+}
+
+bool Checked(WindowHandle dialog, int id) { return IsButtonChecked(DialogItem(dialog, id)); }
+
+void Opening(WindowHandle dialog, FontChooserState& state) {
+    if (state.setUp) state.setUp(dialog, kFontChooserSetUpOptions);
+    // On a desktop the chooser fills its owner's window, as it fills the screen of a handheld.
+    if (state.owner) {
+        const Rect owner = WindowRect(state.owner);
+        if (!owner.empty()) MoveAppWindow(dialog, owner, false);
+    }
+
+    state.families.ResetFontFamilies();
+    FontSpec& spec = *state.fontSpec;
+    if (spec.letterBase == 0) spec.letterBase = kBaseUnicode;
+    ShowPreviewLetters(dialog, spec.letterBase);
+    if (spec.letterBase == kBaseCodePage) SetButtonChecked(DialogItem(dialog, kBase224ButtonId), true);
+    if (spec.letterBase == kBaseUnicode) SetButtonChecked(DialogItem(dialog, kBase5D0ButtonId), true);
+
+    for (const FontFamily& family : ListFontFamilies())
+        if (!state.families.AddFontFamily(family.name, family.charset)) break;
+
+    const WindowHandle fontList = DialogItem(dialog, kFontListId);
+    ListBoxClear(fontList);
+    for (const FontFamilyEntry* entry = state.families.head(); entry; entry = entry->next)
+        ListBoxAddMarked(fontList, FaceNameOf(*entry), entry->charset == kHebrewCharset ? kHebrewFamilyMark : u"");
+    // No face was ever chosen: every entry begins with the empty name, and the first one in
+    // the alphabet seldom has Hebrew letters. The family the page is drawn in meanwhile is
+    // the one to offer.
+    std::u16string wanted(FaceOf(spec));
+    if (wanted.empty()) wanted = DefaultFontFamily();
+    if (!wanted.empty()) ListBoxSelectPrefix(fontList, wanted);
+
+    const WindowHandle sizeList = DialogItem(dialog, kSizeListId);
+    ListBoxClear(sizeList);
+    // A stored size below the list's first comes first; a size below 1 is no size at all.
+    if (spec.size > 0 && spec.size < kChooserSizes.front()) ListBoxAdd(sizeList, Decimal(spec.size));
+    for (int size : kChooserSizes) ListBoxAdd(sizeList, Decimal(size));
+    if (spec.size > 0) ListBoxSelectPrefix(sizeList, Decimal(spec.size));
+
+    SetFocusTo(fontList);
+}
+
+void Arrange(WindowHandle dialog, int width, int height) {
+    // A base button's row must hold the dialog's font.
+    const int row = std::max(kChooserRowHeight, DialogBaseUnits(dialog).second + 4);
+    const FontChooserLayout layout = LayoutFontChooser(width, height, row);
+    const std::pair<int, const Rect*> places[] = {
+        {kFontListId, &layout.fontList}, {kSizeListId, &layout.sizeList},   {kPreviewId, &layout.preview},
+        {kBase224ButtonId, &layout.base224}, {kBase5D0ButtonId, &layout.base5D0},
+    };
+    for (const auto& [id, rect] : places)
+        if (WindowHandle control = DialogItem(dialog, id)) MoveAppWindow(control, *rect, true);
+}
+
+void End(WindowHandle dialog, FontChooserState& state, LResult code) {
+    if (code == kCommandOk) ApplyFontChoice(dialog, kApplyWrite);
+    state.families.FreeFontFamilies();
+    EndDialog(dialog, code);
+}
+
+// Keeps the open chooser's state findable for the dialog's life and forgets it after.
+class OpenChooser {
+public:
+    explicit OpenChooser(FontChooserState& state) : previous_(gOpen) { gOpen = &state; }
+    ~OpenChooser() { gOpen = previous_; }
+    OpenChooser(const OpenChooser&) = delete;
+    OpenChooser& operator=(const OpenChooser&) = delete;
+
+private:
+    FontChooserState* previous_;
+};
+
+}  // namespace
+
+std::u16string PreviewLetters(int base) {
+    std::u16string letters;
+    for (int k = kLetterCount - 1; k >= 0; --k) letters.push_back(static_cast<char16_t>(base + k));
+    return letters;
+}
+
+std::u16string_view PreviewNotice(int base, bool hasGlyphs) {
+    if (base == kBaseUnicode) return hasGlyphs ? u"" : u"This font has no Hebrew letters.";
+    // Every font of this window system is reached through Unicode, where the places of the
+    // code page and of the letter code hold Latin letters.
+    if (base == kBaseLetterCode) return u"At 97 this font shows Latin letters; choose 5D0.";
+    return u"At 224 this font shows Latin letters; choose 5D0.";
+}
+
+void ShowPreviewLetters(WindowHandle dialog, int base) {
+    const WindowHandle preview = DialogItem(dialog, kPreviewId);
+    std::u16string text = PreviewLetters(base);
+    const std::u16string_view notice = PreviewNotice(base, ControlFontHasGlyphs(preview, text));
+    if (!notice.empty()) text.append(u"\n").append(notice);
+    SetWindowText(preview, text);
+    if (FontChooserState* state = StateOf(dialog)) state->previewBase = base;
+}
+
+void ApplyFontChoice(WindowHandle dialog, int options) {
+    FontChooserState* state = StateOf(dialog);
+    if (!state) return;
+    FontRequest& description = state->preview;
+    const WindowHandle fontList = DialogItem(dialog, kFontListId);
+    const WindowHandle sizeList = DialogItem(dialog, kSizeListId);
+    if (const int selected = ListBoxSelection(fontList); selected >= 0) description.face = ListBoxText(fontList, selected);
+    if (const int selected = ListBoxSelection(sizeList); selected >= 0)
+        description.height = ParseDecimal(ListBoxText(sizeList, selected));
+    state->previewFontMade = false;
+
+    if ((options & kApplyHebrewCheck) && !description.face.empty() && !state->families.empty()) {
+        const FontFamilyEntry* entry = state->families.Find(description.face);
+        if (entry && entry->charset == kHebrewCharset && !Checked(dialog, kBase5D0ButtonId)) {
+            SetButtonChecked(DialogItem(dialog, kBase224ButtonId), false);
+            SetButtonChecked(DialogItem(dialog, kBase5D0ButtonId), true);
+            if (!(options & kApplyWrite)) ShowPreviewLetters(dialog, kBaseUnicode);
+        }
+    }
+
+    if (options & kApplyWrite) {
+        FontSpec& spec = *state->fontSpec;
+        if (description.height != 0) spec.size = description.height;
+        if (Checked(dialog, kBase224ButtonId)) {
+            spec.letterBase = kBaseCodePage;
+        } else if (Checked(dialog, kBase5D0ButtonId)) {
+            spec.letterBase = kBaseUnicode;
+        }
+        if (!description.face.empty()) SetFace(spec, description.face);
+        return;
+    }
+    SetControlFont(DialogItem(dialog, kPreviewId), description);
+    state->previewFontMade = true;
+    // The notice follows the font now shown.
+    ShowPreviewLetters(dialog, state->previewBase);
+}
+
+LResult FontChooserProc(WindowHandle dialog, Msg message, WParam first, LParam second) {
+    FontChooserState* state = StateOf(dialog);
+    switch (message) {
+    case Msg::InitDialog:
+        if (!state) return 1;
+        state->dialog = dialog;
+        Opening(dialog, *state);
+        return 0;  // the focus is on the font list already
+    case Msg::Size:
+        Arrange(dialog, LowWord(static_cast<std::uintptr_t>(second)), HighWord(static_cast<std::uintptr_t>(second)));
+        return 1;
+    case Msg::Command: {
+        if (!state) return 0;
+        const int id = LowWord(first);
+        switch (id) {
+        case kFontListId:
+        case kSizeListId:
+            ApplyFontChoice(dialog, kApplyHebrewCheck);
+            return 1;
+        case kBase224ButtonId:
+        case kBase5D0ButtonId:
+            ShowPreviewLetters(dialog, id == kBase224ButtonId ? kBaseCodePage : kBaseUnicode);
+            ApplyFontChoice(dialog, 0);
+            return 1;
+        case kCommandOk:
+        case kCommandCancel:
+            End(dialog, *state, id);
+            return 1;
+        default:
+            return 0;
+        }
+    }
+    case Msg::Destroy:
+        // The preview box keeps its own copy of the preview font: nothing is left to release.
+        if (state) state->previewFontMade = false;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp) {
+    FontChooserState state;
+    state.fontSpec = &fontSpec;
+    state.owner = owner;
+    state.setUp = setUp;
+    const OpenChooser open(state);
+    return RunDialog(owner, kFontChooserDialogId, FontChooserProc, reinterpret_cast<LParam>(&fontSpec));
+}
+
+}  // namespace lumenta

@@ -1,0 +1,118 @@
+// The About box on the real Qt backend: its texts and picture, the link drawn as a link, and
+// the link asking the desktop to open the publisher's site while the box stays open.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/about_box.h"
+#include "dialogs/dialog_driver.h"
+#include "dialogs/update_check.h"
+#include "platform/dialog_template.h"
+
+namespace lumenta {
+namespace {
+
+using testing::WhenDialogOpens;
+
+class RecordingSystem : public QtWindowSystem {
+public:
+    bool OpenAddress(std::string_view address) override {
+        opened.emplace_back(address);
+        return false;  // as a desktop without a browser answers
+    }
+    std::vector<std::string> opened;
+};
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous = InstallWindowSystem(&system); }
+    void TearDown() override { InstallWindowSystem(previous); }
+    RecordingSystem system;
+    WindowSystem* previous = nullptr;
+};
+
+TEST_F(AboutBoxTest, ShowsTheNameVersionNoticeAndPicture) {
+    QStringList texts;
+    QSize picture;
+    QString caption;
+    WhenDialogOpens(system, [&](WindowHandle dialog) {
+        QWidget* frame = system.Live(dialog)->widget;
+        caption = frame->windowTitle();
+        for (QLabel* label : frame->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                picture = label->pixmap().size();
+            } else {
+                texts << label->text();
+            }
+        }
+        testing::Press(system, dialog, QDialogButtonBox::Ok);
+    });
+    RunAboutBox(nullptr);
+    EXPECT_EQ(caption, "Lumenta - 5765 (yid)");
+    EXPECT_TRUE(texts.contains("Orvalis - 5765 (Yiddish)"));
+    EXPECT_TRUE(texts.contains("Version 1.84a"));
+    EXPECT_EQ(texts.size(), 3);
+    EXPECT_EQ(picture, QSize(65, 72));
+}
+
+TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeavingTheBoxOpen) {
+    bool openAfterClick = false;
+    QFont linkFont;
+    bool blue = false, onlyBlueInk = true;
+    QString linkText;
+    WhenDialogOpens(system, [&](WindowHandle dialog) {
+        QWidget* link = system.Live(DialogItem(dialog, kLinkButtonId))->widget;
+        linkFont = link->font();
+        linkText = static_cast<QAbstractButton*>(link)->text();
+        const QImage image = link->grab().toImage();
+        const QColor background = link->palette().color(link->backgroundRole());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == QColor(0, 0, 255)) blue = true;
+                // Ink is blue blended into the background: red and green never rise above it.
+                if (c.red() > background.red() || c.green() > background.green()) onlyBlueInk = false;
+            }
+        }
+        EXPECT_TRUE(link->width() >= QFontMetrics(linkFont).horizontalAdvance(linkText));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        openAfterClick = system.Live(dialog) && !system.Live(dialog)->endCode;
+        testing::Press(system, dialog, QDialogButtonBox::Ok);
+    });
+    RunAboutBox(nullptr);
+    EXPECT_EQ(linkText, "www.verdanto.example");
+    EXPECT_TRUE(linkFont.bold());
+    EXPECT_TRUE(linkFont.underline());
+    EXPECT_TRUE(blue);
+    EXPECT_TRUE(onlyBlueInk);
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_EQ(system.opened, std::vector<std::string>{std::string(kPublisherSite)});
+}
+
+TEST_F(AboutBoxTest, ALinkFontWithAFaceAndAHeightKeepsBoth) {
+    const auto dialogTemplate = ParseDialogTemplate(
+        "dialog 130 85 caption=\"Link\" font=14,\"DejaVu Serif\" ok\n"
+        "ownerbutton 1025 7 58 100 8 text=\"www.verdanto.example\" tabstop\n");
+    ASSERT_TRUE(dialogTemplate);
+    FontRequest before, after;
+    WhenDialogOpens(system, [&](WindowHandle dialog) {
+        after = ControlFont(DialogItem(dialog, kLinkButtonId));
+        testing::Press(system, dialog, QDialogButtonBox::Ok);
+    });
+    // What the button had before the box made its link font: the template's font.
+    const QFont templateFont(QStringLiteral("DejaVu Serif"), 14);
+    before.face = u"DejaVu Serif";
+    before.height = QFontMetrics(templateFont).height();
+    RunDialogFromTemplate(nullptr, *dialogTemplate, AboutBoxProc, 0);
+    EXPECT_EQ(after.face, before.face);
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_EQ(after.weight, 700);
+    EXPECT_TRUE(after.underline);
+}
+
+}  // namespace
+}  // namespace lumenta

@@ -1,0 +1,83 @@
+// The addresses the reader hands to the desktop: the update page's and the publisher's.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/update_check.h"
+#include "platform/window_system.h"
+
+namespace lumenta {
+namespace {
+
+class OpeningSystem : public WindowSystem {
+public:
+    bool OpenAddress(std::string_view address) override {
+        opened.emplace_back(address);
+        return answer;
+    }
+    std::vector<std::string> opened;
+    bool answer = true;
+};
+
+class UpdateCheck : public ::testing::Test {
+protected:
+    void SetUp() override { previous = InstallWindowSystem(&system); }
+    void TearDown() override { InstallWindowSystem(previous); }
+    OpeningSystem system;
+    WindowSystem* previous = nullptr;
+};
+
+TEST_F(UpdateCheck, AsksTheDesktopForTheUpdatePageOfThisProductAndVersion) {
+    CheckForUpdate(nullptr);
+    EXPECT_EQ(system.opened, std::vector<std::string>{
+                                 "http://updates.quorvane.example/cgi-bin/upgrade?p=arm/"
+                                 "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a"});
+}
+
+TEST_F(UpdateCheck, ADesktopThatCannotOpenItChangesNothingAndSaysNothing) {
+    system.answer = false;
+    CheckForUpdate(nullptr);
+    OpenPublisherSite(nullptr);
+    EXPECT_EQ(system.opened.size(), 2u);
+}
+
+TEST_F(UpdateCheck, TheLinkOpensThePublishersSite) {
+    OpenPublisherSite(nullptr);
+    EXPECT_EQ(system.opened, std::vector<std::string>{"http://www.verdanto.example/"});
+}
+
+struct EncodeCase {
+    const char* name;
+    const char* text;
+    const char* encoded;
+};
+void PrintTo(const EncodeCase& c, std::ostream* out) { *out << c.name; }
+
+class FormEncoding : public ::testing::TestWithParam<EncodeCase> {};
+
+TEST_P(FormEncoding, EncodesAsTheUpdatePageReadsIt) {
+    EXPECT_EQ(FormEncode(GetParam().text), GetParam().encoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormEncoding,
+    ::testing::Values(EncodeCase{"SpaceIsPlus", "a b", "a+b"},
+                      EncodeCase{"LettersDigitsDotSlashStay", "AZaz09./", "AZaz09./"},
+                      EncodeCase{"HyphenAndBrackets", "-()", "%2D%28%29"},
+                      EncodeCase{"AmpersandAndEquals", "&=?", "%26%3D%3F"},
+                      EncodeCase{"ControlAndHighBytes", "\x01\xff", "%01%FF"},
+                      EncodeCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<EncodeCase>& info) { return info.param.name; });
+
+TEST(UpdateAddress, FitsTwoHundredUnitsWithItsTerminatorOrIsNotMade) {
+    const std::string fixedPart = std::string(kUpdatePath) + "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a";
+    const std::string fits(kUpdateAddressUnits - 1 - fixedPart.size(), 'h');
+    ASSERT_TRUE(UpdateAddress(fits).has_value());
+    EXPECT_EQ(UpdateAddress(fits)->size(), kUpdateAddressUnits - 1);
+    EXPECT_FALSE(UpdateAddress(fits + "h").has_value());
+}
+
+}  // namespace
+}  // namespace lumenta

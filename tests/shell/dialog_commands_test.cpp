@@ -1,0 +1,92 @@
+// The commands that open the secondary dialogs, through the main window as the menu, the bar
+// and the help key send them.
+
+#include "shell/main_window_fixture.h"
+
+#include "dialogs/about_box.h"
+#include "dialogs/dialog_driver.h"
+#include "dialogs/font_chooser.h"
+#include "dialogs/update_check.h"
+#include "platform/qt/qt_font.h"
+#include "shell/command_ids.h"
+#include "shell/commands.h"
+
+namespace lumenta {
+namespace {
+
+class RecordingSystem : public QtWindowSystem {
+public:
+    bool OpenAddress(std::string_view address) override {
+        opened.emplace_back(address);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class DialogCommands : public testing::MainWindowTestBase<RecordingSystem> {
+protected:
+    void SetUp() override {
+        MainWindowTestBase::SetUp();
+        InstallQtFontFamilyLister();
+        App().lesson = 40;
+        App().flags |= kFlagLessonChosen;
+        Open();
+        ASSERT_NE(App().view, nullptr);
+    }
+    LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
+    std::u16string ViewFace() { return std::u16string(View().fontSpec.faceName.data()); }
+};
+
+TEST_F(DialogCommands, FontWithOkLaysThePageOutAgainInTheNewFontAtOnce) {
+    const std::uint16_t linesBefore = View().visualLineCount;
+    testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
+        testing::Pick(system, dialog, kFontListId, u"Frank Ruehl CLM");
+        testing::Pick(system, dialog, kSizeListId, u"32");
+        testing::Press(system, dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(Command(kCommandFont), 0);
+    EXPECT_EQ(std::u16string(App().fontSpec.faceName.data()), u"Frank Ruehl CLM");
+    EXPECT_EQ(App().fontSpec.size, 32);
+    EXPECT_EQ(ViewFace(), u"Frank Ruehl CLM");
+    EXPECT_EQ(View().fontSpec.size, 32);
+    EXPECT_GT(View().visualLineCount, linesBefore) << "larger letters take more lines";
+    EXPECT_LE(View().topLine, View().maxTopLine);
+}
+
+TEST_F(DialogCommands, FontWithCancelChangesNothing) {
+    const std::uint16_t linesBefore = View().visualLineCount;
+    const FontSpec before = App().fontSpec;
+    testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
+        testing::Pick(system, dialog, kFontListId, u"Frank Ruehl CLM");
+        testing::Pick(system, dialog, kSizeListId, u"32");
+        testing::Press(system, dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(Command(kCommandFont), 0);
+    EXPECT_EQ(App().fontSpec.faceName, before.faceName);
+    EXPECT_EQ(App().fontSpec.size, before.size);
+    EXPECT_EQ(ViewFace(), u"DejaVu Sans");
+    EXPECT_EQ(View().visualLineCount, linesBefore);
+}
+
+TEST_F(DialogCommands, AboutOpensFromTheMenuCommandAndFromTheHelpKey) {
+    std::vector<QString> captions;
+    auto closeAbout = [&](WindowHandle dialog) {
+        captions.push_back(system.Live(dialog)->widget->windowTitle());
+        EXPECT_NE(DialogItem(dialog, kLinkButtonId), nullptr);
+        testing::Press(system, dialog, QDialogButtonBox::Ok);
+    };
+    testing::WhenDialogOpens(system, closeAbout);
+    EXPECT_EQ(HandleCommand(window, kCommandAbout), kCommandHandled);
+    testing::WhenDialogOpens(system, closeAbout);
+    SendWindowMessage(window, Msg::Help, 0, 0);
+    EXPECT_EQ(captions, (std::vector<QString>{"Lumenta - 5765 (yid)", "Lumenta - 5765 (yid)"}));
+    EXPECT_EQ(App().lesson, 40);
+}
+
+TEST_F(DialogCommands, CheckForUpdatesAsksTheDesktopForTheUpdatePage) {
+    EXPECT_EQ(Command(kCommandCheckForUpdates), 0);
+    EXPECT_EQ(system.opened, std::vector<std::string>{*UpdateAddress()});
+}
+
+}  // namespace
+}  // namespace lumenta

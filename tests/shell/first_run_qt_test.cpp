@@ -1,0 +1,130 @@
+// The first run: with no face ever stored, start-up asks for a font over the window it has
+// just shown, once; the answer is kept for the next start.
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/dialog_driver.h"
+#include "dialogs/font_chooser.h"
+#include "platform/clock.h"
+#include "platform/menu.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/temp_config_home.h"
+#include "shell/app_main.h"
+#include "shell/app_state.h"
+#include "shell/command_ids.h"
+#include "view/text_view.h"
+
+namespace lumenta {
+namespace {
+
+using testing::ReadFile;
+
+class FirstRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::path runtime = home.root() / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+        previous = InstallWindowSystem(&system);
+        SetLocalDateOverride(LocalDateParts{2004, 12, 25});
+        App() = AppState{};
+    }
+    void TearDown() override {
+        InstallWindowSystem(previous);
+        SetLocalDateOverride(std::nullopt);
+        App() = AppState{};
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    }
+    WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
+    std::u16string ViewFace() { return App().view ? std::u16string(App().view->fontSpec.faceName.data()) : u"none"; }
+
+    testing::TempConfigHome home;
+    QtWindowSystem system;
+    WindowSystem* previous = nullptr;
+    QByteArray savedRuntime;
+};
+
+TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {
+    bool windowShown = false, ownedByIt = false;
+    std::u16string offered, face;
+    int dialogsSeen = 0;
+    // Each start is a run of its own, with a window system that ends with it.
+    auto first = std::make_unique<QtWindowSystem>();
+    InstallWindowSystem(first.get());
+    QtWindowSystem& system = *first;
+    testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
+        ++dialogsSeen;
+        windowShown = IsWindowShown(MainWindow());
+        ownedByIt = system.Live(dialog)->owner == system.Live(MainWindow());
+        offered = testing::Selected(dialog, kFontListId);
+        testing::Pick(system, dialog, kFontListId, u"David CLM");
+        testing::Pick(system, dialog, kSizeListId, u"20");
+        testing::Press(system, dialog, QDialogButtonBox::Ok);
+        QTimer::singleShot(0, [&] {
+            face = ViewFace();
+            TriggerMenuItem(WindowMenu(MainWindow()), kCommandExit);
+        });
+    });
+    EXPECT_EQ(AppMain("", ShowMode::Normal), 0);
+    InstallWindowSystem(&this->system);
+    first.reset();
+    EXPECT_EQ(dialogsSeen, 1);
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(ownedByIt);
+    EXPECT_EQ(offered, DefaultFontFamily()) << "the family the page is drawn in, not the alphabet's first";
+    EXPECT_EQ(face, u"David CLM");
+    const std::string saved = ReadFile(home.product());
+    EXPECT_NE(saved.find("\"FontName\"=\"David CLM\"\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"FontSize\"=dword:00000014\n"), std::string::npos) << saved;
+
+    // The next start asks nothing and draws in the kept font.
+    App() = AppState{};
+    QtWindowSystem next;
+    InstallWindowSystem(&next);
+    bool modalAtStart = true;
+    QTimer::singleShot(0, [&] {
+        modalAtStart = QApplication::activeModalWidget() != nullptr;
+        face = ViewFace();
+        TriggerMenuItem(WindowMenu(MainWindow()), kCommandExit);
+    });
+    EXPECT_EQ(AppMain("", ShowMode::Normal), 0);
+    InstallWindowSystem(&this->system);
+    EXPECT_FALSE(modalAtStart);
+    EXPECT_EQ(face, u"David CLM");
+}
+
+TEST_F(FirstRun, ClosedWithCancelStillLeavesAReadablePageAndStoresNoFace) {
+    std::u16string face = u"unread";
+    int lines = 0, base = 0;
+    bool ink = false;
+    testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
+        testing::Press(system, dialog, QDialogButtonBox::Cancel);
+        QTimer::singleShot(0, [&] {
+            face = ViewFace();
+            base = App().fontSpec.letterBase;
+            if (TextView* view = App().view) {
+                lines = view->visualLineCount;
+                for (int y = view->pageTop; y < view->pageTop + view->pageHeight && !ink; ++y)
+                    for (int x = view->pageLeft; x < view->pageLeft + view->pageWidth && !ink; ++x)
+                        ink = view->dc.PixelAt(x, y) == kBlack;
+            }
+            TriggerMenuItem(WindowMenu(MainWindow()), kCommandExit);
+        });
+    });
+    EXPECT_EQ(AppMain("", ShowMode::Normal), 0);
+    EXPECT_EQ(face, u"");
+    EXPECT_EQ(base, 1488);
+    EXPECT_GT(lines, 5);
+    EXPECT_TRUE(ink);
+    EXPECT_EQ(ReadFile(home.product()).find("\"FontName\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumenta
