@@ -11,7 +11,7 @@ constexpr std::string_view kAboutDialog =
     "text -1 7 7 81 8 text=\"Orvalis - 5765 (Yiddish)\" noprefix\n"
     "bitmap -1 88 7 0 0 bitmap=113\n"
     "text -1 7 24 45 8 text=\"Version 1.84a\"\n"
-    "text -1 7 41 80 8 text=\"Sample edition, our own texts\"\n"
+    "text -1 7 41 80 8 text=\"Our own sample texts\"\n"
     "ownerbutton 1025 7 58 100 8 text=\"www.verdanto.example\" tabstop\n";
 
 constexpr std::string_view kFontChooserDialog =

@@ -61,21 +61,26 @@ TEST_F(AboutBoxTest, ShowsTheNameVersionNoticeAndPicture) {
 TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeavingTheBoxOpen) {
     bool openAfterClick = false;
     QFont linkFont;
-    bool blue = false, onlyBlueInk = true;
+    bool blue = false, onlyBlueInk = true, underlined = false;
     QString linkText;
     WhenDialogOpens(system, [&](WindowHandle dialog) {
         QWidget* link = system.Live(DialogItem(dialog, kLinkButtonId))->widget;
         linkFont = link->font();
         linkText = static_cast<QAbstractButton*>(link)->text();
         const QImage image = link->grab().toImage();
-        const QColor background = link->palette().color(link->backgroundRole());
+        const QColor background = image.pixelColor(0, 0);
+        EXPECT_EQ(background, QColor(Qt::white)) << "the dialog's own background shows around the text";
         for (int y = 0; y < image.height(); ++y) {
+            int inkInRow = 0;
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 100) ++inkInRow;
                 if (c == QColor(0, 0, 255)) blue = true;
                 // Ink is blue blended into the background: red and green never rise above it.
                 if (c.red() > background.red() || c.green() > background.green()) onlyBlueInk = false;
             }
+            // The underline: one row of ink under nearly the whole text.
+            if (inkInRow > image.width() * 8 / 10) underlined = true;
         }
         EXPECT_TRUE(link->width() >= QFontMetrics(linkFont).horizontalAdvance(linkText));
         QTest::mouseClick(link, Qt::LeftButton);
@@ -89,6 +94,7 @@ TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeaving
     EXPECT_TRUE(linkFont.underline());
     EXPECT_TRUE(blue);
     EXPECT_TRUE(onlyBlueInk);
+    EXPECT_TRUE(underlined);
     EXPECT_TRUE(openAfterClick);
     EXPECT_EQ(system.opened, std::vector<std::string>{std::string(kPublisherSite)});
 }

@@ -90,6 +90,9 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
         auto* label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(align | Qt::AlignTop);
+        // A desktop font may be wider than the one the template was drawn for: a text is
+        // never cut, it grows to the right and down instead.
+        geometry.setSize(geometry.size().expandedTo(label->sizeHint()));
         widget = label;
         break;
     }

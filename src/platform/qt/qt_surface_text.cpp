@@ -1,5 +1,6 @@
 // The text side of ImageSurface: glyphs placed one per character at the font's own advances,
 // left to right as given, never reordered or shaped.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -86,10 +87,15 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
     run.setRawFont(font.raw());
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(font.underline());
     painter.setPen(ToQColor(textColour_));
-    // From the origin: an underline starts where the run does.
     painter.drawGlyphRun(origin, run);
+    // Drawn here rather than by the glyph run, which leaves it out on a dense image; from the
+    // origin, so an underline starts where the run does.
+    if (font.underline() && width > 0) {
+        const qreal thickness = std::max<qreal>(1.0, std::round(font.raw().lineThickness()));
+        const qreal below = std::max<qreal>(1.0, std::round(font.raw().underlinePosition()));
+        painter.fillRect(QRectF(origin.x(), origin.y() + below, width, thickness), ToQColor(textColour_));
+    }
     painter.end();
     Changed(area);
 }

@@ -150,14 +150,13 @@ OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control
     : QAbstractButton(parent), system_(system), control_(control) {}
 
 void OwnerDrawButton::paintEvent(QPaintEvent*) {
-    // The procedure draws on the button's own background, in the button's font, at the
-    // screen's density.
+    // The procedure draws on the dialog's background, in the button's font, at the screen's
+    // density.
     ImageSurface scratch;
     scratch.Resize(size(), devicePixelRatioF());
-    const QColor background = palette().color(backgroundRole());
-    scratch.FillRect({0, 0, width(), height()}, {static_cast<std::uint8_t>(background.red()),
-                                                static_cast<std::uint8_t>(background.green()),
-                                                static_cast<std::uint8_t>(background.blue())});
+    // What lies under the button on its dialog's own picture.
+    const Rgb background = control_.owner ? control_.owner->surface.PixelAt(x(), y()) : kWhite;
+    scratch.FillRect({0, 0, width(), height()}, background);
     FontRequest own;
     own.face = font().family().toStdU16String();
     own.height = QFontMetrics(font()).height();
