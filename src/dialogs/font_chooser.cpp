@@ -10,7 +10,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "resources/program_resources.h"
-#include "text/conversion.h"
+#include "text/text_context.h"
 
 namespace lumenta {
 namespace {
@@ -99,6 +99,9 @@ void Opening(WindowHandle dialog, FontChooserState& state) {
     for (int size : kChooserSizes) ListBoxAdd(sizeList, Decimal(size));
     if (spec.size > 0) ListBoxSelectPrefix(sizeList, Decimal(spec.size));
 
+    // The preview shows the font as it stands from the start, not the dialog's own font
+    // until the first change; no button changes here.
+    ApplyFontChoice(dialog, 0);
     SetFocusTo(fontList);
 }
 

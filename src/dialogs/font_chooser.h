@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/messages.h"
-#include "view/text_view.h"
+#include "text/font_spec.h"
 
 namespace lumenta {
 

@@ -14,7 +14,7 @@
 #include "dialogs/font_chooser_layout.h"
 #include "platform/qt/qt_font.h"
 #include "platform/surface.h"
-#include "text/conversion.h"
+#include "text/text_context.h"
 
 namespace lumenta {
 namespace {
@@ -197,6 +197,20 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"NoFaceYetTakesTheFamilyThePageIsDrawnIn", Spec(u"", 0, kBaseUnicode),
                Spec(u"Frank Ruehl CLM", 0, kBaseUnicode)}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return info.param.name; });
+
+TEST_F(FontChooserTest, ThePreviewShowsTheStoredFontFromTheStart) {
+    FontSpec spec = Spec(u"Frank Ruehl CLM", 28, kBaseCodePage);
+    FontRequest preview;
+    bool checked224 = false;
+    Run(spec, [&](WindowHandle dialog) {
+        preview = ControlFont(DialogItem(dialog, kPreviewId));
+        checked224 = Checked(dialog, kBase224ButtonId);
+    });
+    EXPECT_EQ(preview.face, u"Frank Ruehl CLM");
+    EXPECT_LE(preview.height, 28);
+    EXPECT_GT(preview.height, 20);
+    EXPECT_TRUE(checked224) << "opening runs no Hebrew check";
+}
 
 TEST_F(FontChooserTest, CancelKeepsTheFontSpecWhateverWasPicked) {
     FontSpec spec = Spec(u"David CLM", 14, kBaseCodePage);

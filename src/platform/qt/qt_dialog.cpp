@@ -6,8 +6,8 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QStyledItemDelegate>
