@@ -12,8 +12,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace lumenta {
@@ -92,7 +94,17 @@ void QtPlatform::CatchTerminationSignals() {
 }
 
 bool QtWindowSystem::OpenAddress(std::string_view address) {
-    return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
+    const QString text = FromUtf8(address);
+    const QUrl url(text);
+    if (!url.isValid() || url.isRelative()) return false;
+    // A window system without a desktop behind it (offscreen, minimal) cannot open anything
+    // itself; the desktop's own opener may still be there.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") && QDesktopServices::openUrl(url))
+        return true;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    // The address goes as it was built: Qt's own form would decode escapes such as %2D.
+    return !opener.isEmpty() && QProcess::startDetached(opener, {text});
 }
 
 bool QtWindowSystem::SetClipboardText(std::u16string_view text) {
