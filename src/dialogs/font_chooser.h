@@ -42,8 +42,8 @@ using DialogSetUp = void (*)(WindowHandle dialog, unsigned options);
 // The dialog covers the owner's window.
 LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp);
 
-// The dialog procedure of template 105. The parameter of its InitDialog is the FontSpec*;
-// one chooser is open at a time.
+// The dialog procedure of template 105, for RunFontChooser, which hands it the FontSpec and
+// the rest of its state; one chooser is open at a time.
 LResult FontChooserProc(WindowHandle dialog, Msg message, WParam first, LParam second);
 
 // Sets the preview box to the 27 letters of `base`, last letter first, so that a right-to-left

@@ -112,5 +112,38 @@ TEST_F(Program, AFirstRunEndedWhileItAsksEndsCleanlyAndKeepsNoFace) {
     EXPECT_NE(saved.find("\"FontAsciiBase\"=dword:000005d0\n"), std::string::npos) << saved;
 }
 
+// While the first-run chooser stands in front of the reader's window, a second start leaves the
+// running copy alone; once a face is stored there is no chooser, and the second start hands
+// the running copy Today, which ends the user's choice of lesson 5.
+struct FrontCase {
+    const char* name;
+    std::string face;  // stored settings line, or none
+    const char* flagsSaved;
+};
+void PrintTo(const FrontCase& c, std::ostream* out) { *out << c.name; }
+
+class FirstRunFront : public Program, public ::testing::WithParamInterface<FrontCase> {};
+
+TEST_P(FirstRunFront, TheChooserStandsInFrontOnlyWhileNoFaceIsStored) {
+    WriteFile(settings(), "\"Lesson\"=dword:5\n\"Flags\"=dword:d1140044\n" + GetParam().face);
+    auto first = Start({"--date", kDate});
+    ASSERT_TRUE(WaitUntilListening()) << Output();
+    std::this_thread::sleep_for(700ms);  // the window is shown and, on a first run, the chooser over it
+    auto second = Start({"--date", kDate});
+    EXPECT_EQ(second->Wait(), 0);
+    std::this_thread::sleep_for(300ms);
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0) << Output();
+    const std::string saved = ReadFile(settings());
+    EXPECT_NE(saved.find(std::string("\"Flags\"=dword:") + GetParam().flagsSaved + "\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\"FontName\"") != std::string::npos, !GetParam().face.empty()) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstRunFront,
+                         ::testing::Values(FrontCase{"FirstRunAsks", "", "d1140044"},
+                                           FrontCase{"FaceStoredAsksNothing", "\"FontName\"=\"David CLM\"\n",
+                                                     "d1140040"}),
+                         [](const ::testing::TestParamInfo<FrontCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace lumenta

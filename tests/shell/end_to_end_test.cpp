@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndToEndSignals,
 
 TEST_F(EndToEnd, SecondStartHandsTheRunningCopyTodayExitsAndWritesNothing) {
     // The user had chosen lesson 5; Today in the running copy replaces the choice by the date's lesson.
-    WriteFile(Settings(), "\"Lesson\"=dword:5\n\"Flags\"=dword:d1140044\n");
+    // A face is stored, so no first-run font chooser stands in front of the running copy.
+    WriteFile(Settings(), "\"Lesson\"=dword:5\n\"Flags\"=dword:d1140044\n\"FontName\"=\"DejaVu Sans\"\n");
     auto first = Start({"--date", "2004-12-25"});
     ASSERT_TRUE(WaitUntilRunning()) << Output("first");
     const std::string before = ReadFile(Settings());

@@ -13,7 +13,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/temp_config_home.h"
 #include "shell/app_main.h"
-#include "shell/app_state.h"
+#include "record/app_state.h"
 #include "shell/command_ids.h"
 #include "view/text_view.h"
 

@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Reader, SecondStartShowsTodayInTheFirstCopy) {
-    WriteFile(settings(), kChosenTwelveAtFive);
+    // A face stored: no first-run font chooser stands in front of the first copy's window.
+    WriteFile(settings(), kChosenTwelveAtFive + "\"FontName\"=\"DejaVu Sans\"\n");
     auto first = Start({"--date", kDate});
     ASSERT_TRUE(WaitUntilListening()) << Output();
     auto second = Start({"--date", kDate}, "second");
