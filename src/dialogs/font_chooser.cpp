@@ -205,9 +205,11 @@ LResult FontChooserProc(WindowHandle dialog, Msg message, WParam first, LParam s
         state->dialog = dialog;
         Opening(dialog, *state);
         return 0;  // the focus is on the font list already
-    case Msg::Size:
-        Arrange(dialog, LowWord(static_cast<std::uintptr_t>(second)), HighWord(static_cast<std::uintptr_t>(second)));
+    case Msg::Size: {
+        const ClientSize size = ClientSizeOf(second);
+        Arrange(dialog, size.width, size.height);
         return 1;
+    }
     case Msg::Command: {
         if (!state) return 0;
         const int id = LowWord(first);

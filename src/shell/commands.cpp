@@ -114,7 +114,7 @@ void ChooseFont(WindowHandle window, bool firstRun) {
     const LResult code = RunFontChooser(window, app.fontSpec, InitFullScreenDialog);
     // The run may have ended while the chooser was open; then there is no page to lay out.
     if (app.ended || !app.view || (code != kCommandOk && !firstRun)) return;
-    SetTextViewFont(app.view, &app.fontSpec);
+    SetTextViewFont(app.view.get(), &app.fontSpec);
     UpdateScrollBar(window);
 }
 

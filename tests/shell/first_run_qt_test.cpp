@@ -109,7 +109,7 @@ TEST_F(FirstRun, ClosedWithCancelStillLeavesAReadablePageAndStoresNoFace) {
         QTimer::singleShot(0, [&] {
             face = ViewFace();
             base = App().fontSpec.letterBase;
-            if (TextView* view = App().view) {
+            if (TextView* view = App().view.get()) {
                 lines = view->visualLineCount;
                 for (int y = view->pageTop; y < view->pageTop + view->pageHeight && !ink; ++y)
                     for (int x = view->pageLeft; x < view->pageLeft + view->pageWidth && !ink; ++x)
