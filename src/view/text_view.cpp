@@ -29,11 +29,13 @@ FontRequest StyleFontRequest(const FontSpec& fontSpec, std::uint8_t key) {
     std::size_t length = 0;
     while (length < fontSpec.faceName.size() && fontSpec.faceName[length] != 0) ++length;
     request.face.assign(fontSpec.faceName.data(), length);
-    request.height = fontSpec.size;
+    // The size comes from the settings file: anything outside a sane range is the default.
+    const int size = fontSpec.size > 0 && fontSpec.size <= kLargestFontSize ? fontSpec.size : 0;
+    request.height = size;
     if (key & kStyleLarge)
-        request.height = fontSpec.size == 0 ? 20 : fontSpec.size * 5 / 4;
+        request.height = size == 0 ? 20 : size * 5 / 4;
     else if (key & kStyleSmall)
-        request.height = fontSpec.size == 0 ? 14 : fontSpec.size * 6 / 8;
+        request.height = size == 0 ? 14 : size * 6 / 8;
     request.weight = (key & kStyleBold) ? 700 : 400;
     return request;
 }

@@ -23,6 +23,8 @@ inline constexpr std::uint8_t kStyleBold = 0x08;
 // Style word bits of SelectStyleFont: either one also sets the style's text colour.
 inline constexpr int kStyleWithColour = 0x100;
 inline constexpr int kStyleWithBannerColour = 0x200;
+// The largest "FontSize" used as it stands, in pixels; a larger or negative one means the default.
+inline constexpr int kLargestFontSize = 512;
 
 // One line of the layout. A record with flags 0 closes the array.
 struct LineRecord {

@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"RightToLeftBitOnlyChangesTheKey", 20, 0x111, 20, 400, kBlack},
                       StyleCase{"DefaultSizeSmall", 0, 0x02, 14, 400, kBlack},
                       StyleCase{"DefaultSizeLarge", 0, 0x04, 20, 400, kBlack},
-                      StyleCase{"DefaultSizePlain", 0, 0x01, 0, 400, kBlack}),
+                      StyleCase{"DefaultSizePlain", 0, 0x01, 0, 400, kBlack},
+                      StyleCase{"LargestSizeLarge", 512, 0x04, 640, 400, kBlack},
+                      StyleCase{"HugeSizeIsTheDefault", 65536, 0x04, 20, 400, kBlack},
+                      StyleCase{"NegativeSizeIsTheDefault", -2147483647 - 1, 0x02, 14, 400, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, OneFontPerStyleKeyKeptAcrossLayouts) {

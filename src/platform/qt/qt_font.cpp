@@ -15,6 +15,8 @@ namespace {
 // The cell height of "the platform's default size": between the small (14) and large (20)
 // heights that styles take when no size was chosen.
 constexpr int kDefaultCellHeight = 16;
+// Far beyond any screen; larger cells only make the font engine give up or run out of memory.
+constexpr int kLargestCellHeight = 1024;
 
 // With no face chosen, a family that has the Hebrew letters and points, not whatever the
 // desktop's interface font happens to be.
@@ -47,15 +49,25 @@ QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
     const QString family = FromUtf16(request.face);
     int cell = request.height;
     if (cell <= 0) cell = kDefaultCellHeight;
+    cell = std::min(cell, kLargestCellHeight);
     // The height asked for is the whole cell, ascent and descent together; the em is smaller.
     raw_ = RawFont(family, cell, request.weight);
+    if (!raw_.isValid()) {
+        // A font that cannot be made at all: the default face at the default size stands in.
+        cell = kDefaultCellHeight;
+        raw_ = RawFont(QString(), cell, request.weight);
+    }
     for (int size = cell; raw_.isValid() && size > 1 && CellHeight(raw_) > cell;) {
         const int smaller = std::min(size - 1, static_cast<int>(std::floor(double(size) * cell / CellHeight(raw_))));
         raw_.setPixelSize(smaller);
         size = smaller;
     }
+    // An invalid raw font has no family to ask for.
+    if (!raw_.isValid()) {
+        matches_ = family.isEmpty();
+        return;
+    }
     matches_ = family.isEmpty() || raw_.familyName().compare(family, Qt::CaseInsensitive) == 0;
-    if (!raw_.isValid()) return;
     metrics_.ascent = qRound(raw_.ascent());
     metrics_.descent = qRound(raw_.descent());
     metrics_.height = metrics_.ascent + metrics_.descent;

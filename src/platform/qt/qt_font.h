@@ -24,7 +24,7 @@ public:
     bool underline() const { return underline_; }
     const TextMetrics& metrics() const { return metrics_; }
     // The family the font was found in; Qt falls back to another one for an unknown face.
-    QString familyName() const { return raw_.familyName(); }
+    QString familyName() const { return raw_.isValid() ? raw_.familyName() : QString(); }
     // False when the requested family was not found and another one stands in.
     bool matchesRequest() const { return matches_; }
 

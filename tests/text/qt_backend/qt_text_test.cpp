@@ -335,6 +335,16 @@ TEST_F(QtText, AnUnknownFaceIsReportedAsAStandIn) {
     EXPECT_GT(font.metrics().height, 0);
 }
 
+TEST_F(QtText, AFontThatCannotBeMadeFallsBackToTheDefaultFaceAndSize) {
+    for (int height : {65536, 81920, 1 << 30}) {
+        SCOPED_TRACE(height);
+        QtFont font(FontRequest{u"David CLM", height});
+        EXPECT_GT(font.metrics().height, 0);
+        EXPECT_LE(font.metrics().height, 1024);
+        EXPECT_GT(font.Width(u"\u05D0"), 0);
+    }
+}
+
 TEST_F(QtText, SelectingAFontGivesBackThePreviousOne) {
     const FontOwner other = surface_.CreateFont(FontRequest{kHebrewFace, 20});
     EXPECT_EQ(surface_.SelectFont(other.get()), font_.get());
