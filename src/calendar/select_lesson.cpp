@@ -27,7 +27,10 @@ void SelectLesson(AppState& app, std::uint16_t lesson, bool forceToday) {
         }
         return;
     }
-    if ((app.flags & kFlagLessonChosen) && !forceToday) return;
+    // A stored choice of a lesson that does not exist (a damaged or hand-edited settings file)
+    // is no choice: the date's lesson opens instead of an empty page.
+    const bool chosenExists = app.lesson >= 1 && app.lesson <= kLessonCount;
+    if ((app.flags & kFlagLessonChosen) && chosenExists && !forceToday) return;
 
     const std::uint16_t today = LessonForDate(LocalToday());
     if (today != app.lesson) {
