@@ -44,8 +44,8 @@ ParagraphStream LoadRecord(int number, StoreError* slot) {
         return {};
     }
     const std::uint16_t bodyLength = ReadBigEndian16(record->data());
-    const std::size_t held = std::min<std::size_t>(bodyLength, record->size() - kRecordHeaderSize);
-    ByteBuffer body = UnpackBody(record->subspan(kRecordHeaderSize, held), bodyLength, slot);
+    // The field is checked but does not limit the read: the record's own size says what it holds.
+    ByteBuffer body = UnpackBody(record->subspan(kRecordHeaderSize), bodyLength, slot);
     if (!body) return {};
     if (number <= kLessonCount) return AppendFooter(std::move(body));
     return body;

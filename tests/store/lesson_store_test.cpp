@@ -80,6 +80,17 @@ TEST_F(LessonStoreFixture, FailedFooterAllocationGivesTheLessonWithoutFooter) {
     EXPECT_TRUE(messages_.shown.empty());
 }
 
+// The body-length field is checked (at least 5), but what the record holds is what is read.
+TEST_F(LessonStoreFixture, ABodyLengthSmallerThanTheRecordDoesNotCutTheRead) {
+    const Bytes compressed = {0x06, 0xB1, 0x00, 'a', 'b', 'c', 0x00, 0x00, 0x00, 0x00};
+    Use(1001, Record(compressed, 9, -static_cast<int>(compressed.size()) - 3));  // the field says 5
+    ParagraphStream stream;
+    EXPECT_EQ(Load(1, &stream), StoreError::None);
+    ASSERT_TRUE(stream);
+    EXPECT_TRUE(std::equal(kLesson.begin(), kLesson.end() - 3, stream.data()));
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
 struct StoreCase {
     const char* name;
     Bytes record;
