@@ -69,6 +69,13 @@ int BaseFor(const ConversionBuffer& buffer) { return buffer.base != 0 ? buffer.b
 
 ConversionBuffer& SharedConversionBuffer() { return gShared; }
 
+int ConvertedUnits(std::uint8_t code, int base) {
+    if (code == 0) return 0;
+    if (base == kBaseLetterCode || code < kFirstLetterCode || code > kLastLetterCode) return 1;
+    if (base == kBaseUnicode) return LetterToUnicode(code).second != 0 ? 2 : 1;
+    return LetterToCodePage(code) != 0 ? 1 : 0;
+}
+
 RightToLeftRun::RightToLeftRun(const TextContext& context, bool rightToLeft)
     : active_(rightToLeft), previous_(gShared.context) {
     gShared.context = context;

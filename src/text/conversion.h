@@ -40,6 +40,10 @@ private:
 // `pairCounter` receives units written minus codes read.
 const char16_t* ConvertRun(const std::uint8_t* text, ConversionBuffer& buffer, int length, int* pairCounter);
 
+// How many units one code converts to with `base`: 0 for a letter the code page lacks, 2 for a
+// letter with its point in Unicode, otherwise 1.
+int ConvertedUnits(std::uint8_t code, int base);
+
 // The same, as the units written (without the terminator); a null view when there is no memory.
 std::u16string_view ConvertRunUnits(const std::uint8_t* text, ConversionBuffer& buffer, int length, int* pairCounter);
 

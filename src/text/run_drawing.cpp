@@ -38,9 +38,29 @@ void MeasureRun(Surface& surface, const std::uint8_t* run, int& width, int& coun
     }
     // As many characters as the run has codes, but never past the units the conversion wrote
     // (dropped points or an early zero byte leave fewer).
+    const int codes = CodesBefore(run, count);
     const auto asked = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), units.size());
-    count = std::clamp(surface.FitCount(units.substr(0, asked), width), 0, static_cast<int>(asked));
-    width = surface.TextWidth(units.substr(0, static_cast<std::size_t>(count)));
+    const int fitting = std::clamp(surface.FitCount(units.substr(0, asked), width), 0, static_cast<int>(asked));
+    width = surface.TextWidth(units.substr(0, static_cast<std::size_t>(fitting)));
+    count = fitting;
+    if (units.size() >= static_cast<std::size_t>(codes)) return;
+    // Codes that draw nothing (points the code page lacks) left fewer characters than codes:
+    // the characters that fit go back to the codes that produced them, and the codes that
+    // draw nothing after them come along.
+    if (static_cast<std::size_t>(fitting) == units.size()) {
+        count = codes;
+        return;
+    }
+    const ConversionBuffer& shared = SharedConversionBuffer();
+    const int base = shared.base != 0 ? shared.base : shared.context.letterBase;
+    int produced = 0;
+    count = 0;
+    while (count < codes) {
+        const int next = produced + ConvertedUnits(run[count], base);
+        if (next > fitting) break;
+        produced = next;
+        ++count;
+    }
 }
 
 void DrawRun(Surface& surface, const std::uint8_t* run, int count, int x, int y, int width, int height) {

@@ -189,8 +189,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, MeasureRunCases, ::testing::Values(
     MeasureRunCase{"NothingFits", 97, {'a', 'i'}, 9, 0, 0},
     // As many characters as the run has codes: the kaf of the pair is the second one asked.
     MeasureRunCase{"UnicodePairCountsAsOneCharacter", 1488, {16, 97}, 100, 7, 2},
-    // Dropped points leave fewer characters than codes; the terminator is never asked about.
-    MeasureRunCase{"CodePageWithDroppedPoint", 224, {97, 22, 98}, 100, 20, 2}),
+    // Dropped points leave fewer characters than codes; the terminator is never asked about,
+    // and the characters that fit count as the codes that produced them.
+    MeasureRunCase{"CodePageWithDroppedPoint", 224, {97, 22, 98}, 100, 20, 3},
+    MeasureRunCase{"CodePageLeadingPointCountsWithItsLetter", 224, {22, 97, 98}, 15, 10, 2},
+    MeasureRunCase{"CodePagePointsBetweenLettersThatFit", 224, {97, 22, 23, 98, 99}, 25, 20, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunDrawing, AFailedConversionMeasuresAsNothing) {
