@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <utility>
 
@@ -51,21 +54,37 @@ bool MakeFolders(const std::string& filePath) {
     return true;
 }
 
-enum class ReadResult { Ok, Missing, Failed };
+enum class ReadResult { Ok, Missing, Failed, TooLong };
 
+// Reads the file, at most kMaxSettingsTextBytes of it: a longer one gives its first lines that
+// fit (TooLong), a partly read last line left out.
 ReadResult ReadWholeFile(const std::string& path, std::string& out) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on a pipe or a device put there instead of a file.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return ReadResult::Failed;
+    }
     char chunk[8192];
     ReadResult result = ReadResult::Ok;
     while (true) {
         ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 || out.size() + static_cast<std::size_t>(got) > kMaxSettingsTextBytes) {
+        if (got < 0) {
             result = ReadResult::Failed;
             break;
         }
         if (got == 0) break;
+        const std::size_t room = kMaxSettingsTextBytes - out.size();
+        if (static_cast<std::size_t>(got) > room) {
+            out.append(chunk, room);
+            const std::size_t lineEnd = out.find_last_of("\r\n");
+            out.resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
+            result = ReadResult::TooLong;
+            break;
+        }
         out.append(chunk, static_cast<std::size_t>(got));
     }
     close(fd);
@@ -89,6 +108,100 @@ void SyncFolderOf(const std::string& path) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The file a path finally names once its symbolic links are followed (dotfiles kept elsewhere
+// and linked in); a link to a file not yet there gives that file's name.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+    return path;
+}
+
+// Copies the file's bytes to a new file `to`, created exclusively. False when that failed.
+bool CopyFile(const std::string& from, const std::string& to) {
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return false;
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = true;
+    char chunk[8192];
+    while (ok) {
+        const ssize_t got = read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = WriteAll(out, std::string_view(chunk, static_cast<std::size_t>(got)));
+    }
+    ok = fsync(out) == 0 && ok;
+    ok = close(out) == 0 && ok;
+    close(in);
+    if (!ok) unlink(to.c_str());
+    return ok;
+}
+
+// Keeps the file as it is now under a free "damaged" name; the name, or empty when the file is
+// not there (nothing to keep). False when it exists but could not be kept.
+bool KeepAside(const std::string& file, std::string& aside) {
+    aside.clear();
+    struct stat info;
+    if (lstat(file.c_str(), &info) != 0) return errno == ENOENT;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = DamagedFileName(file);
+        // A second name for the same file keeps it whole without reading it; where the file
+        // system has no such names, a copy does.
+        if (link(file.c_str(), name.c_str()) == 0 || (errno != EEXIST && CopyFile(file, name))) {
+            aside = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Opens a new temporary file beside `file` that nobody else's link can redirect.
+int OpenTemporary(const std::string& file, std::string& name) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    name = file + ".new";
+    int fd = open(name.c_str(), kFlags, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    // Left by a killed run, or a link someone put there: removing the name touches no file.
+    struct stat info;
+    if (lstat(name.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+        unlink(name.c_str()) == 0) {
+        fd = open(name.c_str(), kFlags, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    // Something that cannot be removed stands there (a folder): a name of its own then.
+    name = file + ".new.XXXXXX";
+    return mkostemp(name.data(), O_CLOEXEC);
+}
+
+std::vector<std::string>& Notices() {
+    static std::vector<std::string> notices;
+    return notices;
+}
+
+void Notice(std::string text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    Notices().push_back(std::move(text));
 }
 
 }  // namespace
@@ -132,14 +245,15 @@ SettingsKey SettingsKey::Open(std::string_view keyPath) {
     case ReadResult::Failed:
         key.damaged_ = true;
         return key;
+    case ReadResult::TooLong:
+        key.damaged_ = true;
+        break;
     case ReadResult::Ok:
         break;
     }
-    if (std::optional<std::vector<SettingValue>> values = ParseSettingsText(text)) {
-        key.values_ = std::move(*values);
-    } else {
-        key.damaged_ = true;
-    }
+    ParsedSettings parsed = ParseSettingsText(text);
+    key.values_ = std::move(parsed.values);
+    if (parsed.skipped > 0) key.damaged_ = true;
     return key;
 }
 
@@ -161,38 +275,57 @@ void SettingsKey::Set(std::string_view name, SettingType type, std::span<const s
 }
 
 bool SettingsKey::Save() {
-    if (path_.empty() || !MakeFolders(path_)) return false;
-    std::string text = FormatSettingsText(keyPath_, values_);
-    // One fixed name for the new file: a copy left by a killed run is simply written over.
-    std::string fresh = path_ + ".new";
-    int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    failure_.clear();
+    auto fail = [this](std::string what) {
+        failure_ = std::move(what);
+        return false;
+    };
+    if (path_.empty()) return fail("no folder for the settings was found");
+    // A settings file that is a link (dotfiles kept elsewhere) is saved where it points.
+    const std::string target = FollowLinks(path_);
+    if (!MakeFolders(target)) return fail(FolderOf(target) + ": " + std::strerror(errno));
+    std::vector<std::string> dropped;
+    std::string text = FormatSettingsTextWithin(keyPath_, values_, kMaxSettingsTextBytes, &dropped);
+    std::string fresh;
+    int fd = OpenTemporary(target, fresh);
+    if (fd < 0) return fail(fresh + ": " + std::strerror(errno));
     std::string_view bytes = text;
+    errno = 0;
     bool ok = WriteAll(fd, bytes.substr(0, bytes.size() / 2));
     if (ok) Reached(SaveStage::HalfWritten);
     ok = ok && WriteAll(fd, bytes.substr(bytes.size() / 2)) && fsync(fd) == 0;
+    const int writeError = errno;
     ok = close(fd) == 0 && ok;
     if (!ok) {
         unlink(fresh.c_str());
-        return false;
+        return fail(target + ": " + std::strerror(writeError ? writeError : EIO));
     }
     Reached(SaveStage::Written);
-    if (damaged_) {
-        std::string aside = DamagedFileName(path_);
-        if (rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+    if (damaged_ || !dropped.empty()) {
+        // What the old file held and this save leaves out stays with the user, under another name.
+        std::string aside;
+        if (!KeepAside(target, aside)) {
+            const int error = errno;
             unlink(fresh.c_str());
-            return false;
+            return fail(target + " could not be kept aside: " + std::strerror(error));
+        }
+        if (!aside.empty()) {
+            Notice("The settings file " + target + " held what could not be read" +
+                   (dropped.empty() ? std::string() : " or kept") + "; it is kept as it was in " + aside + ".");
         }
         damaged_ = false;
     }
-    if (rename(fresh.c_str(), path_.c_str()) != 0) {
+    if (rename(fresh.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         unlink(fresh.c_str());
-        return false;
+        return fail(target + ": " + std::strerror(error));
     }
-    SyncFolderOf(path_);
+    SyncFolderOf(target);
     Reached(SaveStage::Replaced);
     return true;
 }
+
+std::vector<std::string> TakeSettingsNotices() { return std::exchange(Notices(), {}); }
 
 void SetSaveStageHook(SaveStageHook hook) { StageHook() = std::move(hook); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The per-user settings store: one text file per key under $XDG_CONFIG_HOME (default
 // ~/.config). A save writes the new file whole and then puts it in place of the old one, so
-// a run killed mid-save leaves either file, never a broken one. A file that cannot be read
-// counts as holding no values and is kept aside under another name before it would be replaced.
+// a run killed mid-save leaves either file, never a broken one. What cannot be read is skipped
+// and the rest kept; a file that held something a save would leave out is first kept aside
+// under another name, and a notice says where.
 
 #include <functional>
 #include <span>
@@ -20,17 +21,20 @@ std::string SettingsFilePath(std::string_view keyPath);
 
 class SettingsKey {
 public:
-    // Reads the key's file. A missing file gives no values; a damaged or unreadable one gives
-    // no values and is remembered as damaged.
+    // Reads the key's file. A missing file gives no values; the values of a damaged one that
+    // can be read are kept, and the key is remembered as damaged.
     static SettingsKey Open(std::string_view keyPath);
 
     const SettingValue* Find(std::string_view name) const;
     void Set(std::string_view name, SettingType type, std::span<const std::uint8_t> data);
     std::span<const SettingValue> values() const { return values_; }
 
-    // Writes every value and replaces the file; false when that failed (the old file stays).
-    // A damaged file is first moved aside (see DamagedFileName).
+    // Writes every value and replaces the file (the file a link points to, for a link); false
+    // when that failed, the old file staying whole, and failure() says why. A damaged file, or
+    // one holding more than a file may (the largest values are then left out), is first kept
+    // aside (see DamagedFileName).
     bool Save();
+    const std::string& failure() const { return failure_; }
 
     bool damaged() const { return damaged_; }
     const std::string& path() const { return path_; }
@@ -40,7 +44,12 @@ private:
     std::string path_;
     std::vector<SettingValue> values_;
     bool damaged_ = false;
+    std::string failure_;
 };
+
+// What was said on standard error about damaged files kept aside since the last call, for a
+// message box once a window is up.
+std::vector<std::string> TakeSettingsNotices();
 
 // Where a damaged file goes: "<file>.damaged", or "<file>.damaged.N" when that is taken.
 std::string DamagedFileName(const std::string& path);

@@ -1,6 +1,8 @@
 #include "platform/settings_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace lumenta {
 namespace {
@@ -77,19 +79,46 @@ std::vector<std::uint8_t> NumberBytes(std::uint32_t v) {
             static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
 }
 
-// Joins hex lists continued with a trailing backslash into one logical line each.
+// The next physical line of `text`, ended by LF, CRLF or CR alone; `text` moves past it.
+std::string_view NextLine(std::string_view& text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+        text = {};
+    } else {
+        const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+        text.remove_prefix(next);
+    }
+    return line;
+}
+
+// A line that starts an entry of its own, never a continuation of the one before.
+bool StartsEntry(std::string_view trimmed) {
+    return !trimmed.empty() && (trimmed.front() == '"' || trimmed.front() == '@' || trimmed.front() == '[' ||
+                                trimmed.front() == ';' || trimmed.front() == '#');
+}
+
+bool IsValueLine(std::string_view trimmed) {
+    return !trimmed.empty() && (trimmed.front() == '"' || trimmed.front() == '@');
+}
+
+// Joins hex lists continued with a trailing backslash into one logical line each. Only a value
+// line continues (a comment ending in a backslash does not swallow the next line), and a line
+// that starts an entry of its own ends a continuation that was left open.
 std::vector<std::string> LogicalLines(std::string_view text) {
     std::vector<std::string> lines;
     std::string pending;
     bool continuing = false;
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        std::string_view trimmed = Trim(line);
-        bool continues = !trimmed.empty() && trimmed.back() == '\\' &&
-                         (continuing || trimmed.find("hex") != std::string_view::npos ||
-                          trimmed.find("HEX") != std::string_view::npos);
+        std::string_view trimmed = Trim(NextLine(text));
+        if (continuing && StartsEntry(trimmed)) {
+            lines.push_back(std::move(pending));
+            pending.clear();
+            continuing = false;
+        }
+        const bool hexValue = continuing || (IsValueLine(trimmed) && (trimmed.find("hex") != std::string_view::npos ||
+                                                                       trimmed.find("HEX") != std::string_view::npos));
+        const bool continues = hexValue && !trimmed.empty() && trimmed.back() == '\\';
         if (continues) trimmed.remove_suffix(1);
         pending.append(continuing ? Trim(trimmed) : trimmed);
         continuing = continues;
@@ -100,6 +129,12 @@ std::vector<std::string> LogicalLines(std::string_view text) {
     }
     if (continuing) lines.push_back(std::move(pending));
     return lines;
+}
+
+std::string LowerName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = Lower(c);
+    return out;
 }
 
 std::optional<SettingValue> ReadValueLine(std::string_view line, bool& remove) {
@@ -257,62 +292,124 @@ std::optional<std::string> StringValueToUtf8(std::span<const std::uint8_t> data)
     return out;
 }
 
-std::optional<std::vector<SettingValue>> ParseSettingsText(std::string_view text) {
-    if (text.size() > kMaxSettingsTextBytes) return std::nullopt;
+ParsedSettings ParseSettingsText(std::string_view text) {
+    ParsedSettings parsed;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::vector<SettingValue> values;
+    // Later duplicates replace earlier ones: the earlier entry is only marked, so that reading
+    // stays linear in the number of values.
+    std::vector<std::optional<SettingValue>> entries;
+    std::unordered_map<std::string, std::size_t> latest;  // lower-case name → entry
     for (const std::string& logical : LogicalLines(text)) {
         std::string_view line = Trim(logical);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
-            if (line.back() != ']') return std::nullopt;
+            if (line.back() != ']') ++parsed.skipped;
             continue;
         }
-        if (line.front() != '"' && line.front() != '@') return std::nullopt;
         bool remove = false;
-        std::optional<SettingValue> value = ReadValueLine(line, remove);
-        if (!value) return std::nullopt;
-        std::erase_if(values, [&](const SettingValue& v) { return SameSettingName(v.name, value->name); });
-        if (!remove) values.push_back(std::move(*value));
+        std::optional<SettingValue> value;
+        if (line.front() == '"' || line.front() == '@') value = ReadValueLine(line, remove);
+        if (!value) {
+            ++parsed.skipped;
+            continue;
+        }
+        std::string key = LowerName(value->name);
+        if (auto found = latest.find(key); found != latest.end()) {
+            entries[found->second].reset();
+            latest.erase(found);
+        }
+        if (remove) continue;
+        latest.emplace(std::move(key), entries.size());
+        entries.push_back(std::move(value));
     }
-    return values;
+    parsed.values.reserve(latest.size());
+    for (std::optional<SettingValue>& entry : entries)
+        if (entry) parsed.values.push_back(std::move(*entry));
+    return parsed;
+}
+
+std::string FormatSettingLine(const SettingValue& value) {
+    std::string out;
+    AppendQuoted(out, value.name);
+    out.push_back('=');
+    switch (value.type) {
+    case SettingType::Number:
+        if (value.data.size() == 4) {
+            char number[16];
+            std::uint32_t v = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
+                              (static_cast<std::uint32_t>(value.data[3]) << 24);
+            std::snprintf(number, sizeof number, "dword:%08x", v);
+            out.append(number);
+        } else {
+            out.append("hex(4):");
+            AppendHex(out, value.data);
+        }
+        break;
+    case SettingType::String:
+        if (std::optional<std::string> text = StringValueToUtf8(value.data); text && Printable(*text)) {
+            AppendQuoted(out, *text);
+        } else {
+            out.append("hex(1):");
+            AppendHex(out, value.data);
+        }
+        break;
+    case SettingType::Bytes:
+        out.append("hex:");
+        AppendHex(out, value.data);
+        break;
+    }
+    out.push_back('\n');
+    return out;
 }
 
 std::string FormatSettingsText(std::string_view keyPath, std::span<const SettingValue> values) {
+    std::string out = SettingsTextHeader(keyPath);
+    for (const SettingValue& value : values) out.append(FormatSettingLine(value));
+    return out;
+}
+
+std::string SettingsTextHeader(std::string_view keyPath) {
     std::string out = "; Lumenta settings, UTF-8. Types: dword:<hex>, \"text\", hex:<bytes>.\n[HKEY_CURRENT_USER\\";
     out.append(keyPath);
     out.append("]\n");
+    return out;
+}
+
+std::string FormatSettingsTextWithin(std::string_view keyPath, std::vector<SettingValue>& values, std::size_t limit,
+                                     std::vector<std::string>* dropped) {
+    const std::string header = SettingsTextHeader(keyPath);
+    std::vector<std::string> lines;
+    lines.reserve(values.size());
+    std::size_t total = header.size();
     for (const SettingValue& value : values) {
-        AppendQuoted(out, value.name);
-        out.push_back('=');
-        switch (value.type) {
-        case SettingType::Number:
-            if (value.data.size() == 4) {
-                char number[16];
-                std::uint32_t v = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
-                                  (static_cast<std::uint32_t>(value.data[3]) << 24);
-                std::snprintf(number, sizeof number, "dword:%08x", v);
-                out.append(number);
-            } else {
-                out.append("hex(4):");
-                AppendHex(out, value.data);
-            }
-            break;
-        case SettingType::String:
-            if (std::optional<std::string> text = StringValueToUtf8(value.data); text && Printable(*text)) {
-                AppendQuoted(out, *text);
-            } else {
-                out.append("hex(1):");
-                AppendHex(out, value.data);
-            }
-            break;
-        case SettingType::Bytes:
-            out.append("hex:");
-            AppendHex(out, value.data);
-            break;
-        }
-        out.push_back('\n');
+        lines.push_back(FormatSettingLine(value));
+        total += lines.back().size();
     }
+    std::vector<bool> keep(values.size(), true);
+    if (total > limit) {
+        // The largest values go first: the program's own are all small.
+        std::vector<std::size_t> order(values.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return lines[a].size() > lines[b].size(); });
+        for (std::size_t i : order) {
+            if (total <= limit) break;
+            keep[i] = false;
+            total -= lines[i].size();
+            if (dropped) dropped->push_back(values[i].name);
+        }
+    }
+    std::string out;
+    out.reserve(total);
+    out.append(header);
+    std::vector<SettingValue> kept;
+    kept.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!keep[i]) continue;
+        out.append(lines[i]);
+        kept.push_back(std::move(values[i]));
+    }
+    values = std::move(kept);
     return out;
 }
 

@@ -29,17 +29,31 @@ struct SettingValue {
     std::vector<std::uint8_t> data;
 };
 
-// Files larger than this are refused as damaged rather than read.
+// The most the program reads of a file; what it writes always stays within it.
 inline constexpr std::size_t kMaxSettingsTextBytes = 1 << 20;
 
 bool SameSettingName(std::string_view a, std::string_view b);
 
-// The values of the text, in file order with later duplicates replacing earlier ones, or
-// nothing when any line cannot be read. Section lines name the key for the reader only.
-std::optional<std::vector<SettingValue>> ParseSettingsText(std::string_view text);
+struct ParsedSettings {
+    std::vector<SettingValue> values;
+    std::size_t skipped = 0;  // lines or values that could not be read
+};
+
+// The values of the text, in file order with later duplicates replacing earlier ones. A line
+// (or a continued value) that cannot be read is skipped and counted; the rest is kept. Lines
+// end with LF, CRLF or CR alone. Section lines name the key for the reader only.
+ParsedSettings ParseSettingsText(std::string_view text);
 
 // The whole file for `values` under a section line for `keyPath`.
 std::string FormatSettingsText(std::string_view keyPath, std::span<const SettingValue> values);
+std::string SettingsTextHeader(std::string_view keyPath);
+// One value's line, with its line break.
+std::string FormatSettingLine(const SettingValue& value);
+
+// The whole file, never longer than `limit` bytes: when it would be, the largest values are
+// left out (removed from `values`, their names added to `dropped`) until it fits.
+std::string FormatSettingsTextWithin(std::string_view keyPath, std::vector<SettingValue>& values, std::size_t limit,
+                                     std::vector<std::string>* dropped);
 
 // UTF-8 ↔ UTF-16LE bytes with a terminating zero. Nothing for invalid input.
 std::optional<std::vector<std::uint8_t>> Utf8ToStringValue(std::string_view utf8);

@@ -57,6 +57,9 @@ WindowHandle FindTopWindow(std::string_view className, std::string_view title);
 WindowHandle ForegroundWindow();
 WindowHandle ParentWindow(WindowHandle window);
 void BringToForeground(WindowHandle window);
+// True once the run is being ended from outside (a termination signal, the desktop session
+// ending): nobody is there to answer a message box.
+bool SessionEnding();
 
 void ShowAppWindow(WindowHandle window, ShowMode mode);
 bool IsWindowShown(WindowHandle window);

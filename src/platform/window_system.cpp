@@ -67,6 +67,7 @@ WindowHandle ParentWindow(WindowHandle window) {
 void BringToForeground(WindowHandle window) {
     CurrentWindowSystem().BringToForeground(window);
 }
+bool SessionEnding() { return CurrentWindowSystem().SessionEnding(); }
 void ShowAppWindow(WindowHandle window, ShowMode mode) {
     CurrentWindowSystem().ShowAppWindow(window, mode);
 }

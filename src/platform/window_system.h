@@ -31,6 +31,7 @@ public:
     virtual WindowHandle ForegroundWindow() { return nullptr; }
     virtual WindowHandle ParentWindow(WindowHandle) { return nullptr; }
     virtual void BringToForeground(WindowHandle) {}
+    virtual bool SessionEnding() { return false; }
     virtual void ShowAppWindow(WindowHandle, ShowMode) {}
     virtual bool IsWindowShown(WindowHandle) { return false; }
     virtual void PaintNow(WindowHandle) {}

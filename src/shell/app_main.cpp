@@ -57,6 +57,8 @@ WindowHandle StartInstance(ShowMode show) {
     if (Switches().fullScreen) SetFullScreen(window, true);
     ShowAppWindow(window, show);
     PaintNow(window);
+    // Damaged settings kept aside while loading are said once the window is there to own the box.
+    if (!app.ended) ShowSettingsNotices(window);
     // No face was ever chosen: a first run asks for one over the window just shown.
     if (app.fontSpec.faceName[0] == 0 && !app.ended) ChooseFont(window, true);
     return window;

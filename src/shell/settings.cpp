@@ -1,10 +1,13 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
 #include "platform/program_path.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
@@ -73,6 +76,19 @@ void SaveSettings() {
     if (app.view) WriteSettingNumber(kSettingLastPosition, app.view->topLine);
     WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
     if (app.lesson != 0) WriteSettingNumber(kSettingLesson, app.lesson);
+}
+
+void ReportSaveFailure(WindowHandle owner, const std::string& why) {
+    const std::string text = "The settings of this run could not be saved (" + why +
+                             "). The settings file was left as it was.";
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (owner && !SessionEnding()) ShowMessageBox(owner, text, kSettingsCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void ShowSettingsNotices(WindowHandle owner) {
+    if (!owner || SessionEnding()) return;
+    for (const std::string& notice : TakeSettingsNotices())
+        ShowMessageBox(owner, notice, kSettingsCaption, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void ReadShellSwitches() {

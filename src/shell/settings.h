@@ -2,7 +2,10 @@
 // The reader's own settings: names, defaults, and loading and saving them in their order.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/handles.h"
 
 namespace lumenta {
 
@@ -22,6 +25,8 @@ inline constexpr std::string_view kSwitchAllowSip = "AllowSipInHebrewSearch";
 inline constexpr std::string_view kSwitchMenuBarOnBottom = "MenuBarOnBottom";
 inline constexpr std::string_view kSwitchSurroundingGutter = "SurroundingGutter";
 
+inline constexpr std::string_view kSettingsCaption = "Lumenta - 5765 (yid)";
+
 inline constexpr std::int32_t kDefaultFontAsciiBase = 1488;
 inline constexpr std::uint32_t kDefaultFlags = 0xD1140040;
 inline constexpr std::uint16_t kFirstMarkerBitmap = 201;
@@ -32,6 +37,14 @@ void LoadSettings();
 
 // Writes App()'s values to the product key, each under its own condition.
 void SaveSettings();
+
+// Says on standard error, and in a message box over `owner` when there is one and someone is
+// there to answer it, that the settings of this run could not be saved and why.
+void ReportSaveFailure(WindowHandle owner, const std::string& why);
+
+// Shows, once each, the notices about damaged settings files kept aside, over `owner` (they
+// were said on standard error already).
+void ShowSettingsNotices(WindowHandle owner);
 
 // The five switches of the shared key into Switches() and App(); never written.
 void ReadShellSwitches();

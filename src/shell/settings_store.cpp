@@ -41,9 +41,10 @@ bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t
     }
     SettingsKey key = SettingsKey::Open(kProductKey);
     // Writing what the file already holds would only cost a durable save (start-up writes
-    // "Program Path" every time).
+    // "Program Path" every time); a damaged file is saved all the same, so that it is kept
+    // aside and said at once.
     if (const SettingValue* held = key.Find(name);
-        held && held->type == type && std::equal(held->data.begin(), held->data.end(), data.begin(), data.end())) {
+        !key.damaged() && held && held->type == type && std::equal(held->data.begin(), held->data.end(), data.begin(), data.end())) {
         return true;
     }
     key.Set(name, type, data);
@@ -174,6 +175,11 @@ bool SettingsWriteBatch::Commit() {
     committed_ = true;
     gBatch = nullptr;
     return key_->Save();
+}
+
+const std::string& SettingsWriteBatch::failure() const {
+    static const std::string none;
+    return key_ ? key_->failure() : none;
 }
 
 }  // namespace lumenta

@@ -52,7 +52,9 @@ public:
     ~SettingsWriteBatch();
     SettingsWriteBatch(const SettingsWriteBatch&) = delete;
     SettingsWriteBatch& operator=(const SettingsWriteBatch&) = delete;
+    // False when the file could not be replaced (the old one stays whole); failure() says why.
     bool Commit();
+    const std::string& failure() const;
 
 private:
     std::optional<SettingsKey> key_;

@@ -32,7 +32,10 @@ void ShutDown() {
             SaveSettings();
             ReleaseView(app);
             BookmarksSave(app);
-            batch.Commit();
+            // Whatever the window or the channel to other copies is doing, the save happens;
+            // a failed one is said, not lost without a word.
+            if (!batch.Commit()) ReportSaveFailure(app.mainWindow, batch.failure());
+            ShowSettingsNotices(app.mainWindow);
         } else {
             // Loading did not finish: what App() holds is not the user's, so nothing is saved.
             ReleaseView(app);

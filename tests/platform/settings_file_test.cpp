@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -66,24 +67,107 @@ TEST(SettingsFile, MissingFileHoldsNothingAndSaveCreatesIt) {
     EXPECT_EQ(again.Find("FLAGS")->data, std::vector<std::uint8_t>(kSixteen, kSixteen + 4));
 }
 
-TEST(SettingsFile, DamagedFileReadsEmptyAndIsKeptAsideAtTheNextSave) {
+TEST(SettingsFile, DamagedFileKeepsWhatCanBeReadAndIsKeptAsideAtTheNextSave) {
     TempConfigHome home;
+    TakeSettingsNotices();
     const std::string damaged = "\"Flags\"=dword:10\nnot a settings line\n";
-    const std::string damagedToo = "\"Lesson\"=\"unterminated\n";
+    const std::string damagedToo = "\"Lesson\"=\"unterminated\r\"Flags\"=dword:11\r";
     for (const std::string& text : {damaged, damagedToo}) {
         WriteFile(home.product(), text);
         SettingsKey key = SettingsKey::Open(kKey);
         EXPECT_TRUE(key.damaged());
-        EXPECT_TRUE(key.values().empty());
+        ASSERT_NE(key.Find("Flags"), nullptr) << "the line that can be read is kept";
+        EXPECT_EQ(key.Find("Lesson"), nullptr);
         EXPECT_EQ(ReadFile(home.product()), text) << "opening alone changes nothing";
-        key.Set("Flags", SettingType::Number, kSeventeen);
+        key.Set("Lesson", SettingType::Number, kSeventeen);
         ASSERT_TRUE(key.Save());
     }
     EXPECT_EQ(ReadFile(home.product().string() + ".damaged"), damaged);
     EXPECT_EQ(ReadFile(home.product().string() + ".damaged.1"), damagedToo);
+    const std::vector<std::string> notices = TakeSettingsNotices();
+    ASSERT_EQ(notices.size(), 2u) << "said once for each file set aside";
+    EXPECT_NE(notices[1].find(home.product().string() + ".damaged.1"), std::string::npos) << notices[1];
     SettingsKey key = SettingsKey::Open(kKey);
     EXPECT_FALSE(key.damaged());
     ASSERT_NE(key.Find("Flags"), nullptr);
+    EXPECT_EQ(key.Find("Flags")->data[0], 17);
+    ASSERT_NE(key.Find("Lesson"), nullptr);
+    key.Set("Lesson", SettingType::Number, kSixteen);
+    ASSERT_TRUE(key.Save());
+    EXPECT_TRUE(TakeSettingsNotices().empty()) << "a sound file is not set aside";
+}
+
+// A file longer than the program reads gives the lines that fit; the whole file is kept aside
+// before the next save, which writes a file that reads back whole.
+TEST(SettingsFile, OverlongFileGivesItsFirstLinesAndIsKeptAside) {
+    TempConfigHome home;
+    TakeSettingsNotices();
+    std::string text = "\"Flags\"=dword:10\n";
+    while (text.size() <= kMaxSettingsTextBytes) text += "\"Filler" + std::to_string(text.size()) + "\"=hex:01,02,03\n";
+    WriteFile(home.product(), text);
+    SettingsKey key = SettingsKey::Open(kKey);
+    EXPECT_TRUE(key.damaged());
+    ASSERT_NE(key.Find("Flags"), nullptr);
+    EXPECT_GT(key.values().size(), 1000u);
+    key.Set("Bookmarks", SettingType::Bytes, std::vector<std::uint8_t>(kMaxSettingsTextBytes / 2, 0xCD));
+    ASSERT_TRUE(key.Save());
+    EXPECT_EQ(ReadFile(home.product().string() + ".damaged"), text);
+    EXPECT_LE(ReadFile(home.product()).size(), kMaxSettingsTextBytes);
+    SettingsKey again = SettingsKey::Open(kKey);
+    EXPECT_FALSE(again.damaged()) << "what the program writes reads back whole";
+    EXPECT_NE(again.Find("Flags"), nullptr);
+    EXPECT_EQ(TakeSettingsNotices().size(), 1u);
+}
+
+TEST(SettingsFile, ALinkedSettingsFileIsSavedThroughToItsTarget) {
+    TempConfigHome home;
+    const std::filesystem::path dotfiles = home.root() / "dotfiles" / "lumenta.reg";
+    WriteFile(dotfiles, "\"Flags\"=dword:10\n");
+    std::filesystem::create_directories(home.product().parent_path());
+    std::filesystem::create_symlink("../dotfiles/lumenta.reg", home.product());
+    SettingsKey key = SettingsKey::Open(kKey);
+    ASSERT_NE(key.Find("Flags"), nullptr);
+    key.Set("Lesson", SettingType::Number, kSeventeen);
+    ASSERT_TRUE(key.Save()) << key.failure();
+    EXPECT_TRUE(std::filesystem::is_symlink(home.product())) << "the link stays a link";
+    EXPECT_NE(ReadFile(dotfiles).find("\"Lesson\"=dword:00000011"), std::string::npos);
+}
+
+// What stands at the temporary file's name is never written through, and does not stop a save.
+TEST(SettingsFile, WhatStandsAtTheTemporaryNameIsNotWrittenThrough) {
+    TempConfigHome home;
+    const std::filesystem::path victim = home.root() / "victim.txt";
+    WriteFile(victim, "precious");
+    WriteFile(home.product(), "\"Flags\"=dword:10\n");
+    const std::filesystem::path fresh = home.product().string() + ".new";
+    std::filesystem::create_symlink(victim, fresh);
+    SettingsKey key = SettingsKey::Open(kKey);
+    key.Set("Lesson", SettingType::Number, kSeventeen);
+    ASSERT_TRUE(key.Save()) << key.failure();
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_NE(SettingsKey::Open(kKey).Find("Lesson"), nullptr);
+
+    std::filesystem::create_directory(fresh);
+    key.Set("Lesson", SettingType::Number, kSixteen);
+    ASSERT_TRUE(key.Save()) << key.failure();
+    EXPECT_EQ(SettingsKey::Open(kKey).Find("Lesson")->data[0], 16);
+}
+
+TEST(SettingsFile, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
+    TempConfigHome home;
+    WriteFile(home.product(), "\"Flags\"=dword:10\n");
+    const std::string before = ReadFile(home.product());
+    SettingsKey key = SettingsKey::Open(kKey);
+    key.Set("Lesson", SettingType::Number, kSeventeen);
+    // The folder goes away under the running program and a plain file takes its name.
+    const std::filesystem::path folder = home.product().parent_path();
+    const std::filesystem::path moved = home.root() / "moved";
+    std::filesystem::rename(folder, moved);
+    WriteFile(folder, "not a folder");
+    EXPECT_FALSE(key.Save());
+    EXPECT_NE(key.failure().find("Not a directory"), std::string::npos) << key.failure();
+    EXPECT_EQ(ReadFile(moved / home.product().filename()), before);
+    EXPECT_EQ(ReadFile(folder), "not a folder");
 }
 
 TEST(SettingsFile, UnreadableFileCountsAsDamaged) {

@@ -25,15 +25,19 @@ struct ReadCase {
 
 class SettingsTextRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(SettingsTextRead, GivesTheValues) {
-    std::optional<std::vector<SettingValue>> values = ParseSettingsText(GetParam().text);
-    ASSERT_TRUE(values.has_value());
-    ASSERT_EQ(values->size(), GetParam().values.size());
-    for (std::size_t i = 0; i < values->size(); ++i) {
-        EXPECT_EQ((*values)[i].name, GetParam().values[i].name);
-        EXPECT_EQ((*values)[i].type, GetParam().values[i].type) << (*values)[i].name;
-        EXPECT_EQ((*values)[i].data, GetParam().values[i].data) << (*values)[i].name;
+void ExpectValues(const std::vector<SettingValue>& values, const std::vector<SettingValue>& expected) {
+    ASSERT_EQ(values.size(), expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(values[i].name, expected[i].name);
+        EXPECT_EQ(values[i].type, expected[i].type) << values[i].name;
+        EXPECT_EQ(values[i].data, expected[i].data) << values[i].name;
     }
+}
+
+TEST_P(SettingsTextRead, GivesTheValues) {
+    const ParsedSettings parsed = ParseSettingsText(GetParam().text);
+    EXPECT_EQ(parsed.skipped, 0u);
+    ExpectValues(parsed.values, GetParam().values);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RawString", "\"S\"=hex(1):41,00,0a,00", {{"S", SettingType::String, {0x41, 0, 0x0a, 0}}}},
         ReadCase{"RawNumber", "\"N\"=hex(4):10,00,00,00", {{"N", SettingType::Number, Dword(16)}}},
         ReadCase{"ByteOrderMarkAndCrLf", "\xEF\xBB\xBF\"N\"=dword:10\r\n", {{"N", SettingType::Number, Dword(16)}}},
+        ReadCase{"CarriageReturnsAlone", "[k]\r\"N\"=dword:10\r\"B\"=hex:01,\\\r 02\r\"M\"=dword:2",
+                 {{"N", SettingType::Number, Dword(16)}, {"B", SettingType::Bytes, {1, 2}}, {"M", SettingType::Number, Dword(2)}}},
+        ReadCase{"ContinuedBytesOverCrLf", "\"B\"=hex:01,\\\r\n 02\r\n", {{"B", SettingType::Bytes, {1, 2}}}},
+        ReadCase{"CommentEndingInBackslashEndsThere", "; C:\\hex\\\n\"N\"=dword:10\n# \\\n\"M\"=dword:2",
+                 {{"N", SettingType::Number, Dword(16)}, {"M", SettingType::Number, Dword(2)}}},
+        ReadCase{"OpenContinuationEndsAtTheNextEntry", "\"B\"=hex:01,\\\n\"N\"=dword:10",
+                 {{"B", SettingType::Bytes, {1}}, {"N", SettingType::Number, Dword(16)}}},
         ReadCase{"SpacesAroundEquals", "\"N\" = dword:10 ", {{"N", SettingType::Number, Dword(16)}}},
         ReadCase{"LaterDuplicateWinsWithoutCase", "\"Lesson\"=dword:1\n\"LESSON\"=dword:2",
                  {{"LESSON", SettingType::Number, Dword(2)}}},
@@ -62,31 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DamagedCase {
     const char* name;
-    std::string text;
+    std::string line;
 };
 
 class SettingsTextDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(SettingsTextDamaged, IsRefusedWhole) { EXPECT_FALSE(ParseSettingsText(GetParam().text).has_value()); }
+// One line that cannot be read costs that line only: the values around it are kept.
+TEST_P(SettingsTextDamaged, SkipsTheLineAndKeepsTheRest) {
+    const ParsedSettings parsed =
+        ParseSettingsText("\"Flags\"=dword:10\n" + GetParam().line + "\n\"FontName\"=\"David CLM\"\n");
+    EXPECT_EQ(parsed.skipped, 1u);
+    ExpectValues(parsed.values, {{"Flags", SettingType::Number, Dword(16)},
+                                 {"FontName", SettingType::String, Utf16(u"David CLM")}});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsTextDamaged,
-    ::testing::Values(DamagedCase{"Garbage", "\"Flags\"=dword:10\nhello"},
+    ::testing::Values(DamagedCase{"Garbage", "hello"},
                       DamagedCase{"BinaryNoise", std::string("\x00\x01\x02\xff", 4)},
-                      DamagedCase{"UnclosedName", "\"Flags=dword:10"},
-                      DamagedCase{"UnclosedText", "\"FontName\"=\"David"},
-                      DamagedCase{"TextThenMore", "\"FontName\"=\"David\" x"},
-                      DamagedCase{"NineDigitNumber", "\"Flags\"=dword:123456789"},
-                      DamagedCase{"NotHexNumber", "\"Flags\"=dword:12g4"},
+                      DamagedCase{"UnclosedName", "\"Lesson=dword:10"},
+                      DamagedCase{"UnclosedText", "\"SearchString\"=\"David"},
+                      DamagedCase{"TextThenMore", "\"SearchString\"=\"David\" x"},
+                      DamagedCase{"NineDigitNumber", "\"Lesson\"=dword:123456789"},
+                      DamagedCase{"NotHexNumber", "\"Lesson\"=dword:12g4"},
                       DamagedCase{"BadByte", "\"B\"=hex:01,zz"},
+                      DamagedCase{"BadContinuedByte", "\"B\"=hex:01,\\\n  zz"},
                       DamagedCase{"LongByte", "\"B\"=hex:123"},
                       DamagedCase{"UnknownType", "\"B\"=hex(7):00,00"},
                       DamagedCase{"ShortRawNumber", "\"N\"=hex(4):01"},
                       DamagedCase{"InvalidUtf8", "\"S\"=\"\xC3\x28\""},
                       DamagedCase{"OverlongUtf8", "\"S\"=\"\xC0\xAF\""},
                       DamagedCase{"UnclosedSection", "[Software"},
-                      DamagedCase{"TruncatedAfterEquals", "\"Flags\"="},
-                      DamagedCase{"TooLarge", std::string(kMaxSettingsTextBytes + 1, ';')}),
+                      DamagedCase{"TruncatedAfterEquals", "\"Lesson\"="}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsText, WritesTheRegistryExportForm) {
@@ -113,14 +131,42 @@ TEST(SettingsText, EveryValueSurvivesWritingAndReading) {
         {"NoBytes", SettingType::Bytes, {}},
         {"Quote\"And\\Slash", SettingType::Number, Dword(7)},
     };
-    std::optional<std::vector<SettingValue>> back = ParseSettingsText(FormatSettingsText("k", values));
-    ASSERT_TRUE(back.has_value());
-    ASSERT_EQ(back->size(), values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ((*back)[i].name, values[i].name);
-        EXPECT_EQ((*back)[i].type, values[i].type) << values[i].name;
-        EXPECT_EQ((*back)[i].data, values[i].data) << values[i].name;
-    }
+    const ParsedSettings back = ParseSettingsText(FormatSettingsText("k", values));
+    EXPECT_EQ(back.skipped, 0u);
+    ExpectValues(back.values, values);
+}
+
+// What the program writes must fit what it reads: the largest values give way, and only they.
+TEST(SettingsText, WrittenTextStaysWithinTheReadLimit) {
+    std::vector<SettingValue> values = {
+        {"Flags", SettingType::Number, Dword(0xD1140040)},
+        {"Controls", SettingType::String, std::vector<std::uint8_t>(200 * 1024 * 2, 0x01)},
+        {"Bookmarks", SettingType::Bytes, {5, 0, 7, 0}},
+        {"Other", SettingType::Bytes, std::vector<std::uint8_t>(300 * 1024, 0xAB)},
+    };
+    std::vector<std::string> dropped;
+    const std::string text = FormatSettingsTextWithin("k", values, kMaxSettingsTextBytes, &dropped);
+    EXPECT_LE(text.size(), kMaxSettingsTextBytes);
+    EXPECT_EQ(dropped, std::vector<std::string>{"Controls"});
+    const ParsedSettings back = ParseSettingsText(text);
+    EXPECT_EQ(back.skipped, 0u);
+    ExpectValues(back.values, values);
+    ASSERT_EQ(back.values.size(), 3u);
+
+    std::vector<SettingValue> small = {{"Flags", SettingType::Number, Dword(1)}};
+    dropped.clear();
+    EXPECT_EQ(FormatSettingsTextWithin("k", small, kMaxSettingsTextBytes, &dropped), FormatSettingsText("k", small));
+    EXPECT_TRUE(dropped.empty());
+}
+
+// Sixty thousand values, with duplicates, read in one pass: the last of each name wins.
+TEST(SettingsText, ManyValuesReadWithLaterDuplicatesWinning) {
+    std::string text;
+    for (int i = 0; i < 60000; ++i) text += "\"V" + std::to_string(i % 30000) + "\"=dword:" + std::to_string(i % 10) + "\n";
+    const ParsedSettings parsed = ParseSettingsText(text);
+    ASSERT_EQ(parsed.values.size(), 30000u);
+    EXPECT_EQ(parsed.values.front().name, "V0");
+    EXPECT_EQ(parsed.values.front().data, Dword(30000 % 10));
 }
 
 }  // namespace

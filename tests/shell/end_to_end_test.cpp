@@ -164,15 +164,41 @@ TEST_F(EndToEnd, AStrangerOnTheChannelGetsNoCommandAndStopsNobody) {
     ExpectASecondStartToDeferTo(*first);
 }
 
-TEST_F(EndToEnd, DamagedSettingsAreKeptAsideAndTheRunGoesOn) {
-    const std::string damaged = "\"Lesson\"=dword:5\n\x01garbage\n";
+// One line that cannot be read costs that line only; the file as it was is kept aside, and the
+// run says where.
+TEST_F(EndToEnd, DamagedSettingsKeepWhatCanBeReadAndTheFileIsKeptAside) {
+    const std::string damaged =
+        "\"Lesson\"=dword:5\r\x01garbage\r\"Flags\"=dword:d1140044\r\"SearchString\"=hex:61,62,00\r";
     WriteFile(Settings(), damaged);
     auto first = Start({"--date", "2004-12-25"});
     ASSERT_TRUE(WaitUntilRunning()) << Output("first");
     first->Signal(SIGTERM);
-    EXPECT_EQ(first->Wait(), 0);
-    EXPECT_EQ(ReadFile(Settings().string() + ".damaged"), damaged);
-    EXPECT_NE(ReadFile(Settings()).find("\"Flags\"=dword:d1140040\n"), std::string::npos);
+    EXPECT_EQ(first->Wait(), 0) << Output("first");
+    const std::string aside = Settings().string() + ".damaged";
+    EXPECT_EQ(ReadFile(aside), damaged);
+    const std::string output = Output("first");
+    EXPECT_NE(output.find(aside), std::string::npos) << output;
+    EXPECT_EQ(output.find(aside), output.rfind(aside)) << "said once\n" << output;
+    const std::string saved = ReadFile(Settings());
+    EXPECT_NE(saved.find("\"Lesson\"=dword:00000005\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Flags\"=dword:d1140044\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"SearchString\"=hex:61,62,00\n"), std::string::npos) << saved;
+}
+
+// The session's save cannot be written: it says so, and what the file held stays as it was.
+TEST_F(EndToEnd, AFailedSaveAtTheEndIsSaid) {
+    WriteFile(Settings(), "\"Lesson\"=dword:5\n\"Flags\"=dword:d1140044\n");
+    auto first = Start({"--date", "2004-12-25"});
+    ASSERT_TRUE(WaitUntilRunning()) << Output("first");
+    // The settings folder is taken away and a plain file stands in its place.
+    const std::filesystem::path folder = Settings().parent_path();
+    const std::filesystem::path moved = home.root() / "moved";
+    std::filesystem::rename(folder, moved);
+    WriteFile(folder, "not a folder");
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0) << Output("first");
+    EXPECT_NE(Output("first").find("could not be saved"), std::string::npos) << Output("first");
+    EXPECT_NE(ReadFile(moved / Settings().filename()).find("\"Lesson\"=dword:00000005"), std::string::npos);
 }
 
 struct OptionCase {

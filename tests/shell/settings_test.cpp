@@ -68,14 +68,18 @@ TEST_F(Settings, ProgramPathIsRewrittenAtEveryStart) {
     EXPECT_FALSE(ascii.empty());
 }
 
-TEST_F(Settings, DamagedFileReadsAsDefaultsAndIsKeptAside) {
-    const std::string damaged = "\"Lesson\"=dword:5\n\x01\x02 garbage\n";
+// A line that cannot be read costs that line only; the file as it was is kept aside at once,
+// so that a message can say where while the run goes on.
+TEST_F(Settings, DamagedFileKeepsWhatCanBeReadAndIsKeptAside) {
+    TakeSettingsNotices();
+    const std::string damaged = "\"Lesson\"=dword:5\n\x01\x02 garbage\n\"Flags\"=dword:4\n";
     WriteFile(home.product(), damaged);
     LoadSettings();
-    EXPECT_EQ(App().lesson, 0);
-    EXPECT_EQ(App().flags, 0xD1140040u);
+    EXPECT_EQ(App().lesson, 5);
+    EXPECT_EQ(App().flags, 4u);
     EXPECT_EQ(ReadFile(home.product().string() + ".damaged"), damaged);
     EXPECT_NE(ReadFile(home.product()).find("\"Program Path\"="), std::string::npos);
+    EXPECT_EQ(TakeSettingsNotices().size(), 1u);
 }
 
 struct SaveCase {

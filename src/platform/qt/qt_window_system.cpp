@@ -551,6 +551,7 @@ int QtWindowSystem::BitmapWidth(BitmapHandle bitmap) { return bitmap ? bitmap->i
 int QtWindowSystem::BitmapHeight(BitmapHandle bitmap) { return bitmap ? bitmap->image.height() : 0; }
 
 void QtWindowSystem::EndSession() {
+    sessionEnding_ = true;
     bool any = false;
     for (std::size_t i = windows_.size(); i-- > 0;) {
         PlatformWindow* window = windows_[i].get();

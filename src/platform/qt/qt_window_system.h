@@ -100,6 +100,7 @@ public:
     WindowHandle ForegroundWindow() override;
     WindowHandle ParentWindow(WindowHandle window) override;
     void BringToForeground(WindowHandle window) override;
+    bool SessionEnding() override { return sessionEnding_; }
     void ShowAppWindow(WindowHandle window, ShowMode mode) override;
     bool IsWindowShown(WindowHandle window) override;
     void PaintNow(WindowHandle window) override;
@@ -226,6 +227,7 @@ private:
     std::unique_ptr<QtRunningCopyServer, RunningCopyServerDeleter> instanceServer_;
     QtWindowSystem* previousSystem_ = nullptr;
     bool quitPosted_ = false;
+    bool sessionEnding_ = false;
     int quitCode_ = 0;
     friend class ClientArea;
     friend class QtRunningCopyServer;
