@@ -90,6 +90,25 @@ protected:
     std::vector<WindowHandle> made;
 };
 
+// A later copy asks which window is in front: the program's own message box counts as its
+// window, and bringing the program forward keeps the box over its window with the focus.
+TEST_F(QtWindowTest, AMessageBoxInFrontIsTheProgramsOwnWindowAndStaysOnTop) {
+    WindowHandle window = Make();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(window)));
+    QtWindowSystem& system = *TheQtWindowSystem();
+    EXPECT_EQ(system.ProgramFront(window), CopyFront::TheWindow);
+
+    QMessageBox box(QMessageBox::Warning, "Error", "Resource not found", QMessageBox::Ok, Frame(window));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_EQ(system.ProgramFront(window), CopyFront::OwnedWindow);
+    system.BringProgramForward(window);
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), &box);
+    box.hide();
+}
+
 TEST_F(QtWindowTest, CreationRunsBeforeCreateReturnsThenSizeEraseAndPaintFollow) {
     WindowHandle window = Make();
     ASSERT_NE(window, nullptr);

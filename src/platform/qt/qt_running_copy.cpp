@@ -239,10 +239,14 @@ private:
     QByteArray Answer(const QByteArray& request) {
         WindowHandle window = system_.FindTopWindow(className_, title_);
         if (request == "FRONT") {
-            WindowHandle front = system_.ForegroundWindow();
-            WindowHandle top = front;
-            while (top && system_.ParentWindow(top)) top = system_.ParentWindow(top);
-            return !window || !front ? "ELSEWHERE" : front == window ? "WINDOW" : top == window ? "OWNED" : "ELSEWHERE";
+            // Any window of this program in front counts, the message boxes and dialogs that
+            // the window system does not list among its windows included.
+            switch (system_.ProgramFront(window)) {
+            case CopyFront::TheWindow: return "WINDOW";
+            case CopyFront::OwnedWindow: return "OWNED";
+            case CopyFront::Elsewhere: return "ELSEWHERE";
+            }
+            return "ELSEWHERE";
         }
         if (request.startsWith("COMMAND ")) {
             bool ok = false;
@@ -251,7 +255,7 @@ private:
             return "DONE";
         }
         if (request == "RAISE") {
-            if (window) system_.BringToForeground(window);
+            if (window) system_.BringProgramForward(window);
             return "DONE";
         }
         return "UNKNOWN";

@@ -312,6 +312,24 @@ void QtWindowSystem::BringToForeground(WindowHandle handle) {
     widget->activateWindow();
 }
 
+CopyFront QtWindowSystem::ProgramFront(WindowHandle handle) {
+    PlatformWindow* window = Live(handle);
+    if (!window || (!QApplication::activeWindow() && !QGuiApplication::focusWindow())) return CopyFront::Elsewhere;
+    // A modal box or dialog stands over every other window of the program, whichever of them
+    // the platform calls active (without a window manager it may still be the main window).
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window->widget)
+        return CopyFront::OwnedWindow;
+    return ForegroundWindow() == window ? CopyFront::TheWindow : CopyFront::OwnedWindow;
+}
+
+void QtWindowSystem::BringProgramForward(WindowHandle handle) {
+    BringToForeground(handle);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 void QtWindowSystem::ShowAppWindow(WindowHandle handle, ShowMode mode) {
     PlatformWindow* window = Live(handle);
     if (!window || !window->widget) return;

@@ -13,6 +13,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/qt/qt_image_surface.h"
+#include "platform/running_copy.h"
 #include "platform/window_system.h"
 
 class QBoxLayout;
@@ -101,6 +102,13 @@ public:
     WindowHandle ParentWindow(WindowHandle window) override;
     void BringToForeground(WindowHandle window) override;
     bool SessionEnding() override { return sessionEnding_; }
+    // Which of the program's windows is in front, as a later copy asks: `window` itself,
+    // another of its windows (the message boxes and dialogs that Qt runs for it included), or
+    // none of them.
+    CopyFront ProgramFront(WindowHandle window);
+    // Brings `window` forward with whatever of the program's windows belongs in front of it: a
+    // modal box or dialog stays on top and keeps the focus.
+    void BringProgramForward(WindowHandle window);
     void ShowAppWindow(WindowHandle window, ShowMode mode) override;
     bool IsWindowShown(WindowHandle window) override;
     void PaintNow(WindowHandle window) override;
