@@ -28,4 +28,7 @@ public:
 // so two copies started together never both run.
 std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title);
 
+// Stops answering later copies and lets go of every descriptor the channel holds.
+void CloseRunningCopyChannel();
+
 }  // namespace lumenta

@@ -254,5 +254,6 @@ int SetWindowToolBar(WindowHandle window, std::span<const ToolButton> buttons, B
 std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) {
     return CurrentWindowSystem().FindRunningCopy(className, title);
 }
+void CloseRunningCopyChannel() { CurrentWindowSystem().CloseRunningCopyChannel(); }
 
 }  // namespace lumenta

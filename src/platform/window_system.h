@@ -97,6 +97,7 @@ public:
     virtual void SetButtonChecked(WindowHandle, bool) {}
 
     virtual std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view, std::string_view) { return nullptr; }
+    virtual void CloseRunningCopyChannel() {}
     virtual bool OpenAddress(std::string_view) { return false; }
     virtual void SetFullScreen(WindowHandle, bool) {}
     virtual bool SetClipboardText(std::u16string_view) { return false; }

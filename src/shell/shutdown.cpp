@@ -2,6 +2,7 @@
 
 #include "index/bookmarks.h"
 #include "platform/bitmap.h"
+#include "platform/running_copy.h"
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
@@ -26,6 +27,9 @@ void ShutDown() {
             if (bitmap) FreeBitmap(bitmap);
             bitmap = nullptr;
         }
+        // Later copies are no longer answered, and the descriptors the channel held (many, when
+        // peers crowd it) are free for the save.
+        CloseRunningCopyChannel();
         if (app.settingsLoaded) {
             // The settings and the bookmarks replace the file once, together.
             SettingsWriteBatch batch;

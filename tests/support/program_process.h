@@ -56,6 +56,7 @@ public:
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void Signal(int sig) { kill(pid_, sig); }
     // The exit code, −signal when killed, or nothing if it is still running after `limit`.
     std::optional<int> Wait(std::chrono::milliseconds limit = std::chrono::seconds(15)) {

@@ -1,6 +1,8 @@
-// One copy per user. The running copy listens on a local socket in the user's runtime folder
-// (mode 0700, the socket itself user-only), named from the window class and title. A new copy
-// asks it which of its windows is in front, then has it run a command or come forward.
+// One copy per user. The running copy listens on a local socket in a folder that belongs to the
+// user alone (the runtime folder, or one named with the user's id in the temporary folder; its
+// owner and mode are checked), named from the window class and title. A new copy asks it which
+// of its windows is in front, then has it run a command or come forward. Both ends check that
+// the other is the same user; with no safe folder, each copy runs alone.
 // Plain sockets watched by the event loop: the whole network library would cost every start
 // more than this channel is worth.
 
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <chrono>
 #include <cstring>
 #include <list>
@@ -20,7 +24,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "platform/qt/qt_window_system.h"
@@ -28,16 +31,41 @@
 namespace lumenta {
 namespace {
 
-constexpr int kConnectMs = 1000;
+// Long enough to outwait the peers the running copy drops for saying nothing.
+constexpr int kConnectMs = 10000;
 constexpr int kAnswerMs = 30000;
+// A peer that has not sent a whole request this long after connecting or its last answer is
+// dropped, so that silent peers cannot hold the copy's descriptors.
+constexpr int kSilentPeerMs = 3000;
+// After running out of descriptors, the listener rests this long before accepting again.
+constexpr int kListenerPauseMs = 500;
 // A request is a short line; a peer sending more than this without one is not one of us.
 constexpr qsizetype kLongestRequest = 256;
 
 using Clock = std::chrono::steady_clock;
 
+// A real folder (not a link) that belongs to this user and that nobody else may enter.
+bool PrivateFolder(const std::string& folder) {
+    struct stat info;
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// The folder for the channel: the runtime folder when it is safe, else a folder of this user's
+// own (the user's id in its name) in the temporary folder; empty when neither is safe.
+std::string ChannelFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/' && PrivateFolder(runtime))
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder =
+        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lumenta-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);
+    return PrivateFolder(folder) ? folder : std::string();
+}
+
 QString ChannelPath(std::string_view className, std::string_view title) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    const std::string folder = ChannelFolder();
+    if (folder.empty()) return {};
     // FNV-1a over class and title: a short name that is the same in every copy.
     std::uint32_t hash = 2166136261u;
     auto mix = [&](std::string_view text) {
@@ -46,7 +74,14 @@ QString ChannelPath(std::string_view className, std::string_view title) {
     mix(className);
     mix("\x1f");
     mix(title);
-    return folder + QStringLiteral("/lumenta-%1.socket").arg(hash, 8, 16, QLatin1Char('0'));
+    return QFile::decodeName(folder.c_str()) + QStringLiteral("/lumenta-%1.socket").arg(hash, 8, 16, QLatin1Char('0'));
+}
+
+// Whether the process at the other end of a connected socket runs as this user.
+bool SameUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer && peer.uid == getuid();
 }
 
 bool ChannelAddress(const QString& path, sockaddr_un& address) {
@@ -89,7 +124,7 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-enum class Reached { Copy, NoCopy, Unsure };
+enum class Reached { Copy, NoCopy, Unsure, Stranger };
 
 // Connects to the channel; "no copy" only when nobody listens there at all.
 Reached Connect(const QString& path, int& connected) {
@@ -100,6 +135,10 @@ Reached Connect(const QString& path, int& connected) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return Reached::Unsure;
         if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (!SameUser(fd)) {
+                close(fd);
+                return Reached::Stranger;
+            }
             connected = fd;
             return Reached::Copy;
         }
@@ -179,15 +218,20 @@ public:
         : system_(system), listener_(fd), path_(std::move(path)), className_(std::move(className)),
           title_(std::move(title)), notifier_(fd, QSocketNotifier::Read) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
+        pause_.setSingleShot(true);
+        QObject::connect(&pause_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
     }
     ~QtRunningCopyServer() { QFile::remove(path_); }
 
 private:
     struct Peer {
-        explicit Peer(int fd) : socket(fd), notifier(fd, QSocketNotifier::Read) {}
+        explicit Peer(int fd) : socket(fd), notifier(fd, QSocketNotifier::Read) { silence.setSingleShot(true); }
         Descriptor socket;
         QSocketNotifier notifier;
+        QTimer silence;
         QByteArray pending;
+        bool busy = false;  // a request of it is being answered
+        bool going = false;
     };
 
     void Accept() {
@@ -195,10 +239,24 @@ private:
             const int fd = accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) {
                 if (errno == EINTR) continue;
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    // Out of descriptors: rest instead of being woken for the same peer at once.
+                    notifier_.setEnabled(false);
+                    pause_.start(kListenerPauseMs);
+                }
                 return;
+            }
+            // Only this user's own copies are answered.
+            if (!SameUser(fd)) {
+                close(fd);
+                continue;
             }
             Peer& peer = peers_.emplace_back(fd);
             QObject::connect(&peer.notifier, &QSocketNotifier::activated, [this, &peer] { Read(peer); });
+            QObject::connect(&peer.silence, &QTimer::timeout, [this, &peer] {
+                if (!peer.busy) Drop(peer);
+            });
+            peer.silence.start(kSilentPeerMs);
         }
     }
 
@@ -211,6 +269,7 @@ private:
             const ssize_t n = recv(peer.socket.get(), bytes, sizeof bytes, 0);
             if (n > 0) {
                 peer.pending.append(bytes, n);
+                if (peer.pending.size() > kLongestRequest && peer.pending.indexOf('\n') < 0) break;
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
@@ -218,21 +277,38 @@ private:
             break;
         }
         qsizetype end;
+        peer.busy = true;
         while (open && (end = peer.pending.indexOf('\n')) >= 0) {
             const QByteArray request = peer.pending.left(end).trimmed();
             peer.pending.remove(0, end + 1);
             const QByteArray answer = Answer(request) + '\n';
             open = send(peer.socket.get(), answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL) ==
                    answer.size();
+            peer.silence.start(kSilentPeerMs);
         }
+        peer.busy = false;
         if (open && peer.pending.size() <= kLongestRequest) {
             peer.notifier.setEnabled(true);
             return;
         }
-        // Gone, or not speaking our language; the peer goes once its notifier's signal is over.
-        // The server's own notifier as context: a server gone first takes the call with it.
+        // Gone, or not speaking our language.
+        Drop(peer);
+    }
+
+    // The peer goes once the signal that led here is over. The server's own notifier as
+    // context: a server gone first takes the call with it.
+    void Drop(Peer& peer) {
+        if (peer.going) return;
+        peer.going = true;
+        peer.notifier.setEnabled(false);
+        peer.silence.stop();
         QTimer::singleShot(0, &notifier_, [this, gone = &peer] {
             peers_.remove_if([gone](const Peer& p) { return &p == gone; });
+            // A descriptor came free: the listener need not wait out its pause.
+            if (pause_.isActive()) {
+                pause_.stop();
+                notifier_.setEnabled(true);
+            }
         });
     }
 
@@ -267,6 +343,7 @@ private:
     std::string className_;
     std::string title_;
     QSocketNotifier notifier_;
+    QTimer pause_;
     std::list<Peer> peers_;  // a list: each peer's notifier keeps its address
 };
 
@@ -274,6 +351,8 @@ void QtWindowSystem::RunningCopyServerDeleter::operator()(QtRunningCopyServer* s
 
 std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view className, std::string_view title) {
     const QString path = ChannelPath(className, title);
+    // No folder that is this user's alone: run alone rather than trust a shared one.
+    if (path.isEmpty()) return nullptr;
     // Between "no one answers" and "listening" a second copy must not slip in: a second listen
     // on the same name would quietly take the name over.
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -283,8 +362,9 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     int connected = -1;
     const Reached reached = Connect(path, connected);
     if (reached == Reached::Copy) return std::make_unique<QtRunningCopy>(connected);
-    // Someone may be there: never take the name from under them.
-    if (reached == Reached::Unsure || instanceServer_) return nullptr;
+    // Someone may be there: never take the name from under them. Another user there is not
+    // trusted: this copy runs alone.
+    if (reached != Reached::NoCopy || instanceServer_) return nullptr;
 
     sockaddr_un address{};
     ChannelAddress(path, address);
@@ -301,5 +381,7 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
         new QtRunningCopyServer(*this, listener.release(), path, std::string(className), std::string(title)));
     return nullptr;
 }
+
+void QtWindowSystem::CloseRunningCopyChannel() { instanceServer_.reset(); }
 
 }  // namespace lumenta

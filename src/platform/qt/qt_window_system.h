@@ -174,6 +174,7 @@ public:
     void SetButtonChecked(WindowHandle button, bool checked) override;
 
     std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override;
+    void CloseRunningCopyChannel() override;
     bool OpenAddress(std::string_view address) override;
     void SetFullScreen(WindowHandle window, bool on) override;
     bool SetClipboardText(std::u16string_view text) override;
