@@ -1,6 +1,12 @@
 // The program's entry: the desktop options, then the reader's own start-up.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +23,39 @@ namespace {
 lumenta::CommandLine Parse(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return lumenta::ParseCommandLine(arguments);
+}
+
+// A folder of the user's own: made with mode 0700 if missing, and then checked to be a real
+// folder (not a link) that belongs to the user.
+bool OwnFolder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat info;
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
+}
+
+// Where today's page goes when there is no display: the user's own cache folder, or else a new
+// file with a name of its own in the temporary folder, never a fixed name in a shared folder
+// that someone else could have prepared. Empty when neither can be had.
+std::string TodayPicturePath() {
+    std::string cache;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
+        cache = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        cache = std::string(home) + "/.cache";
+    }
+    if (!cache.empty() && OwnFolder(cache) && OwnFolder(cache + "/lumenta")) {
+        const std::string picture = cache + "/lumenta/today.png";
+        // Whatever stands there is replaced, never written through.
+        struct stat info;
+        if (lstat(picture.c_str(), &info) != 0 || S_ISREG(info.st_mode) || (S_ISLNK(info.st_mode) && unlink(picture.c_str()) == 0))
+            return picture;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string name = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lumenta-today-XXXXXX.png";
+    const int fd = mkostemps(name.data(), 4, O_CLOEXEC);
+    if (fd < 0) return {};
+    close(fd);
+    return name;
 }
 
 // The run proper, once the window system has taken its own options out of argv.
@@ -66,10 +105,11 @@ int main(int argc, char** argv) {
     // program can offer.
     std::string picture = early.screenshot;
     if (picture.empty() && !lumenta::DisplayNamed()) {
-        std::error_code error;
-        std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-        if (error) folder = ".";
-        picture = (std::filesystem::absolute(folder, error) / "lumenta-today.png").string();
+        picture = TodayPicturePath();
+        if (picture.empty()) {
+            std::fprintf(stderr, "lumenta: no display found, and no place for a picture of today's page either.\n");
+            return 1;
+        }
         std::fprintf(stderr,
                      "lumenta: no display found (DISPLAY and WAYLAND_DISPLAY are not set), so the reader's window "
                      "cannot open.\nlumenta: drawing today's page into %s instead.\n",

@@ -172,8 +172,8 @@ TEST_F(Reader, ScreenshotDrawsTheWindowAtItsSizeAndSavesNothing) {
     EXPECT_EQ(ReadFile(settings()).find("\"Lesson\""), std::string::npos) << "a picture is not a reading session";
 }
 
-// A box nobody can see must not wait for an answer: the picture run says it and goes on.
-TEST_F(Reader, ScreenshotOfALessonThatCannotBeLoadedSaysSoAndFinishes) {
+// A stored choice of a lesson that does not exist draws the date's lesson, not an error.
+TEST_F(Reader, ScreenshotWithAChosenLessonThatDoesNotExistDrawsTheDatesLesson) {
     WriteFile(settings(), "\"Lesson\"=dword:0\n\"Flags\"=dword:d1140044\n");
     const std::filesystem::path picture = home.root() / "page.png";
     auto run = Start({"--date", kDate, "--screenshot", picture.string(), "--size", "200x150"});
@@ -240,18 +240,49 @@ TEST_F(Reader, ScreenshotAnswersEvenWhileACopyRuns) {
     EXPECT_TRUE(PngSize(ReadFile(picture)).has_value());
 }
 
-TEST_F(Reader, WithoutADisplayItSaysSoAndDrawsTodaysPageIntoAFile) {
+// Today's page goes to the user's own cache folder; a name prepared in the shared temporary
+// folder (here a link to a file of the user's) is never written through.
+TEST_F(Reader, WithoutADisplayItSaysSoAndDrawsTodaysPageIntoTheCache) {
     const std::filesystem::path folder = home.root() / "tmp";
     std::filesystem::create_directories(folder);
+    const std::filesystem::path victim = home.root() / "victim.txt";
+    WriteFile(victim, "precious");
+    std::filesystem::create_symlink(victim, folder / "lumenta-today.png");
+    const std::filesystem::path cache = home.root() / "cache";
     Process run({"--date", kDate},
             {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
-             "HOME=" + home.root().string(), "TMPDIR=" + folder.string()},
+             "HOME=" + home.root().string(), "TMPDIR=" + folder.string(), "XDG_CACHE_HOME=" + cache.string()},
             home.root() / "first.out");
     EXPECT_EQ(run.Wait(), 0) << Output();
-    const std::filesystem::path picture = folder / "lumenta-today.png";
+    const std::filesystem::path picture = cache / "lumenta" / "today.png";
     EXPECT_TRUE(PngSize(ReadFile(picture)).has_value());
     EXPECT_NE(Output().find("no display"), std::string::npos) << Output();
     EXPECT_NE(Output().find(picture.string()), std::string::npos) << Output();
+    EXPECT_EQ(ReadFile(victim), "precious");
+}
+
+// With no cache folder to be had, a new file of its own name in the temporary folder.
+TEST_F(Reader, WithoutADisplayOrACacheFolderItDrawsIntoAFileOfItsOwn) {
+    const std::filesystem::path folder = home.root() / "tmp";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path victim = home.root() / "victim.txt";
+    WriteFile(victim, "precious");
+    std::filesystem::create_symlink(victim, folder / "lumenta-today.png");
+    Process run({"--date", kDate},
+            {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+             "TMPDIR=" + folder.string()},
+            home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    EXPECT_EQ(ReadFile(victim), "precious");
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("lumenta-today-") || entry.path().extension() != ".png") continue;
+        ++pictures;
+        EXPECT_TRUE(PngSize(ReadFile(entry.path())).has_value());
+        EXPECT_NE(Output().find(entry.path().string()), std::string::npos) << Output();
+    }
+    EXPECT_EQ(pictures, 1);
 }
 
 struct BadOption {
