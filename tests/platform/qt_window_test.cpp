@@ -29,13 +29,18 @@ struct Received {
     Msg message;
     WParam first;
     LParam second;
+    std::string title;  // of the creation record, which lives only until creation returns
 };
 
 std::vector<Received>* gLog = nullptr;
 LResult (*gOverride)(WindowHandle, Msg, WParam, LParam) = nullptr;
 
 LResult RecordingProc(WindowHandle window, Msg message, WParam first, LParam second) {
-    if (gLog) gLog->push_back({message, first, second});
+    if (gLog) {
+        std::string title;
+        if (message == Msg::Create && second != 0) title = reinterpret_cast<const WindowCreation*>(second)->title;
+        gLog->push_back({message, first, second, std::move(title)});
+    }
     if (gOverride) {
         LResult answer = gOverride(window, message, first, second);
         if (answer != 12345) return answer;
@@ -114,7 +119,7 @@ TEST_F(QtWindowTest, CreationRunsBeforeCreateReturnsThenSizeEraseAndPaintFollow)
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().message, Msg::Create);
-    EXPECT_EQ(reinterpret_cast<const WindowCreation*>(log.front().second)->title, "Test");
+    EXPECT_EQ(log.front().title, "Test");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
     Settle();
     const Received* size = Last(Msg::Size);
