@@ -10,7 +10,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DLUMENTA_FUZZ=ON -DLUMENTA_TESTS=OFF -DLUMENTA_BENCH=OFF -DLUMENTA_QT=OFF >/dev/null
-cmake --build build-fuzz --target store_fuzzer layout_fuzzer index_fuzzer search_fuzzer lumenta-edition
+cmake --build build-fuzz --target store_fuzzer layout_fuzzer index_fuzzer search_fuzzer lumenta-edition \
+  settings_text_fuzzer settings_number_fuzzer bookmarks_fuzzer command_line_fuzzer
 mkdir -p build-fuzz/corpus/store build-fuzz/corpus/layout build-fuzz/corpus/index build-fuzz/corpus/search build-fuzz/findings
 for n in 1 9 100 181 267 index; do
   build-fuzz/tools/lumenta-edition raw "$n" > "build-fuzz/corpus/store/record-$n"
@@ -34,5 +35,24 @@ SEEDS
 for target in store layout index search; do
   echo "==> Fuzzing the $target for $seconds s"
   build-fuzz/fuzz/${target}_fuzzer -max_total_time="$seconds" -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/findings/$target- "build-fuzz/corpus/$target"
+done
+
+# The parsers of outside data beside the store: seeds written here, small and our own.
+mkdir -p build-fuzz/corpus/settings_text build-fuzz/corpus/settings_number build-fuzz/corpus/bookmarks \
+  build-fuzz/corpus/command_line
+printf '; Lumenta settings\n[HKEY_CURRENT_USER\\Software\\Verdanto\\Lumenta - 5765 (yid)]\n"Flags"=dword:d1140040\n"FontName"="David CLM"\n"SearchString"=hex:61,62,00\n"Bookmarks"=hex:05,00,\\\n  07,00,00,00\n"S"=hex(1):41,00,00,00\n"N"=hex(4):10,00,00,00\n' \
+  > build-fuzz/corpus/settings_text/product
+printf '"Lesson"=dword:5\r"Flags"=-\r\n; a comment \\\n@="x"\n' > build-fuzz/corpus/settings_text/endings
+printf '1\0006\000\000\000' > build-fuzz/corpus/settings_number/sixteen
+printf '4\0002\000a\000' > build-fuzz/corpus/settings_number/letters
+{ printf '\x06\x00\x05\x00\x07\x00\x00\x00'; build-fuzz/tools/lumenta-edition stream index; } \
+  > build-fuzz/corpus/bookmarks/with-index
+printf '\x04\x00\x01\x00\x02\x00\x41\x10\xc1\x01ab\x00\x00\x00\x00\x00\x00' > build-fuzz/corpus/bookmarks/small
+printf -- '--date\0002005-02-28\000--size\000480x640\000/today' > build-fuzz/corpus/command_line/options
+printf -- '--screenshot=a.png\000--size=10000x1' > build-fuzz/corpus/command_line/equals
+for target in settings_text settings_number bookmarks command_line; do
+  echo "==> Fuzzing the $target for $seconds s"
+  build-fuzz/fuzz/${target}_fuzzer -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/findings/$target- "build-fuzz/corpus/$target"
 done

@@ -70,9 +70,13 @@ std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::in
     ByteBuffer buffer = AllocBufferOrAbort(value->data.size() * 2);
     if (!buffer) return fallback;
     if (!value->data.empty()) std::memcpy(buffer.data(), value->data.data(), value->data.size());
+    return NumberFromDigits(buffer.bytes().first(value->data.size()));
+}
+
+std::int32_t NumberFromDigits(std::span<const std::uint8_t> utf16le) {
     std::uint32_t number = 0;
-    for (std::size_t k = 0; k < value->data.size() / 2; ++k) {
-        std::uint16_t c = Unit(buffer.bytes(), k);
+    for (std::size_t k = 0; k < utf16le.size() / 2; ++k) {
+        std::uint16_t c = Unit(utf16le, k);
         if (c == 0) break;
         number = number * 10 + (static_cast<std::uint32_t>(c) - 48);
     }

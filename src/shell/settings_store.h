@@ -20,6 +20,9 @@ inline constexpr std::string_view kSharedKey = "software\\Quorvane";
 // A 32-bit number value as a signed number; any other value read as 16-bit decimal digits
 // (no check, wrapping: "1a" gives 59). `fallback` when the key or value is missing.
 std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback);
+// The 16-bit characters up to the first zero (or the end) as decimal digits, wrapping in 32
+// bits, with no character refused.
+std::int32_t NumberFromDigits(std::span<const std::uint8_t> utf16le);
 std::int32_t ReadSettingNumber(std::string_view name, std::int32_t fallback);
 // Whether the key holds the value at all, whatever its type: a stored 0 is not a missing value.
 bool HasSetting(std::string_view keyPath, std::string_view name);
