@@ -1,13 +1,16 @@
 // The reader from launch to its first page written out (offscreen, --screenshot, as an
 // uncompressed BMP so that image compression is not what is measured), beside a bare
-// QApplication with a QMainWindow doing the same, alternated in the same run. Reported: the
-// time ratio and the peak memory of each (from the kernel's account of the child).
+// QApplication with a QMainWindow doing the same, and the same window showing one line of
+// Hebrew text, alternated in the same run. Reported: the time ratios (time_ratio against the
+// bare window, text_ratio against the text window) and the peak memory of each (from the
+// kernel's account of the child).
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -83,17 +86,23 @@ Sample Reader() {
 
 Sample BareWindow() { return Launch({BARE_WINDOW_PROGRAM, (Scratch() / "bare.bmp").string(), kWidth, kHeight}); }
 
+Sample TextWindow() {
+    return Launch({BARE_WINDOW_PROGRAM, (Scratch() / "text.bmp").string(), kWidth, kHeight, "text"});
+}
+
 void StartUpBesideBareWindow(benchmark::State& state) {
-    double reader = 0, bare = 0;
+    double reader = 0, bare = 0, text = 0;
     long readerPeak = 0, barePeak = 0;
     for (auto _ : state) {
         const Sample b = BareWindow();
+        const Sample t = TextWindow();
         const Sample r = Reader();
-        if (!b.ok || !r.ok) {
+        if (!b.ok || !t.ok || !r.ok) {
             state.SkipWithError("a program did not finish its picture");
             return;
         }
         bare += b.seconds;
+        text += t.seconds;
         reader += r.seconds;
         barePeak = std::max(barePeak, b.peakKilobytes);
         readerPeak = std::max(readerPeak, r.peakKilobytes);
@@ -102,17 +111,21 @@ void StartUpBesideBareWindow(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["reader_ms"] = 1000 * reader / n;
     state.counters["bare_ms"] = 1000 * bare / n;
+    state.counters["text_ms"] = 1000 * text / n;
     state.counters["time_ratio"] = bare > 0 ? reader / bare : 0;
+    state.counters["text_ratio"] = text > 0 ? reader / text : 0;
     state.counters["reader_peak_MB"] = readerPeak / 1024.0;
     state.counters["bare_peak_MB"] = barePeak / 1024.0;
     state.counters["extra_peak_MB"] = (readerPeak - barePeak) / 1024.0;
 }
-// Five rounds: read the median, which a busy moment on the machine does not move.
+// Five rounds: read the median, which a busy moment on the machine does not move. With
+// LUMENTA_BENCH_BRIEF set (CI), one short round only shows that it runs to its end.
+const bool kBrief = std::getenv("LUMENTA_BENCH_BRIEF") != nullptr;
 BENCHMARK(StartUpBesideBareWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->MinTime(kBrief ? 0.01 : 3.0)
+    ->Repetitions(kBrief ? 1 : 5)
+    ->ReportAggregatesOnly(!kBrief);
 
 }  // namespace

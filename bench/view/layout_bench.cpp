@@ -8,7 +8,6 @@
 #include <QTextLayout>
 
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "bench_surface.h"
@@ -50,15 +49,6 @@ QString ReadingOrderUnicode(const ParagraphRecord& record) {
     return text;
 }
 
-void EnsureGuiApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (app) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "view_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 class OwnEngine {
 public:
@@ -106,7 +96,6 @@ void BM_OwnLayoutOnly(benchmark::State& state) {
 BENCHMARK(BM_OwnLayoutOnly)->Unit(benchmark::kMillisecond);
 
 void BM_QtTextLayout(benchmark::State& state) {
-    EnsureGuiApplication();
     const auto lessons = Lessons();
     std::vector<QString> paragraphs;
     for (const ParagraphStream& lesson : lessons)
@@ -132,3 +121,15 @@ void BM_QtTextLayout(benchmark::State& state) {
 BENCHMARK(BM_QtTextLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives in main, so that it is gone before the exit handlers run: one kept in
+// a function's static would be destroyed after Qt's own and crash the program's end.
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
