@@ -1,5 +1,5 @@
 // Arbitrary bytes as the program's arguments (split at zero bytes): the parse answers with a
-// line or an error, and what it accepts is a real date and a size in range.
+// line or an error, and what it accepts is a real date, a size, a lesson and a line in range.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         if (line.date && (line.date->month < 1 || line.date->month > 12 || line.date->day < 1 || line.date->day > 31))
             __builtin_trap();
+        if (line.lesson < 0 || line.lesson > 267 || line.topLine < -1 || line.topLine > 65535) __builtin_trap();
+        if (line.screenshot.empty() && (!line.show.empty() || line.lesson != 0 || line.topLine >= 0)) __builtin_trap();
     }
     (void)IsTodaySwitch(input);
     if (const auto size = ParseWindowSize(input))
