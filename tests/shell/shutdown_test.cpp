@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "index/bookmarks.h"
 #include "platform/window_system.h"
 #include "shell/alloc_or_abort.h"
@@ -29,6 +32,8 @@ public:
         gEvents->push_back("free bitmap " + std::to_string(reinterpret_cast<std::uintptr_t>(bitmap)));
     }
     void PostQuit(int code) override { gEvents->push_back("quit " + std::to_string(code)); }
+    bool SessionEnding() override { return sessionEnding; }
+    bool sessionEnding = false;
 };
 
 class ShutDownTest : public testing::ShellTest {
@@ -106,6 +111,30 @@ TEST_F(ShutDownTest, FailedAllocationReportsEndsTheRunAndReturnsNothing) {
     void* fine = AllocOrAbort(16);
     EXPECT_NE(fine, nullptr);
     Release(fine);
+}
+
+// The folder of the settings has gone: the session's changes cannot be saved, and that is
+// said in a box over the window, unless the run is being ended from outside.
+TEST_F(ShutDownTest, AFailedSaveIsSaidInABoxOverTheWindow) {
+    for (bool ending : {false, true}) {
+        SCOPED_TRACE(ending);
+        App() = AppState{};
+        boxes.clear();
+        StartRun();
+        App().mainWindow = reinterpret_cast<WindowHandle>(std::uintptr_t{16});
+        system.sessionEnding = ending;
+        const std::filesystem::path folder = home.product().parent_path();
+        std::filesystem::remove_all(folder);
+        WriteFile(folder, "not a folder");
+        ShutDown();
+        if (ending) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find("could not be saved"), std::string::npos) << boxes[0];
+        }
+        std::filesystem::remove(folder);
+    }
 }
 
 TEST_F(ShutDownTest, BeforeTheSettingsAreLoadedNothingIsSaved) {
