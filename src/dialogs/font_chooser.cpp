@@ -50,15 +50,15 @@ int ParseDecimal(std::u16string_view text) {
     return value;
 }
 
-std::u16string_view FaceOf(const FontSpec& spec) {
-    const auto end = std::find(spec.faceName.begin(), spec.faceName.end(), u'\0');
-    return {spec.faceName.data(), static_cast<std::size_t>(end - spec.faceName.begin())};
+std::u16string_view FaceOf(const FontSpec& request) {
+    const auto end = std::find(request.faceName.begin(), request.faceName.end(), u'\0');
+    return {request.faceName.data(), static_cast<std::size_t>(end - request.faceName.begin())};
 }
 
-void SetFace(FontSpec& spec, std::u16string_view face) {
-    const std::size_t units = std::min(face.size(), spec.faceName.size() - 1);
-    std::fill(spec.faceName.begin(), spec.faceName.end(), u'\0');
-    std::copy_n(face.begin(), units, spec.faceName.begin());
+void SetFace(FontSpec& request, std::u16string_view face) {
+    const std::size_t units = std::min(face.size(), request.faceName.size() - 1);
+    std::fill(request.faceName.begin(), request.faceName.end(), u'\0');
+    std::copy_n(face.begin(), units, request.faceName.begin());
 }
 
 bool Checked(WindowHandle dialog, int id) { return IsButtonChecked(DialogItem(dialog, id)); }
@@ -72,11 +72,11 @@ void Opening(WindowHandle dialog, FontChooserState& state) {
     }
 
     state.families.ResetFontFamilies();
-    FontSpec& spec = *state.fontSpec;
-    if (spec.letterBase == 0) spec.letterBase = kBaseUnicode;
-    ShowPreviewLetters(dialog, spec.letterBase);
-    if (spec.letterBase == kBaseCodePage) SetButtonChecked(DialogItem(dialog, kBase224ButtonId), true);
-    if (spec.letterBase == kBaseUnicode) SetButtonChecked(DialogItem(dialog, kBase5D0ButtonId), true);
+    FontSpec& request = *state.fontSpec;
+    if (request.letterBase == 0) request.letterBase = kBaseUnicode;
+    ShowPreviewLetters(dialog, request.letterBase);
+    if (request.letterBase == kBaseCodePage) SetButtonChecked(DialogItem(dialog, kBase224ButtonId), true);
+    if (request.letterBase == kBaseUnicode) SetButtonChecked(DialogItem(dialog, kBase5D0ButtonId), true);
 
     for (const FontFamily& family : ListFontFamilies())
         if (!state.families.AddFontFamily(family.name, family.charset)) break;
@@ -88,16 +88,16 @@ void Opening(WindowHandle dialog, FontChooserState& state) {
     // No face was ever chosen: every entry begins with the empty name, and the first one in
     // the alphabet seldom has Hebrew letters. The family the page is drawn in meanwhile is
     // the one to offer.
-    std::u16string wanted(FaceOf(spec));
+    std::u16string wanted(FaceOf(request));
     if (wanted.empty()) wanted = DefaultFontFamily();
     if (!wanted.empty()) ListBoxSelectPrefix(fontList, wanted);
 
     const WindowHandle sizeList = DialogItem(dialog, kSizeListId);
     ListBoxClear(sizeList);
     // A stored size below the list's first comes first; a size below 1 is no size at all.
-    if (spec.size > 0 && spec.size < kChooserSizes.front()) ListBoxAdd(sizeList, Decimal(spec.size));
+    if (request.size > 0 && request.size < kChooserSizes.front()) ListBoxAdd(sizeList, Decimal(request.size));
     for (int size : kChooserSizes) ListBoxAdd(sizeList, Decimal(size));
-    if (spec.size > 0) ListBoxSelectPrefix(sizeList, Decimal(spec.size));
+    if (request.size > 0) ListBoxSelectPrefix(sizeList, Decimal(request.size));
 
     // The preview shows the font as it stands from the start, not the dialog's own font
     // until the first change; no button changes here.
@@ -181,14 +181,14 @@ void ApplyFontChoice(WindowHandle dialog, int options) {
     }
 
     if (options & kApplyWrite) {
-        FontSpec& spec = *state->fontSpec;
-        if (description.height != 0) spec.size = description.height;
+        FontSpec& request = *state->fontSpec;
+        if (description.height != 0) request.size = description.height;
         if (Checked(dialog, kBase224ButtonId)) {
-            spec.letterBase = kBaseCodePage;
+            request.letterBase = kBaseCodePage;
         } else if (Checked(dialog, kBase5D0ButtonId)) {
-            spec.letterBase = kBaseUnicode;
+            request.letterBase = kBaseUnicode;
         }
-        if (!description.face.empty()) SetFace(spec, description.face);
+        if (!description.face.empty()) SetFace(request, description.face);
         return;
     }
     SetControlFont(DialogItem(dialog, kPreviewId), description);

@@ -34,15 +34,15 @@ std::vector<FontFamily> SomeFamilies() {
 }
 std::u16string FrankRuehl() { return u"Frank Ruehl CLM"; }
 
-FontSpec Spec(std::u16string_view face, int size, int base) {
-    FontSpec spec;
-    std::copy(face.begin(), face.end(), spec.faceName.begin());
-    spec.size = size;
-    spec.letterBase = base;
-    return spec;
+FontSpec FontOf(std::u16string_view face, int size, int base) {
+    FontSpec request;
+    std::copy(face.begin(), face.end(), request.faceName.begin());
+    request.size = size;
+    request.letterBase = base;
+    return request;
 }
 
-std::u16string FaceOf(const FontSpec& spec) { return std::u16string(spec.faceName.data()); }
+std::u16string FaceOf(const FontSpec& request) { return std::u16string(request.faceName.data()); }
 
 std::u16string Preview(WindowHandle dialog) { return WindowText(DialogItem(dialog, kPreviewId)); }
 
@@ -58,10 +58,10 @@ protected:
         InstallQtFontFamilyLister();
     }
 
-    // Opens the chooser on `spec`, runs `act` on it and gives the end code.
-    LResult Run(FontSpec& spec, std::function<void(WindowHandle)> act, WindowHandle owner = nullptr) {
+    // Opens the chooser on `request`, runs `act` on it and gives the end code.
+    LResult Run(FontSpec& request, std::function<void(WindowHandle)> act, WindowHandle owner = nullptr) {
         WhenDialogOpens(system, std::move(act));
-        return RunFontChooser(owner, spec, nullptr);
+        return RunFontChooser(owner, request, nullptr);
     }
 
     QtWindowSystem system;
@@ -81,10 +81,10 @@ class SizeList : public FontChooserTest, public ::testing::WithParamInterface<Si
 
 TEST_P(SizeList, ListsTheFixedSizesAndSelectsTheStoredOne) {
     const SizeCase& c = GetParam();
-    FontSpec spec = Spec(u"David CLM", c.size, kBaseUnicode);
+    FontSpec request = FontOf(u"David CLM", c.size, kBaseUnicode);
     std::vector<std::u16string> entries;
     std::u16string selected = u"unread";
-    Run(spec, [&](WindowHandle dialog) {
+    Run(request, [&](WindowHandle dialog) {
         entries = ListEntries(dialog, kSizeListId);
         selected = Selected(dialog, kSizeListId);
     });
@@ -115,10 +115,10 @@ class OpeningBase : public FontChooserTest, public ::testing::WithParamInterface
 
 TEST_P(OpeningBase, ChecksItsButtonAndShowsItsLettersLastFirst) {
     const BaseCase& c = GetParam();
-    FontSpec spec = Spec(u"David CLM", 20, c.base);
+    FontSpec request = FontOf(u"David CLM", 20, c.base);
     bool checked224 = false, checked5D0 = false;
     std::u16string preview;
-    Run(spec, [&](WindowHandle dialog) {
+    Run(request, [&](WindowHandle dialog) {
         checked224 = Checked(dialog, kBase224ButtonId);
         checked5D0 = Checked(dialog, kBase5D0ButtonId);
         preview = Preview(dialog);
@@ -138,20 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpeningBase,
                          [](const ::testing::TestParamInfo<BaseCase>& info) { return info.param.name; });
 
 TEST_F(FontChooserTest, ABaseOfNoneBecomesUnicodeEvenWhenCancelled) {
-    FontSpec spec = Spec(u"David CLM", 20, 0);
-    EXPECT_EQ(Run(spec, [&](WindowHandle dialog) { Press(system, dialog, QDialogButtonBox::Cancel); }), kCommandCancel);
-    EXPECT_EQ(spec.letterBase, kBaseUnicode);
-    EXPECT_EQ(FaceOf(spec), u"David CLM");
+    FontSpec request = FontOf(u"David CLM", 20, 0);
+    EXPECT_EQ(Run(request, [&](WindowHandle dialog) { Press(system, dialog, QDialogButtonBox::Cancel); }), kCommandCancel);
+    EXPECT_EQ(request.letterBase, kBaseUnicode);
+    EXPECT_EQ(FaceOf(request), u"David CLM");
 }
 
 TEST_F(FontChooserTest, AHebrewFamilyTurnsTheCodePageToUnicodeAndALatinOneChangesNoButton) {
-    FontSpec spec = Spec(u"DejaVu Serif", 20, kBaseCodePage);
+    FontSpec request = FontOf(u"DejaVu Serif", 20, kBaseCodePage);
     std::vector<std::string> seen;
     auto state = [&](WindowHandle dialog) {
         return std::to_string(Checked(dialog, kBase224ButtonId)) + std::to_string(Checked(dialog, kBase5D0ButtonId)) +
                (Preview(dialog)[0] == 0x5EA ? " hebrew" : Preview(dialog)[0] == 0xFA ? " codepage" : " other");
     };
-    Run(spec, [&](WindowHandle dialog) {
+    Run(request, [&](WindowHandle dialog) {
         seen.push_back(state(dialog));
         ASSERT_TRUE(Pick(system, dialog, kFontListId, u"DejaVu Sans Mono"));
         seen.push_back(state(dialog));
@@ -165,9 +165,9 @@ TEST_F(FontChooserTest, AHebrewFamilyTurnsTheCodePageToUnicodeAndALatinOneChange
         Press(system, dialog, QDialogButtonBox::Ok);
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"10 codepage", "10 codepage", "01 hebrew", "10 codepage", "01 hebrew"}));
-    EXPECT_EQ(FaceOf(spec), u"David CLM");
-    EXPECT_EQ(spec.size, 24);
-    EXPECT_EQ(spec.letterBase, kBaseUnicode);
+    EXPECT_EQ(FaceOf(request), u"David CLM");
+    EXPECT_EQ(request.size, 24);
+    EXPECT_EQ(request.letterBase, kBaseUnicode);
 }
 
 struct OkCase {
@@ -180,29 +180,29 @@ void PrintTo(const OkCase& c, std::ostream* out) { *out << c.name; }
 class OkUntouched : public FontChooserTest, public ::testing::WithParamInterface<OkCase> {};
 
 TEST_P(OkUntouched, WritesBackWhatIsSelectedAndChecked) {
-    FontSpec spec = GetParam().stored;
-    EXPECT_EQ(Run(spec, [&](WindowHandle dialog) { Press(system, dialog, QDialogButtonBox::Ok); }), kCommandOk);
-    EXPECT_EQ(FaceOf(spec), FaceOf(GetParam().written));
-    EXPECT_EQ(spec.size, GetParam().written.size);
-    EXPECT_EQ(spec.letterBase, GetParam().written.letterBase);
+    FontSpec request = GetParam().stored;
+    EXPECT_EQ(Run(request, [&](WindowHandle dialog) { Press(system, dialog, QDialogButtonBox::Ok); }), kCommandOk);
+    EXPECT_EQ(FaceOf(request), FaceOf(GetParam().written));
+    EXPECT_EQ(request.size, GetParam().written.size);
+    EXPECT_EQ(request.letterBase, GetParam().written.letterBase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OkUntouched,
     ::testing::Values(
-        OkCase{"ListedFaceAndSize", Spec(u"David CLM", 14, kBaseCodePage), Spec(u"David CLM", 14, kBaseCodePage)},
-        OkCase{"AFaceIsFoundByItsBeginning", Spec(u"Frank", 16, kBaseUnicode), Spec(u"Frank Ruehl CLM", 16, kBaseUnicode)},
-        OkCase{"AFamilyNotInstalledIsKept", Spec(u"Nowhere Sans", 13, kBaseUnicode), Spec(u"Nowhere Sans", 13, kBaseUnicode)},
-        OkCase{"LetterBase97IsKept", Spec(u"David CLM", 20, kBaseLetterCode), Spec(u"David CLM", 20, kBaseLetterCode)},
-        OkCase{"NoFaceYetTakesTheFamilyThePageIsDrawnIn", Spec(u"", 0, kBaseUnicode),
-               Spec(u"Frank Ruehl CLM", 0, kBaseUnicode)}),
+        OkCase{"ListedFaceAndSize", FontOf(u"David CLM", 14, kBaseCodePage), FontOf(u"David CLM", 14, kBaseCodePage)},
+        OkCase{"AFaceIsFoundByItsBeginning", FontOf(u"Frank", 16, kBaseUnicode), FontOf(u"Frank Ruehl CLM", 16, kBaseUnicode)},
+        OkCase{"AFamilyNotInstalledIsKept", FontOf(u"Nowhere Sans", 13, kBaseUnicode), FontOf(u"Nowhere Sans", 13, kBaseUnicode)},
+        OkCase{"LetterBase97IsKept", FontOf(u"David CLM", 20, kBaseLetterCode), FontOf(u"David CLM", 20, kBaseLetterCode)},
+        OkCase{"NoFaceYetTakesTheFamilyThePageIsDrawnIn", FontOf(u"", 0, kBaseUnicode),
+               FontOf(u"Frank Ruehl CLM", 0, kBaseUnicode)}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return info.param.name; });
 
 TEST_F(FontChooserTest, ThePreviewShowsTheStoredFontFromTheStart) {
-    FontSpec spec = Spec(u"Frank Ruehl CLM", 28, kBaseCodePage);
+    FontSpec request = FontOf(u"Frank Ruehl CLM", 28, kBaseCodePage);
     FontRequest preview;
     bool checked224 = false;
-    Run(spec, [&](WindowHandle dialog) {
+    Run(request, [&](WindowHandle dialog) {
         preview = ControlFont(DialogItem(dialog, kPreviewId));
         checked224 = Checked(dialog, kBase224ButtonId);
     });
@@ -213,25 +213,25 @@ TEST_F(FontChooserTest, ThePreviewShowsTheStoredFontFromTheStart) {
 }
 
 TEST_F(FontChooserTest, CancelKeepsTheFontSpecWhateverWasPicked) {
-    FontSpec spec = Spec(u"David CLM", 14, kBaseCodePage);
-    const LResult code = Run(spec, [&](WindowHandle dialog) {
+    FontSpec request = FontOf(u"David CLM", 14, kBaseCodePage);
+    const LResult code = Run(request, [&](WindowHandle dialog) {
         Pick(system, dialog, kFontListId, u"Aharoni CLM");
         Pick(system, dialog, kSizeListId, u"32");
         Click(system, dialog, kBase5D0ButtonId);
         Press(system, dialog, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(code, kCommandCancel);
-    EXPECT_EQ(FaceOf(spec), u"David CLM");
-    EXPECT_EQ(spec.size, 14);
-    EXPECT_EQ(spec.letterBase, kBaseCodePage);
+    EXPECT_EQ(FaceOf(request), u"David CLM");
+    EXPECT_EQ(request.size, 14);
+    EXPECT_EQ(request.letterBase, kBaseCodePage);
 }
 
 TEST_F(FontChooserTest, TheListIsSortedMarksHebrewFamiliesAndSelectsTheFirstMatch) {
-    FontSpec spec = Spec(u"DejaVu Sans", 20, kBaseUnicode);
+    FontSpec request = FontOf(u"DejaVu Sans", 20, kBaseUnicode);
     std::vector<std::u16string> entries;
     std::vector<bool> marked;
     std::u16string selected;
-    Run(spec, [&](WindowHandle dialog) {
+    Run(request, [&](WindowHandle dialog) {
         entries = ListEntries(dialog, kFontListId);
         selected = Selected(dialog, kFontListId);
         auto* list = testing::ControlWidget<QListWidget>(system, dialog, kFontListId);
@@ -245,13 +245,13 @@ TEST_F(FontChooserTest, TheListIsSortedMarksHebrewFamiliesAndSelectsTheFirstMatc
 }
 
 TEST_F(FontChooserTest, APreviewThatCannotShowHebrewLettersSaysSo) {
-    FontSpec spec = Spec(u"David CLM", 20, kBaseUnicode);
+    FontSpec request = FontOf(u"David CLM", 20, kBaseUnicode);
     std::vector<std::u16string> notices;
     auto notice = [](WindowHandle dialog) {
         const std::u16string text = Preview(dialog);
         return text.size() > 28 ? text.substr(28) : std::u16string();
     };
-    Run(spec, [&](WindowHandle dialog) {
+    Run(request, [&](WindowHandle dialog) {
         Pick(system, dialog, kFontListId, u"David CLM");
         notices.push_back(notice(dialog));
         Pick(system, dialog, kFontListId, u"DejaVu Serif");
@@ -278,12 +278,12 @@ TEST_F(FontChooserTest, FillsItsOwnersWindowAndLaysTheControlsOutForItsSize) {
     WindowHandle owner = CreateAppWindow(creation);
     ShowAppWindow(owner, ShowMode::Normal);
     QCoreApplication::processEvents();
-    FontSpec spec = Spec(u"David CLM", 20, kBaseUnicode);
+    FontSpec request = FontOf(u"David CLM", 20, kBaseUnicode);
     Rect ownerRect, dialogRect, client;
     std::vector<Rect> placed;
     int row = 0;
     Run(
-        spec,
+        request,
         [&](WindowHandle dialog) {
             QCoreApplication::processEvents();
             ownerRect = WindowRect(owner);
