@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StreamReadingText({data, size});
     ParagraphStream stream = ByteBuffer::Copy({data, size});
     if (!stream && size) return 0;
-    if (LayoutText(view.get(), std::move(stream), true) != 0) return 0;
+    if (LayoutText(view.get(), std::move(stream), true) != LayoutStatus::Done) return 0;
     DrawPage(view.get(), true);
     ScrollView(view.get(), 3, 1, true);
     view->matchStart = matchStart;

@@ -44,7 +44,7 @@ bool ShowLesson(std::uint16_t number, ParagraphStream text) {
     const std::uint32_t keptFlags = app.flags;
     const std::uint16_t keptPosition = app.lastPosition;
     SelectLesson(app, number, true);
-    if (LayoutText(app.view.get(), std::move(text), true) != kLayoutDone) {
+    if (LayoutText(app.view.get(), std::move(text), true) != LayoutStatus::Done) {
         app.lesson = keptLesson;
         app.flags = keptFlags;
         app.lastPosition = keptPosition;

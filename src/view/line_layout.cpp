@@ -47,8 +47,8 @@ class LayoutPass {
 public:
     LayoutPass(TextView& view, std::span<const std::uint8_t> bytes) : view_(view), bytes_(bytes) {}
 
-    // kLayoutDone, or kLayoutNoMemory with the all-zero record at the line that found no room.
-    int Run() {
+    // Done, or NoMemory with the all-zero record at the line that found no room.
+    LayoutStatus Run() {
         lineHeight_ = view_.dc.GetTextMetrics().height;
         std::uint8_t previousSecond = 0;
         for (const ParagraphRecord& record : Paragraphs(bytes_)) {
@@ -66,7 +66,7 @@ public:
             const bool stored = record.isRule() ? Rule(record) : Text(record, hangClass);
             if (!stored) {
                 Close();
-                return kLayoutNoMemory;
+                return LayoutStatus::NoMemory;
             }
         }
         Close();
@@ -74,7 +74,7 @@ public:
             view_.lines[line_ - 1].flags &= ~kFormatSpaceAfter;
             --view_.visualLineCount;
         }
-        return kLayoutDone;
+        return LayoutStatus::Done;
     }
 
 private:
@@ -232,13 +232,13 @@ private:
     std::uint16_t indent_ = 0;         // the indent accumulator
 };
 
-int LayOut(TextView& view, std::span<const std::uint8_t> bytes) {
+LayoutStatus LayOut(TextView& view, std::span<const std::uint8_t> bytes) {
     if (!view.lines || view.capacity == 0) {
         view.lines = AllocateLines(kLineArrayStep + 1);
         view.capacity = view.lines ? kLineArrayStep : 0;
         if (!view.lines) {
             view.lineCount = 0;
-            return kLayoutNoMemory;
+            return LayoutStatus::NoMemory;
         }
     }
     const StyleFontScope font(view, 1);
@@ -251,17 +251,17 @@ LineArray AllocateLines(std::size_t count) {
     return LineArray(static_cast<LineRecord*>(Allocate(count * sizeof(LineRecord))));
 }
 
-int LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious) {
-    if (!view) return -1;
+LayoutStatus LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious) {
+    if (!view) return LayoutStatus::NoView;
     ClearCounts(*view);
     if (!stream) {
         if (releasePrevious) view->text = ParagraphStream();
-        return kLayoutNoStream;
+        return LayoutStatus::NoStream;
     }
-    if (Refused(Addressable(stream))) return kLayoutRefused;
+    if (Refused(Addressable(stream))) return LayoutStatus::Refused;
     if (releasePrevious) view->text = ParagraphStream();
-    const int status = LayOut(*view, Addressable(stream));
-    if (status != kLayoutDone) {
+    const LayoutStatus status = LayOut(*view, Addressable(stream));
+    if (status != LayoutStatus::Done) {
         // The partial lines point into `stream`, which goes now: a view that keeps its old text
         // must not draw them over it.
         if (view->text && view->lines) {
@@ -273,17 +273,17 @@ int LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious) {
     }
     view->text = std::move(stream);
     ComputeMaxTopLine(view);
-    return kLayoutDone;
+    return LayoutStatus::Done;
 }
 
-int RelayoutText(TextView* view) {
-    if (!view) return -1;
+LayoutStatus RelayoutText(TextView* view) {
+    if (!view) return LayoutStatus::NoView;
     ClearCounts(*view);
-    if (!view->text) return kLayoutNoStream;
+    if (!view->text) return LayoutStatus::NoStream;
     const auto bytes = Addressable(view->text);
-    if (Refused(bytes)) return kLayoutRefused;
-    const int status = LayOut(*view, bytes);
-    if (status == kLayoutDone) ComputeMaxTopLine(view);
+    if (Refused(bytes)) return LayoutStatus::Refused;
+    const LayoutStatus status = LayOut(*view, bytes);
+    if (status == LayoutStatus::Done) ComputeMaxTopLine(view);
     return status;
 }
 

@@ -8,21 +8,16 @@
 
 namespace lumenta {
 
-inline constexpr int kLayoutDone = 0;
-inline constexpr int kLayoutNoStream = 2;
-inline constexpr int kLayoutRefused = 0xFFFC;   // empty stream, or an empty first text record
-inline constexpr int kLayoutNoMemory = 0xFFFE;  // lines or a paragraph's working copy
-
 inline constexpr int kLineArrayStep = 128;
 
 // Lays `stream` out for the view's page and fonts; the view owns it from here on (also when
 // the layout fails, in which case it is released). With `releasePrevious` the text the view
-// held goes first. Clears the highlight. Status: kLayout*, or -1 without a view.
-int LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious);
+// held goes first. Clears the highlight. NoView without a view.
+LayoutStatus LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious);
 
 // Lays the view's own text out again (after a resize or a font change). Status as LayoutText;
-// kLayoutNoStream when the view has no text.
-int RelayoutText(TextView* view);
+// NoStream when the view has no text.
+LayoutStatus RelayoutText(TextView* view);
 
 // Sets and returns maxTopLine, the largest top line that still fills the page down to the end
 // of the text; -1 (nothing changed) without a view or a layout.

@@ -110,20 +110,20 @@ int DrawPage(TextView* view, bool erase) {
     return 0;
 }
 
-int ScrollView(TextView* view, int delta, int redraw, bool stopAtEnd) {
-    if (!view) return -1;
+ScrollStatus ScrollView(TextView* view, int delta, int redraw, bool stopAtEnd) {
+    if (!view) return ScrollStatus::NoView;
     long target = long{view->topLine} + delta;
     if (target < 0) {
         target = 0;
     } else if (stopAtEnd || target > view->visualLineCount) {
-        if (target >= view->topLine && view->topLine >= view->maxTopLine) return kScrollUnmoved;
+        if (target >= view->topLine && view->topLine >= view->maxTopLine) return ScrollStatus::Unmoved;
         if (target > view->visualLineCount) target = view->maxTopLine;
     }
-    if (redraw == 1 && target == view->topLine) return kScrollUnmoved;
+    if (redraw == 1 && target == view->topLine) return ScrollStatus::Unmoved;
     const bool moved = target != view->topLine;
     view->topLine = static_cast<std::uint16_t>(target);
-    if (redraw != 0) return DrawPage(view, true);
-    return moved ? kScrollMoved : kScrollUnmoved;
+    if (redraw != 0) return DrawPage(view, true) == 0 ? ScrollStatus::Drawn : ScrollStatus::NoView;
+    return moved ? ScrollStatus::Moved : ScrollStatus::Unmoved;
 }
 
 int ScrollToOffset(TextView* view, std::uint16_t offset) {

@@ -7,17 +7,14 @@
 
 namespace lumenta {
 
-inline constexpr int kScrollUnmoved = 1;  // nothing moved (or nothing to draw)
-inline constexpr int kScrollMoved = 3;    // the top line moved and nothing was drawn
-
 // Draws the page from topLine down, each line whole or not at all, then the highlight.
 // 0, -1 without a view, text or lines, or DrawHighlight's result.
 int DrawPage(TextView* view, bool erase);
 
 // Moves the top line by `delta` visual lines. With `redraw` 1 an unmoved page is not drawn;
-// with any other non-zero `redraw` the page is drawn (erased) and its status returned.
-// `stopAtEnd` refuses moving down once the top line is at maxTopLine. -1 without a view.
-int ScrollView(TextView* view, int delta, int redraw, bool stopAtEnd);
+// with any other non-zero `redraw` the page is drawn (erased): Drawn, or NoView when there was
+// nothing to draw. `stopAtEnd` refuses moving down once the top line is at maxTopLine.
+ScrollStatus ScrollView(TextView* view, int delta, int redraw, bool stopAtEnd);
 
 // Puts the line holding stream offset `offset` at the top (no further than maxTopLine).
 // 1 found, 0 not found, -1 without a view.

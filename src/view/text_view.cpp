@@ -109,9 +109,9 @@ void DestroyTextView(TextView* view, bool releaseView) {
     if (releaseView) ReleaseObject(view);
 }
 
-int ResizeTextView(TextView* view, int pageWidth, int pageHeight) {
-    if (!view) return -1;
-    if (pageWidth <= 0 || pageHeight <= 0) return -5;
+LayoutStatus ResizeTextView(TextView* view, int pageWidth, int pageHeight) {
+    if (!view) return LayoutStatus::NoView;
+    if (pageWidth <= 0 || pageHeight <= 0) return LayoutStatus::EmptyPage;
     view->pageWidth = pageWidth;
     view->pageHeight = pageHeight;
     return RelayoutText(view);
@@ -126,7 +126,7 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec) {
     view->fontSpec = *fontSpec;
     ReleaseStyleFonts(*view);
     for (FontRecord* r = view->fonts.get(); r; r = r->next.get()) MakeStyleFont(*view, *r);
-    if (RelayoutText(view) != 0) return 1;
+    if (RelayoutText(view) != LayoutStatus::Done) return 1;
     return DrawPage(view, true);
 }
 

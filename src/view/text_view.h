@@ -12,6 +12,7 @@
 #include "text/font_spec.h"
 #include "text/text_context.h"
 #include "text/width_table.h"
+#include "view/view_status.h"
 
 namespace lumenta {
 
@@ -92,8 +93,8 @@ TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font
 void DestroyTextView(TextView* view, bool releaseView);
 
 // New page size (left and top stay), then the view's own text laid out again.
-// -1 without a view, -5 for a size not above 0, else LayoutText's status.
-int ResizeTextView(TextView* view, int pageWidth, int pageHeight);
+// NoView, EmptyPage for a size not above 0, else the layout's status.
+LayoutStatus ResizeTextView(TextView* view, int pageWidth, int pageHeight);
 
 // Without a FontSpec: releases every style font (the records stay) and returns 0. With one: makes
 // the fonts anew, lays the text out again (1 if that fails) and returns DrawPage's status.

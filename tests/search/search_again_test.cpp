@@ -68,7 +68,7 @@ protected:
         App().view = std::move(ViewTest::view);
         view = App().view.get();
         App().lesson = static_cast<std::uint16_t>(n);
-        ASSERT_EQ(LayoutText(view, FixtureLesson(n), true), kLayoutDone);
+        ASSERT_EQ(LayoutText(view, FixtureLesson(n), true), LayoutStatus::Done);
         view->topLine = top;
         DrawPage(view, true);
         gLoads = 0;

@@ -43,7 +43,7 @@ class HighlightCases : public ViewTest, public ::testing::WithParamInterface<Hig
 TEST_P(HighlightCases, PaintTheMatchBlueOnYellow) {
     const HighlightCase& c = GetParam();
     MakeView(100, c.pageHeight);
-    ASSERT_EQ(Lay(c.paragraphs), kLayoutDone);
+    ASSERT_EQ(Lay(c.paragraphs), LayoutStatus::Done);
     view->topLine = static_cast<std::uint16_t>(c.topLine);
     view->matchStart = static_cast<std::uint16_t>(c.matchStart);
     view->matchEnd = static_cast<std::uint16_t>(c.matchEnd);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewTest, HighlightPixelsAreBlueTextOnYellowWithALineAboveAndBelow) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "abcdefghij klmnop"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "abcdefghij klmnop"}}), LayoutStatus::Done);
     view->matchStart = 9;
     view->matchEnd = 15;
     ASSERT_EQ(DrawPage(view.get(), true), 0);

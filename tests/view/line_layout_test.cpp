@@ -47,7 +47,7 @@ class LayoutCases : public ViewTest, public ::testing::WithParamInterface<Layout
 TEST_P(LayoutCases, GiveTheLineRecordsToThePixel) {
     const LayoutCase& c = GetParam();
     MakeView(c.pageWidth, 400, c.pageLeft);
-    ASSERT_EQ(Lay(c.paragraphs), kLayoutDone);
+    ASSERT_EQ(Lay(c.paragraphs), LayoutStatus::Done);
     EXPECT_EQ(Lines(*view), c.lines);
     EXPECT_EQ(view->visualLineCount, c.visualLines);
     EXPECT_EQ(view->lines[view->lineCount], LineRecord{});
@@ -125,7 +125,7 @@ class RuleCases : public ViewTest, public ::testing::WithParamInterface<RuleCase
 TEST_P(RuleCases, TakeTheirWidthAndPlace) {
     const RuleCase& c = GetParam();
     MakeView(c.pageWidth, 100, 10);
-    ASSERT_EQ(Lay({{c.format, c.widthByte, ""}}), kLayoutDone);
+    ASSERT_EQ(Lay({{c.format, c.widthByte, ""}}), LayoutStatus::Done);
     if (c.width == 0) {
         EXPECT_EQ(view->lineCount, 0);
         EXPECT_EQ(view->visualLineCount, 0);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(View, RuleCases,
 struct StatusCase {
     const char* name;
     std::vector<std::uint8_t> bytes;  // empty: no stream at all
-    int status;
+    LayoutStatus status;
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
@@ -158,7 +158,7 @@ class StatusCases : public ViewTest, public ::testing::WithParamInterface<Status
 TEST_P(StatusCases, LeaveThePreviousTextAndLayout) {
     const StatusCase& c = GetParam();
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     const std::uint8_t* previous = view->text.data();
     view->matchStart = 3;
     view->matchEnd = 4;
@@ -172,10 +172,10 @@ TEST_P(StatusCases, LeaveThePreviousTextAndLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     View, StatusCases,
-    ::testing::Values(StatusCase{"NoStream", {}, kLayoutNoStream},
-                      StatusCase{"FirstFormatByteZero", {0, 0, 0, 0}, kLayoutRefused},
-                      StatusCase{"FirstTextEmptyEvenWithTextLater", {0x01, 0, 0, 0x01, 0, 'a', 0, 0}, kLayoutRefused},
-                      StatusCase{"FirstRecordNeverEnds", {0x01, 0, 'a', 'b'}, kLayoutRefused}),
+    ::testing::Values(StatusCase{"NoStream", {}, LayoutStatus::NoStream},
+                      StatusCase{"FirstFormatByteZero", {0, 0, 0, 0}, LayoutStatus::Refused},
+                      StatusCase{"FirstTextEmptyEvenWithTextLater", {0x01, 0, 0, 0x01, 0, 'a', 0, 0}, LayoutStatus::Refused},
+                      StatusCase{"FirstRecordNeverEnds", {0x01, 0, 'a', 'b'}, LayoutStatus::Refused}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedCase {
@@ -192,7 +192,7 @@ class DamagedCases : public ViewTest, public ::testing::WithParamInterface<Damag
 TEST_P(DamagedCases, StopAtTheLastWholeRecordAndDrawInsideTheBuffer) {
     const DamagedCase& c = GetParam();
     MakeView(30, 400);
-    ASSERT_EQ(LayoutText(view.get(), ParagraphStream::Copy(c.bytes), true), kLayoutDone);
+    ASSERT_EQ(LayoutText(view.get(), ParagraphStream::Copy(c.bytes), true), LayoutStatus::Done);
     EXPECT_EQ(view->lineCount, c.lines);
     for (int j = 0; j < view->lineCount; ++j)
         EXPECT_LE(view->lines[j].offset + view->lines[j].length, int(c.bytes.size()));
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, LayoutWithoutAViewOrAStream) {
-    EXPECT_EQ(LayoutText(nullptr, MakeStream({{kPlainLeft, 0, "ab"}}), true), -1);
+    EXPECT_EQ(LayoutText(nullptr, MakeStream({{kPlainLeft, 0, "ab"}}), true), LayoutStatus::NoView);
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), kLayoutDone);
-    EXPECT_EQ(LayoutText(view.get(), ParagraphStream(), true), kLayoutNoStream);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
+    EXPECT_EQ(LayoutText(view.get(), ParagraphStream(), true), LayoutStatus::NoStream);
     EXPECT_FALSE(view->text);
     EXPECT_EQ(DrawPage(view.get(), true), -1);
 }
@@ -236,7 +236,7 @@ TEST_F(ViewTest, LineArrayGrowsInStepsOf128KeepingEveryLine) {
     MakeView(100, 100);
     ASSERT_EQ(view->capacity, 100);
     for (auto [paragraphs, capacity] : {std::pair{150, 228}, std::pair{300, 356}}) {
-        ASSERT_EQ(Lay(OneLineParagraphs(paragraphs)), kLayoutDone);
+        ASSERT_EQ(Lay(OneLineParagraphs(paragraphs)), LayoutStatus::Done);
         EXPECT_EQ(view->capacity, capacity);
         ASSERT_EQ(view->lineCount, paragraphs);
         for (int i = 0; i < paragraphs; ++i) ASSERT_EQ(view->lines[i].offset, 2 + 8 * i) << i;
@@ -245,14 +245,14 @@ TEST_F(ViewTest, LineArrayGrowsInStepsOf128KeepingEveryLine) {
 
 TEST_F(ViewTest, NoMemoryForGrowthReleasesBothTextsWhenAskedTo) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay(OneLineParagraphs(150)), kLayoutDone);
+    ASSERT_EQ(Lay(OneLineParagraphs(150)), LayoutStatus::Done);
     ParagraphStream longer = MakeStream(OneLineParagraphs(300));
-    int status = 0;
+    LayoutStatus status = LayoutStatus::Done;
     {
         AllocationFailure failure(1);
         status = LayoutText(view.get(), std::move(longer), true);
     }
-    EXPECT_EQ(status, kLayoutNoMemory);
+    EXPECT_EQ(status, LayoutStatus::NoMemory);
     EXPECT_FALSE(view->text);
     EXPECT_EQ(view->lines[228], LineRecord{});
     EXPECT_EQ(DrawPage(view.get(), true), -1);
@@ -260,15 +260,15 @@ TEST_F(ViewTest, NoMemoryForGrowthReleasesBothTextsWhenAskedTo) {
 
 TEST_F(ViewTest, NoMemoryForANewStreamKeepsTheOldTextWithoutStrayLines) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay(OneLineParagraphs(150)), kLayoutDone);
+    ASSERT_EQ(Lay(OneLineParagraphs(150)), LayoutStatus::Done);
     const std::uint8_t* previous = view->text.data();
     ParagraphStream longer = MakeStream(OneLineParagraphs(300));
-    int status = 0;
+    LayoutStatus status = LayoutStatus::Done;
     {
         AllocationFailure failure(1);
         status = LayoutText(view.get(), std::move(longer), false);
     }
-    EXPECT_EQ(status, kLayoutNoMemory);
+    EXPECT_EQ(status, LayoutStatus::NoMemory);
     EXPECT_EQ(view->text.data(), previous);
     // The partial lines pointed into the stream that was not adopted.
     EXPECT_EQ(view->lineCount, 0);
@@ -277,14 +277,14 @@ TEST_F(ViewTest, NoMemoryForANewStreamKeepsTheOldTextWithoutStrayLines) {
 
 TEST_F(ViewTest, NoMemoryWhileLayingOutAgainKeepsTheTextAndThePartialLayout) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay(OneLineParagraphs(150)), kLayoutDone);
+    ASSERT_EQ(Lay(OneLineParagraphs(150)), LayoutStatus::Done);
     const std::uint8_t* text = view->text.data();
-    int status = 0;
+    LayoutStatus status = LayoutStatus::Done;
     {
         AllocationFailure failure(1);
         status = ResizeTextView(view.get(), 20, 100);  // two lines a paragraph: the array must grow
     }
-    EXPECT_EQ(status, kLayoutNoMemory);
+    EXPECT_EQ(status, LayoutStatus::NoMemory);
     EXPECT_EQ(view->text.data(), text);
     EXPECT_EQ(view->lineCount, 228);
     EXPECT_EQ(view->lines[228], LineRecord{});
@@ -293,14 +293,14 @@ TEST_F(ViewTest, NoMemoryWhileLayingOutAgainKeepsTheTextAndThePartialLayout) {
 
 TEST_F(ViewTest, NoMemoryForAReversedCopyEndsTheLayoutAtThatLine) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {kRtlRight, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {kRtlRight, 0, "ab"}}), LayoutStatus::Done);
     ParagraphStream stream = MakeStream({{kPlainLeft, 0, "ab"}, {kRtlRight, 0, "cd"}});
-    int status = 0;
+    LayoutStatus status = LayoutStatus::Done;
     {
         AllocationFailure failure(1);
         status = LayoutText(view.get(), std::move(stream), true);
     }
-    EXPECT_EQ(status, kLayoutNoMemory);
+    EXPECT_EQ(status, LayoutStatus::NoMemory);
     EXPECT_EQ(view->lines[1], LineRecord{});
     EXPECT_FALSE(view->text);
 }
@@ -314,7 +314,7 @@ TEST_F(ViewTest, NoMemoryForTheInitialArrayLeavesItToTheFirstLayout) {
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->lines);
     EXPECT_EQ(view->capacity, 0);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     EXPECT_EQ(view->capacity, kLineArrayStep);
     {
         AllocationFailure failure(1);
@@ -337,7 +337,7 @@ class MaxTopCases : public ViewTest, public ::testing::WithParamInterface<MaxTop
 TEST_P(MaxTopCases, FillTheLastPage) {
     const MaxTopCase& c = GetParam();
     MakeView(100, c.pageHeight);
-    ASSERT_EQ(Lay(c.paragraphs), kLayoutDone);
+    ASSERT_EQ(Lay(c.paragraphs), LayoutStatus::Done);
     EXPECT_EQ(view->maxTopLine, c.maxTopLine);
     EXPECT_EQ(ComputeMaxTopLine(view.get()), c.maxTopLine);
 }
@@ -360,15 +360,15 @@ TEST_F(ViewTest, MaxTopLineNeedsALayout) {
 
 TEST_F(ViewTest, ResizeLaysTheOwnTextOutAgainAndRefusesAnEmptyPage) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "abcdefghijklmno"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "abcdefghijklmno"}}), LayoutStatus::Done);
     ASSERT_EQ(view->lineCount, 2);
-    EXPECT_EQ(ResizeTextView(view.get(), 0, 100), -5);
-    EXPECT_EQ(ResizeTextView(view.get(), 100, 0), -5);
+    EXPECT_EQ(ResizeTextView(view.get(), 0, 100), LayoutStatus::EmptyPage);
+    EXPECT_EQ(ResizeTextView(view.get(), 100, 0), LayoutStatus::EmptyPage);
     EXPECT_EQ(view->lineCount, 2);
     EXPECT_EQ(view->pageWidth, 100);
-    EXPECT_EQ(ResizeTextView(view.get(), 200, 50), kLayoutDone);
+    EXPECT_EQ(ResizeTextView(view.get(), 200, 50), LayoutStatus::Done);
     EXPECT_EQ(view->lineCount, 1);
-    EXPECT_EQ(ResizeTextView(nullptr, 200, 50), -1);
+    EXPECT_EQ(ResizeTextView(nullptr, 200, 50), LayoutStatus::NoView);
 }
 
 }  // namespace

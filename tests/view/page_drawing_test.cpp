@@ -42,7 +42,7 @@ class PageTest : public ViewTest {
 protected:
     void LaySixLines(int pageHeight) {
         MakeView(100, pageHeight, 5, 10);
-        ASSERT_EQ(Lay(kSixLines), kLayoutDone);
+        ASSERT_EQ(Lay(kSixLines), LayoutStatus::Done);
     }
     std::vector<Shown> Drawn() const {
         std::vector<Shown> shown;
@@ -114,7 +114,7 @@ TEST_F(PageTest, NothingToDrawWithoutAViewTextOrLines) {
 
 TEST_F(PageTest, RuleIsOnePixelHighInTheMiddleOfItsLine) {
     MakeView(200, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {0x07, 100, ""}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {0x07, 100, ""}}), LayoutStatus::Done);
     ASSERT_EQ(DrawPage(view.get(), true), 0);
     EXPECT_EQ(surface.PixelAt(0, 30), kBlack);
     EXPECT_EQ(surface.PixelAt(99, 30), kBlack);
@@ -125,7 +125,7 @@ TEST_F(PageTest, RuleIsOnePixelHighInTheMiddleOfItsLine) {
 
 TEST_F(PageTest, StylesDrawInTheirColours) {
     MakeView(200, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {0x02, 0, "cd"}, {0x4C, 0, "ef"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {0x02, 0, "cd"}, {0x4C, 0, "ef"}}), LayoutStatus::Done);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
     ASSERT_EQ(surface.drawn.size(), 3u);
     EXPECT_EQ(surface.drawn[0].textColour, kBlack);
@@ -138,7 +138,7 @@ TEST_F(PageTest, HangingWordsStandInTheirStrips) {
     MakeView(100, 100);
     // Left to right: strip 20 after indent 5. Right to left: strip 20 at the right edge, the
     // word measured from its stored start and cut to the strip.
-    ASSERT_EQ(Lay({{kPlainLeft, 0xC5, "ab cdefgh ijk"}, {kRtlRight, 0xC0, "ghi def abc"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0xC5, "ab cdefgh ijk"}, {kRtlRight, 0xC0, "ghi def abc"}}), LayoutStatus::Done);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
     EXPECT_EQ(Drawn(), (std::vector<Shown>{At(u"ab", 0, 5), {u"cdefgh", {25, 0, 85, 20}}, At(u"ijk", 20, 25),
                                            {u"ab", {80, 40, 100, 60}}, {u"ghi def", {10, 40, 80, 60}}}));
@@ -146,7 +146,7 @@ TEST_F(PageTest, HangingWordsStandInTheirStrips) {
 
 TEST_F(PageTest, AOneWordParagraphIsAllHangingWord) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kRtlRight, 0xC0, "ab"}, {kPlainLeft, 0xC0, "cd"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kRtlRight, 0xC0, "ab"}, {kPlainLeft, 0xC0, "cd"}}), LayoutStatus::Done);
     ASSERT_EQ(view->lines[0].length, 0);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
     EXPECT_EQ(Drawn(), (std::vector<Shown>{{u"ab", {80, 0, 100, 20}}, {u"", {80, 0, 80, 20}},
@@ -156,7 +156,7 @@ TEST_F(PageTest, AOneWordParagraphIsAllHangingWord) {
 TEST_F(PageTest, PointedRightToLeftLinesAreDrawnGlyphByGlyphInTheUserBase) {
     spec_.letterBase = kBaseUnicode;
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kRtlRight, 0, "\x16" "ab"}, {kPlainLeft, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kRtlRight, 0, "\x16" "ab"}, {kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
     EXPECT_EQ(Drawn(), (std::vector<Shown>{{u"\u05D1", {90, 0, 100, 20}},
                                            {u"\u05D0", {80, 0, 90, 20}},
@@ -171,7 +171,7 @@ struct ScrollCase {
     int delta;
     int redraw;
     bool stopAtEnd;
-    int result;
+    ScrollStatus result;
     int topLineAfter;
     bool drawn;
 };
@@ -192,19 +192,19 @@ TEST_P(ScrollCases, MoveTheTopLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     View, ScrollCases,
-    ::testing::Values(ScrollCase{"DownAtMaxTopLineIsRefused", 3, 1, 1, true, 1, 3, false},
-                      ScrollCase{"UpPastTheTopStopsAtZeroAndRedraws", 2, -5, 1, true, 0, 0, true},
-                      ScrollCase{"UpAtZeroIsUnmoved", 0, -1, 1, true, 1, 0, false},
-                      ScrollCase{"DownWithoutDrawingReportsTheMove", 0, 2, 0, true, 3, 2, false},
-                      ScrollCase{"StopAtEndMayEndBelowMaxTopLine", 2, 4, 0, true, 3, 6, false},
-                      ScrollCase{"BelowMaxTopLineTheNextMoveDownIsRefused", 6, 1, 1, true, 1, 6, false},
-                      ScrollCase{"PastTheTextWithoutStopGoesToMaxTopLine", 1, 20, 0, false, 3, 3, false},
-                      ScrollCase{"WithinTheTextWithoutStopMovesFreely", 3, 2, 0, false, 3, 5, false},
-                      ScrollCase{"UnmovedWithoutDrawing", 0, 0, 0, true, 1, 0, false},
-                      ScrollCase{"AnyOtherRedrawDrawsEvenUnmoved", 0, -1, 2, true, 0, 0, true}),
+    ::testing::Values(ScrollCase{"DownAtMaxTopLineIsRefused", 3, 1, 1, true, ScrollStatus::Unmoved, 3, false},
+                      ScrollCase{"UpPastTheTopStopsAtZeroAndRedraws", 2, -5, 1, true, ScrollStatus::Drawn, 0, true},
+                      ScrollCase{"UpAtZeroIsUnmoved", 0, -1, 1, true, ScrollStatus::Unmoved, 0, false},
+                      ScrollCase{"DownWithoutDrawingReportsTheMove", 0, 2, 0, true, ScrollStatus::Moved, 2, false},
+                      ScrollCase{"StopAtEndMayEndBelowMaxTopLine", 2, 4, 0, true, ScrollStatus::Moved, 6, false},
+                      ScrollCase{"BelowMaxTopLineTheNextMoveDownIsRefused", 6, 1, 1, true, ScrollStatus::Unmoved, 6, false},
+                      ScrollCase{"PastTheTextWithoutStopGoesToMaxTopLine", 1, 20, 0, false, ScrollStatus::Moved, 3, false},
+                      ScrollCase{"WithinTheTextWithoutStopMovesFreely", 3, 2, 0, false, ScrollStatus::Moved, 5, false},
+                      ScrollCase{"UnmovedWithoutDrawing", 0, 0, 0, true, ScrollStatus::Unmoved, 0, false},
+                      ScrollCase{"AnyOtherRedrawDrawsEvenUnmoved", 0, -1, 2, true, ScrollStatus::Drawn, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PageTest, ScrollWithoutAView) { EXPECT_EQ(ScrollView(nullptr, 1, 1, true), -1); }
+TEST_F(PageTest, ScrollWithoutAView) { EXPECT_EQ(ScrollView(nullptr, 1, 1, true), ScrollStatus::NoView); }
 
 struct OffsetCase {
     const char* name;

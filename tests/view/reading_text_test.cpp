@@ -45,7 +45,7 @@ TEST_F(ReadingText, ParagraphAtAnOffsetAnywhereInItsRecord) {
 
 TEST_F(ReadingText, CopyIsTheMatchsParagraphOrTheWholeText) {
     MakeView(200, 400);
-    ASSERT_EQ(Lay(kParagraphs), 0);
+    ASSERT_EQ(Lay(kParagraphs), LayoutStatus::Done);
     EXPECT_EQ(ViewCopyText(view.get()), StreamReadingText(view->text.bytes()));
     view->matchStart = testing::TextOffset(kParagraphs, 0) + 1;
     view->matchEnd = view->matchStart + 2;
@@ -56,7 +56,7 @@ TEST_F(ReadingText, CopyIsTheMatchsParagraphOrTheWholeText) {
 TEST_F(ReadingText, ShownLinesReadInOrderWithTheHangingWordFirst) {
     // Forty pixels wide: four letters a line, so every word is a line of its own.
     MakeView(40, 400);
-    ASSERT_EQ(Lay(kParagraphs), 0);
+    ASSERT_EQ(Lay(kParagraphs), LayoutStatus::Done);
     DrawPage(view.get(), true);
     const std::u16string all = ShownLinesText(view.get());
     EXPECT_EQ(all,
@@ -68,7 +68,7 @@ TEST_F(ReadingText, ShownLinesReadInOrderWithTheHangingWordFirst) {
     // A page of three lines from the third visual line (the empty line after the first
     // paragraph, the rule, then "A"): what it shows, nothing more.
     MakeView(40, 60);
-    ASSERT_EQ(Lay(kParagraphs), 0);
+    ASSERT_EQ(Lay(kParagraphs), LayoutStatus::Done);
     view->topLine = 2;
     DrawPage(view.get(), true);
     EXPECT_EQ(ShownLinesText(view.get()), u"A\n") << "an empty line and a rule are no text";

@@ -44,7 +44,7 @@ TEST_P(ShippedLayout, PlacesEveryCodeOnceInsideThePage) {
     ASSERT_TRUE(view);
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
         SCOPED_TRACE(lesson);
-        ASSERT_EQ(LayoutText(view.get(), LoadRecord(lesson), true), kLayoutDone);
+        ASSERT_EQ(LayoutText(view.get(), LoadRecord(lesson), true), LayoutStatus::Done);
         const TextView& v = *view;
         int spaceAfter = 0;
         for (int j = 0; j < v.lineCount; ++j) {

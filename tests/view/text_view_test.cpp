@@ -67,23 +67,23 @@ TEST_F(ViewTest, OneFontPerStyleKeyKeptAcrossLayouts) {
     MakeView(100, 100);
     const std::vector<Para> paragraphs{
         {kPlainLeft, 0, "ab"}, {0x81, 0, "cd"}, {kRtlRight, 0, "ef"}, {0xB1, 0, "gh"}, {0x03, 0, "ij"}};
-    ASSERT_EQ(Lay(paragraphs), kLayoutDone);
+    ASSERT_EQ(Lay(paragraphs), LayoutStatus::Done);
     EXPECT_EQ(surface.fontsCreated, 3);  // keys 0x01, 0x11 and 0x03
-    ASSERT_EQ(Lay(paragraphs), kLayoutDone);
+    ASSERT_EQ(Lay(paragraphs), LayoutStatus::Done);
     EXPECT_EQ(surface.fontsCreated, 3);
 }
 
 TEST_F(ViewTest, NoMemoryForAStyleFontBorrowsTheNewestOne) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     ParagraphStream stream = testing::MakeStream({{kRtlRight, 0, "abc def"}});
     const int made = surface.fontsCreated;
-    int status = 0;
+    LayoutStatus status = LayoutStatus::Done;
     {
         AllocationFailure failure(1);  // the new style's record; the reversed copy comes next
         status = LayoutText(view.get(), std::move(stream), true);
     }
-    EXPECT_EQ(status, kLayoutDone);
+    EXPECT_EQ(status, LayoutStatus::Done);
     EXPECT_EQ(surface.fontsCreated, made);
     ASSERT_EQ(view->lineCount, 1);
     EXPECT_EQ(view->lines[0].width, 70);
@@ -92,7 +92,7 @@ TEST_F(ViewTest, NoMemoryForAStyleFontBorrowsTheNewestOne) {
 
 TEST_F(ViewTest, FontChangeMakesTheFontsAnewAndRedrawsAtOnce) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {0x03, 0, "cd"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}, {0x03, 0, "cd"}}), LayoutStatus::Done);
     const int made = surface.fontsCreated;
     FontSpec larger = spec_;
     larger.size = 40;
@@ -108,7 +108,7 @@ TEST_F(ViewTest, FontChangeMakesTheFontsAnewAndRedrawsAtOnce) {
 
 TEST_F(ViewTest, FontChangeWhoseLayoutFailsReturnsOneAndDrawsNothing) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kRtlRight, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kRtlRight, 0, "ab"}}), LayoutStatus::Done);
     FontSpec larger = spec_;
     larger.size = 30;
     {
@@ -121,7 +121,7 @@ TEST_F(ViewTest, FontChangeWhoseLayoutFailsReturnsOneAndDrawsNothing) {
 
 TEST_F(ViewTest, ReleasingTheFontsKeepsTheRecordsAndTheNextSelectionRemakesThem) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     SelectStyleFont(view.get(), 1);  // left selected: the release must not leave it dangling
     EXPECT_EQ(SetTextViewFont(view.get(), nullptr), 0);
     ASSERT_TRUE(view->fonts);
@@ -135,7 +135,7 @@ TEST_F(ViewTest, ReleasingTheFontsKeepsTheRecordsAndTheNextSelectionRemakesThem)
 
 TEST_F(ViewTest, DestroyingKeepsTheViewWhenAsked) {
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     DestroyTextView(view.get(), false);
     EXPECT_FALSE(view->text);
     EXPECT_FALSE(view->lines);

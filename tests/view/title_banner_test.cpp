@@ -85,7 +85,7 @@ protected:
 
 TEST_F(BannerTest, SubtitleOnlyIsOneLineHighAndEndsTwoPixelsAboveThePage) {
     MakeView(200, 100, 0, 0);
-    ASSERT_EQ(Lay({{0xD1, 0, "abc"}, {0xB1, 0, "body"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{0xD1, 0, "abc"}, {0xB1, 0, "body"}}), LayoutStatus::Done);
     DrawTitleBanner(view.get());
     // Small font: hT = 15. Width 30 + 2 * 15 + 8 = 68, centred: 66..134; 100 - 15 - 12 = 73..98.
     ExpectRings(73, 98, 100);
@@ -103,7 +103,7 @@ TEST_F(BannerTest, SubtitleOnlyIsOneLineHighAndEndsTwoPixelsAboveThePage) {
 
 TEST_F(BannerTest, TitleAndSubtitleStackInTheBox) {
     MakeView(200, 100, 0, 0);
-    ASSERT_EQ(Lay({{0xDC, 0, "abcdefgh"}, {0xD1, 0, "ab"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{0xDC, 0, "abcdefgh"}, {0xD1, 0, "ab"}}), LayoutStatus::Done);
     DrawTitleBanner(view.get());
     // Width 80 + 38 = 118 at 41..159; 100 - 30 - 12 = 58..98; inside from 46, 108 wide.
     ExpectRings(58, 98, 100);
@@ -114,7 +114,7 @@ TEST_F(BannerTest, TitleAndSubtitleStackInTheBox) {
 
 TEST_F(BannerTest, HeadingWiderThanThePageIsCutAndTheBannerTakesThePage) {
     MakeView(100, 100, 0, 0);
-    ASSERT_EQ(Lay({{0xD1, 0, "abcdefghijklmno"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{0xD1, 0, "abcdefghijklmno"}}), LayoutStatus::Done);
     DrawTitleBanner(view.get());
     ExpectRings(73, 98, 50);
     EXPECT_EQ(surface.PixelAt(0, 85), kRed);
@@ -137,7 +137,7 @@ class BannerBaseCases : public BannerTest, public ::testing::WithParamInterface<
 TEST_P(BannerBaseCases, FollowTheHeadingsDirection) {
     spec_.letterBase = kBaseUnicode;
     MakeView(200, 100, 0, 0);
-    ASSERT_EQ(Lay({{GetParam().format, 0, "abc"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{GetParam().format, 0, "abc"}}), LayoutStatus::Done);
     DrawTitleBanner(view.get());
     ASSERT_EQ(surface.drawn.size(), 1u);
     EXPECT_EQ(surface.drawn[0].text, GetParam().drawn);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(View, BannerBaseCases,
 
 TEST_F(BannerTest, NothingWithoutHeadingsOrView) {
     MakeView(200, 100, 0, 0);
-    ASSERT_EQ(Lay({{0xB1, 0, "abc"}}), kLayoutDone);
+    ASSERT_EQ(Lay({{0xB1, 0, "abc"}}), LayoutStatus::Done);
     DrawTitleBanner(view.get());
     DrawTitleBanner(nullptr);
     EXPECT_TRUE(surface.drawn.empty());

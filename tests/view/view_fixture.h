@@ -92,7 +92,7 @@ protected:
         ASSERT_TRUE(view);
     }
 
-    int Lay(const std::vector<Para>& paragraphs, bool release = true) {
+    LayoutStatus Lay(const std::vector<Para>& paragraphs, bool release = true) {
         return LayoutText(view.get(), MakeStream(paragraphs), release);
     }
 

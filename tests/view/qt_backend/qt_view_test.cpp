@@ -56,7 +56,7 @@ protected:
                               Record(0xC7, 185, ""), Record(0xB1, 0, "grm ben")})
             bytes.insert(bytes.end(), r.begin(), r.end());
         bytes.resize(bytes.size() + 4, 0);
-        ASSERT_EQ(LayoutText(view_.get(), ParagraphStream::Copy(bytes), true), kLayoutDone);
+        ASSERT_EQ(LayoutText(view_.get(), ParagraphStream::Copy(bytes), true), LayoutStatus::Done);
     }
 
     Rgb At(int x, int y) const { return surface_.PixelAt(x, y); }
