@@ -76,7 +76,11 @@ void ReleaseFontRecord::operator()(FontRecord* record) const noexcept {
     }
 }
 
-void ReleaseTextView::operator()(TextView* view) const noexcept { DestroyTextView(view, true); }
+void ReleaseTextView::operator()(TextView* view) const noexcept {
+    if (!view) return;
+    EmptyTextView(*view);
+    ReleaseObject(view);
+}
 
 TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity) {
     if (!dc) return nullptr;
@@ -99,14 +103,12 @@ TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font
     return view;
 }
 
-void DestroyTextView(TextView* view, bool releaseView) {
-    if (!view) return;
-    view->text = ParagraphStream();
-    view->lines.reset();
-    view->capacity = 0;
-    view->lineCount = 0;
-    SetTextViewFont(view, nullptr);
-    if (releaseView) ReleaseObject(view);
+void EmptyTextView(TextView& view) {
+    view.text = ParagraphStream();
+    view.lines.reset();
+    view.capacity = 0;
+    view.lineCount = 0;
+    SetTextViewFont(&view, nullptr);
 }
 
 LayoutStatus ResizeTextView(TextView* view, int pageWidth, int pageHeight) {

@@ -81,16 +81,15 @@ inline TextContext TextContextOf(const TextView& view) { return TextContext{view
 struct ReleaseTextView {
     void operator()(TextView* view) const noexcept;
 };
-// Owner of a view; releasing it is DestroyTextView with the view itself released.
+// Owner of a view from CreateTextView; releasing it empties the view, then frees it.
 using TextViewOwner = std::unique_ptr<TextView, ReleaseTextView>;
 
 // A new view drawing on `dc` over `page` (none: an empty page), with room for `initialCapacity`
 // lines when that is above 0. None without a dc or memory.
 TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity);
 
-// Releases the view's text, lines and fonts; with `releaseView` also the view, which `view` must
-// then have come from CreateTextView (as TextViewOwner::release()).
-void DestroyTextView(TextView* view, bool releaseView);
+// Releases the view's text, lines and fonts; the view itself stays with its owner.
+void EmptyTextView(TextView& view);
 
 // New page size (left and top stay), then the view's own text laid out again.
 // NoView, EmptyPage for a size not above 0, else the layout's status.

@@ -133,15 +133,15 @@ TEST_F(ViewTest, ReleasingTheFontsKeepsTheRecordsAndTheNextSelectionRemakesThem)
     EXPECT_TRUE(view->fonts->font);
 }
 
-TEST_F(ViewTest, DestroyingKeepsTheViewWhenAsked) {
+TEST_F(ViewTest, EmptyingKeepsTheView) {
     MakeView(100, 100);
     ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
-    DestroyTextView(view.get(), false);
+    EmptyTextView(*view);
     EXPECT_FALSE(view->text);
     EXPECT_FALSE(view->lines);
     EXPECT_FALSE(view->fonts->font);
     EXPECT_EQ(DrawPage(view.get(), true), -1);
-    DestroyTextView(nullptr, true);
+    ReleaseTextView{}(nullptr);
 }
 
 }  // namespace
