@@ -52,7 +52,7 @@ Rgb StyleColour(std::uint8_t key) {
 }
 
 bool OwnsFont(const TextView& view, const PlatformFont* font) {
-    for (const FontRecord* r = view.fonts.get(); r; r = r->next.get())
+    for (const FontRecordOwner& r : view.fonts.All())
         if (font && r->font.get() == font) return true;
     return false;
 }
@@ -62,19 +62,12 @@ bool OwnsFont(const TextView& view, const PlatformFont* font) {
 void ReleaseStyleFonts(TextView& view) {
     PlatformFont* selected = view.dc.SelectFont(nullptr);
     if (!OwnsFont(view, selected)) view.dc.SelectFont(selected);
-    for (FontRecord* r = view.fonts.get(); r; r = r->next.get()) r->font.reset();
+    for (const FontRecordOwner& r : view.fonts.All()) r->font.reset();
 }
 
 }  // namespace
 
-void ReleaseFontRecord::operator()(FontRecord* record) const noexcept {
-    // Unlink iteratively so a long list cannot exhaust the stack.
-    while (record) {
-        FontRecord* next = record->next.release();
-        ReleaseObject(record);
-        record = next;
-    }
-}
+void ReleaseFontRecord::operator()(FontRecord* record) const noexcept { ReleaseObject(record); }
 
 void ReleaseTextView::operator()(TextView* view) const noexcept {
     if (!view) return;
@@ -127,7 +120,9 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec) {
     }
     view->fontSpec = *fontSpec;
     ReleaseStyleFonts(*view);
-    for (FontRecord* r = view->fonts.get(); r; r = r->next.get()) MakeStyleFont(*view, *r);
+    // Newest first, the order the fonts were always made in.
+    const auto records = view->fonts.All();
+    for (auto r = records.rbegin(); r != records.rend(); ++r) MakeStyleFont(*view, **r);
     if (RelayoutText(view) != LayoutStatus::Done) return 1;
     return DrawPage(view, true);
 }
@@ -135,24 +130,21 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec) {
 PlatformFont* SelectStyleFont(TextView* view, int word) {
     if (!view) return nullptr;
     const auto key = static_cast<std::uint8_t>(word & kStyleKeyMask);
-    FontRecord* record = view->fonts.get();
-    while (record && record->styleKey != key) record = record->next.get();
+    FontRecord* record = view->fonts.Find(key);
     bool made = false;
     if (record && !record->font) {
         // A record whose font was released gets its font anew in place.
         MakeStyleFont(*view, *record);
         made = true;
     } else if (!record) {
-        if (FontRecord* fresh = AllocateObject<FontRecord>()) {
+        if (FontRecord* fresh = view->fonts.Add(FontRecordOwner(AllocateObject<FontRecord>()))) {
             fresh->styleKey = key;
-            fresh->next = std::move(view->fonts);
-            view->fonts.reset(fresh);
             MakeStyleFont(*view, *fresh);
             record = fresh;
             made = true;
         } else {
             // No memory for the key's own font: borrow the newest one, so text still has one.
-            record = view->fonts.get();
+            record = view->fonts.Newest();
         }
     }
     if (word & (kStyleWithColour | kStyleWithBannerColour)) view->dc.SetTextColour(StyleColour(key));

@@ -2,8 +2,11 @@
 // The reading view: the lesson text on display, its layout in line records, and one font per
 // paragraph style. Layout is in line_layout.h, drawing and scrolling in page_drawing.h.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/geometry.h"
 #include "platform/memory.h"
@@ -46,10 +49,34 @@ using FontRecordOwner = std::unique_ptr<FontRecord, ReleaseFontRecord>;
 
 // The font of one style key and its glyph widths.
 struct FontRecord {
-    FontRecordOwner next;  // the next older record
-    FontOwner font;        // none after the view's fonts were released
+    FontOwner font;  // none after the view's fonts were released
     std::uint8_t styleKey = 0;
     WidthTable widths;
+};
+
+// One record per style key met so far, oldest first. A style key has five bits, so the room is
+// fixed: adding a record allocates nothing beyond the record itself.
+class StyleFonts {
+public:
+    static constexpr std::size_t kRoom = kStyleKeyMask + 1;
+
+    FontRecord* Find(std::uint8_t key) const {
+        for (const FontRecordOwner& record : All())
+            if (record->styleKey == key) return record.get();
+        return nullptr;
+    }
+    FontRecord* Newest() const { return count_ ? records_[count_ - 1].get() : nullptr; }
+    // The record, now owned here; null (and the record released) when there is no room.
+    FontRecord* Add(FontRecordOwner record) {
+        if (!record || count_ == kRoom) return nullptr;
+        records_[count_] = std::move(record);
+        return records_[count_++].get();
+    }
+    std::span<const FontRecordOwner> All() const { return {records_.data(), count_}; }
+
+private:
+    std::array<FontRecordOwner, kRoom> records_;
+    std::size_t count_ = 0;
 };
 
 using LineArray = std::unique_ptr<LineRecord[], ReleaseBlock>;
@@ -63,7 +90,7 @@ struct TextView {
     int linesShown = 0;     // visual lines the last page drawing showed
     FontSpec fontSpec;      // face and size of the fonts, and the letter base they draw in
     bool reverse = false;   // right-to-left runs are turned round after conversion
-    FontRecordOwner fonts;  // one record per style key met so far, newest first
+    StyleFonts fonts;       // one record per style key met so far
     WidthTable* widths = nullptr;  // the table of the font record selected last
     int pageLeft = 0, pageTop = 0, pageWidth = 0, pageHeight = 0;
     std::uint16_t topLine = 0;  // visual line at the top of the page

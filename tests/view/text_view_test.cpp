@@ -42,7 +42,7 @@ TEST_P(StyleCases, MakeTheFontAndColourOfTheStyleKey) {
     EXPECT_EQ(surface.selected()->request.weight, c.weight);
     EXPECT_EQ(surface.textColour(), c.colour);
     ASSERT_NE(view->widths, nullptr);
-    EXPECT_EQ(view->widths, &view->fonts->widths);
+    EXPECT_EQ(view->widths, &view->fonts.Newest()->widths);
     EXPECT_EQ(view->widths->widths[0], 10) << "the table is built at the first selection";
 }
 
@@ -124,13 +124,13 @@ TEST_F(ViewTest, ReleasingTheFontsKeepsTheRecordsAndTheNextSelectionRemakesThem)
     ASSERT_EQ(Lay({{kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
     SelectStyleFont(view.get(), 1);  // left selected: the release must not leave it dangling
     EXPECT_EQ(SetTextViewFont(view.get(), nullptr), 0);
-    ASSERT_TRUE(view->fonts);
-    EXPECT_FALSE(view->fonts->font);
+    ASSERT_NE(view->fonts.Newest(), nullptr);
+    EXPECT_FALSE(view->fonts.Newest()->font);
     EXPECT_EQ(surface.selected()->request.height, 16);
     const int made = surface.fontsCreated;
     SelectStyleFont(view.get(), 1);
     EXPECT_EQ(surface.fontsCreated, made + 1);
-    EXPECT_TRUE(view->fonts->font);
+    EXPECT_TRUE(view->fonts.Newest()->font);
 }
 
 TEST_F(ViewTest, EmptyingKeepsTheView) {
@@ -139,7 +139,7 @@ TEST_F(ViewTest, EmptyingKeepsTheView) {
     EmptyTextView(*view);
     EXPECT_FALSE(view->text);
     EXPECT_FALSE(view->lines);
-    EXPECT_FALSE(view->fonts->font);
+    EXPECT_FALSE(view->fonts.Newest()->font);
     EXPECT_EQ(DrawPage(view.get(), true), -1);
     ReleaseTextView{}(nullptr);
 }
