@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "store/record_walk.h"
+
 namespace lumenta {
 
 // Key bits.
@@ -44,36 +46,9 @@ std::span<const std::uint8_t> AddressableIndex(std::span<const std::uint8_t> str
 std::optional<IndexRecord> ReadIndexRecord(std::span<const std::uint8_t> stream, std::size_t offset);
 
 // Walks the records in order: for (const IndexRecord& r : IndexRecords(stream)) ...
-class IndexRecords {
+class IndexRecords : public RecordWalk<IndexRecord, ReadIndexRecord> {
 public:
-    explicit IndexRecords(std::span<const std::uint8_t> stream) : stream_(AddressableIndex(stream)) {}
-
-    class Iterator {
-    public:
-        Iterator() = default;
-        Iterator(std::span<const std::uint8_t> stream, std::optional<IndexRecord> record)
-            : stream_(stream), record_(record) {}
-        const IndexRecord& operator*() const { return *record_; }
-        const IndexRecord* operator->() const { return &*record_; }
-        Iterator& operator++() {
-            record_ = ReadIndexRecord(stream_, record_->next());
-            return *this;
-        }
-        bool operator==(const Iterator& other) const {
-            return record_.has_value() == other.record_.has_value() &&
-                   (!record_ || record_->offset == other.record_->offset);
-        }
-
-    private:
-        std::span<const std::uint8_t> stream_;
-        std::optional<IndexRecord> record_;
-    };
-
-    Iterator begin() const { return {stream_, ReadIndexRecord(stream_, 0)}; }
-    Iterator end() const { return {}; }
-
-private:
-    std::span<const std::uint8_t> stream_;
+    explicit IndexRecords(std::span<const std::uint8_t> stream) : RecordWalk(AddressableIndex(stream)) {}
 };
 
 }  // namespace lumenta

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/memory.h"
+#include "store/record_walk.h"
 
 namespace lumenta {
 
@@ -35,37 +36,7 @@ struct ParagraphRecord {
 std::optional<ParagraphRecord> ReadParagraph(std::span<const std::uint8_t> stream, std::size_t offset);
 
 // Walks the records in order: for (const ParagraphRecord& r : Paragraphs(stream)) ...
-class Paragraphs {
-public:
-    explicit Paragraphs(std::span<const std::uint8_t> stream) : stream_(stream) {}
-
-    class Iterator {
-    public:
-        Iterator() = default;
-        Iterator(std::span<const std::uint8_t> stream, std::optional<ParagraphRecord> record)
-            : stream_(stream), record_(record) {}
-        const ParagraphRecord& operator*() const { return *record_; }
-        const ParagraphRecord* operator->() const { return &*record_; }
-        Iterator& operator++() {
-            record_ = ReadParagraph(stream_, record_->next());
-            return *this;
-        }
-        bool operator==(const Iterator& other) const {
-            return record_.has_value() == other.record_.has_value() &&
-                   (!record_ || record_->offset == other.record_->offset);
-        }
-
-    private:
-        std::span<const std::uint8_t> stream_;
-        std::optional<ParagraphRecord> record_;
-    };
-
-    Iterator begin() const { return {stream_, ReadParagraph(stream_, 0)}; }
-    Iterator end() const { return {}; }
-
-private:
-    std::span<const std::uint8_t> stream_;
-};
+using Paragraphs = RecordWalk<ParagraphRecord, ReadParagraph>;
 
 // The number of bytes before the stream's closing zero format byte, as an unsigned 16-bit
 // value. A stream without one ends after its last whole record inside the buffer.
