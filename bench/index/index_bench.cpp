@@ -46,16 +46,6 @@ QString ReadingOrderUnicode(std::span<const std::uint8_t> text) {
     return out;
 }
 
-void EnsureGuiApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (app) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "index_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 IndexViewContext Context() {
     IndexViewContext context;
     context.face = u"DejaVu Sans";
@@ -85,14 +75,12 @@ BENCHMARK(BM_IndexLayout)->Unit(benchmark::kMicrosecond);
 
 // The same on the Qt surface, measuring with the real font.
 void BM_IndexLayoutQtSurface(benchmark::State& state) {
-    EnsureGuiApplication();
     ImageSurface surface(QSize(kWidth, kHeight));
     LayOutRepeatedly(state, surface);
 }
 BENCHMARK(BM_IndexLayoutQtSurface)->Unit(benchmark::kMicrosecond);
 
 void BM_QtTextLayout(benchmark::State& state) {
-    EnsureGuiApplication();
     const ByteBuffer index = IndexWithBookmarks();
     struct Title {
         QString text;
@@ -124,6 +112,9 @@ BENCHMARK(BM_QtTextLayout)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The application lives in main so that it ends before the fonts' statics, not after.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     lumenta::bench::RatioReporter reporter("BM_QtTextLayout", "CPU time of laying out the whole index");
     benchmark::RunSpecifiedBenchmarks(&reporter);

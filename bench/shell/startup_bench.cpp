@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -33,6 +34,9 @@ public:
         std::filesystem::create_directory(root_ / "runtime");
         std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        // A returning reader: with no face stored, a first start would wait in the font chooser.
+        std::filesystem::create_directories(root_ / "config" / "Verdanto");
+        std::ofstream(root_ / "config" / "Verdanto" / "Lumenta - 5765 (yid).reg") << "\"FontName\"=\"Frank Ruehl CLM\"\n";
         setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
     }
     ~PrivateFolders() {
