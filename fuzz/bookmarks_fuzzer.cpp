@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "index/bookmarks.h"
-#include "record/app_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lumenta;
@@ -15,15 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> value(data + 2, split);
     const std::span<const std::uint8_t> index(data + 2 + split, size - 2 - split);
 
-    AppState app;
-    BookmarksFromStored(app, value);
-    if (app.bookmarks && app.bookmarks[app.bookmarkCount] != 0) __builtin_trap();
-    for (std::size_t i = 0; i < app.bookmarkCount; ++i)
-        if (app.bookmarks[i] == 0) __builtin_trap();
+    BookmarkList list;
+    BookmarksFromStored(list, value);
+    if (std::find(list.begin(), list.end(), 0) != list.end()) __builtin_trap();
+    // Saved and read again, the list is the same.
+    const std::vector<std::uint8_t> stored = BookmarksToStored(list);
+    BookmarkList again;
+    BookmarksFromStored(again, stored);
+    if (again != list) __builtin_trap();
 
     ByteBuffer stream = index.empty() ? ByteBuffer() : ByteBuffer::Copy(index);
-    const ByteBuffer joined = BookmarksPrependToIndex(app, std::move(stream));
+    const ByteBuffer joined = BookmarksPrependToIndex(list, std::move(stream));
     if (joined.size() > 0xFFFF + 5) __builtin_trap();
-    BookmarksFree(app);
     return 0;
 }

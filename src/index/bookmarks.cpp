@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <utility>
 #include <span>
 #include <vector>
 
 #include "platform/message_box.h"
-#include "record/app_state.h"
 
 namespace lumenta {
 namespace {
 
-// Room for the 0 entry and one more addition within the 16-bit count.
+// The list and its 0 entry stay within a 16-bit count, as they always have.
 constexpr std::size_t kMaxBookmarks = 0xFFFE;
 constexpr std::size_t kMaxIndexStream = 0xFFFF;  // offsets into a stream are 16-bit
 constexpr std::size_t kRecordHead = 4;           // key (2), format, indent
@@ -27,11 +27,6 @@ std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t at) {
 void WriteLe16(std::uint8_t* out, std::uint16_t value) {
     out[0] = static_cast<std::uint8_t>(value & 0xFF);
     out[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-std::span<const std::uint16_t> Entries(const AppState& app) {
-    if (!app.bookmarks) return {};
-    return {app.bookmarks.get(), app.bookmarkCount};
 }
 
 // Walks the records before the end record, calling `visit`(key, text without its 0) until it
@@ -113,85 +108,66 @@ ByteBuffer IndexStreamJoin(ByteBuffer section, ByteBuffer index) {
 
 }  // namespace
 
-bool BookmarksFromStored(AppState& app, std::span<const std::uint8_t> bytes) {
-    BookmarksFree(app);
+bool BookmarksFromStored(BookmarkList& list, std::span<const std::uint8_t> bytes) {
+    list.clear();
     // Only what stands before the first 0 entry is a bookmark; a value without one ends at
     // its last whole entry.
     const std::size_t entries = std::min(bytes.size() / 2, kMaxBookmarks);
     std::size_t count = 0;
     while (count < entries && ReadLe16(bytes, 2 * count) != 0) ++count;
-    auto* list = static_cast<std::uint16_t*>(Allocate((count + 1) * sizeof(std::uint16_t)));
-    if (!list) return false;
-    for (std::size_t i = 0; i < count; ++i) list[i] = ReadLe16(bytes, 2 * i);
-    list[count] = 0;
-    app.bookmarks.reset(list);
-    app.bookmarkCount = static_cast<std::uint16_t>(count);
+    try {
+        BookmarkList loaded;
+        loaded.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) loaded.push_back(ReadLe16(bytes, 2 * i));
+        list = std::move(loaded);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }
 
-std::vector<std::uint8_t> BookmarksToStored(const AppState& app) {
-    const std::span<const std::uint16_t> entries = Entries(app);
-    std::vector<std::uint8_t> bytes((entries.size() + 1) * 2, 0);
-    for (std::size_t i = 0; i < entries.size(); ++i) WriteLe16(&bytes[2 * i], entries[i]);
+std::vector<std::uint8_t> BookmarksToStored(std::span<const std::uint16_t> list) {
+    std::vector<std::uint8_t> bytes((list.size() + 1) * 2, 0);
+    for (std::size_t i = 0; i < list.size(); ++i) WriteLe16(&bytes[2 * i], list[i]);
     return bytes;
 }
 
-void BookmarksFree(AppState& app) {
-    app.bookmarks.reset();
-    app.bookmarkCount = 0;
+bool IsBookmarked(std::span<const std::uint16_t> list, std::uint16_t lesson) {
+    return std::find(list.begin(), list.end(), lesson) != list.end();
 }
 
-bool IsBookmarked(const AppState& app) {
-    const std::span<const std::uint16_t> entries = Entries(app);
-    return std::find(entries.begin(), entries.end(), app.lesson) != entries.end();
+void BookmarkAdd(BookmarkList& list, std::uint16_t lesson) {
+    // A 0 entry would end the list early in the stored value.
+    if (lesson == 0 || IsBookmarked(list, lesson) || list.size() >= kMaxBookmarks) return;
+    try {
+        list.push_back(lesson);
+    } catch (const std::bad_alloc&) {
+        // The list stays as it was.
+    }
 }
 
-void BookmarkAdd(AppState& app) {
-    // A 0 inside the list would end it early, here and in the stored value.
-    if (app.lesson == 0 || IsBookmarked(app) || app.bookmarkCount >= kMaxBookmarks) return;
-    const std::size_t count = app.bookmarkCount;
-    auto* list = static_cast<std::uint16_t*>(Allocate((count + 2) * sizeof(std::uint16_t)));
-    if (!list) return;
-    const std::span<const std::uint16_t> entries = Entries(app);
-    std::copy(entries.begin(), entries.end(), list);
-    list[count] = app.lesson;
-    list[count + 1] = 0;
-    app.bookmarks.reset(list);
-    app.bookmarkCount = static_cast<std::uint16_t>(count + 1);
-}
+void BookmarkRemove(BookmarkList& list, std::uint16_t lesson) { std::erase(list, lesson); }
 
-void BookmarkRemove(AppState& app) {
-    if (!app.bookmarks) return;
-    std::uint16_t* list = app.bookmarks.get();
-    std::uint16_t* end = std::remove(list, list + app.bookmarkCount, app.lesson);
-    *end = 0;
-    app.bookmarkCount = static_cast<std::uint16_t>(end - list);
-}
-
-void BookmarkToggle(AppState& app, bool bookmarked) {
-    if (!bookmarked) {
-        BookmarkAdd(app);
+void BookmarkToggle(const BookmarkCommand& command) {
+    if (!IsBookmarked(command.list, command.lesson)) {
+        BookmarkAdd(command.list, command.lesson);
         return;
     }
-    if (app.bookmarkNoAsk & kBookmarkNoAskBit) {
-        BookmarkRemove(app);
+    if (command.noAsk & kBookmarkNoAskBit) {
+        BookmarkRemove(command.list, command.lesson);
         return;
     }
-    switch (ShowMessageBox(app.mainWindow, kBookmarkQuestion, kBookmarkCaption, MessageButtons::YesNoCancel)) {
+    switch (ShowMessageBox(command.owner, kBookmarkQuestion, kBookmarkCaption, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        BookmarkRemove(app);
+        BookmarkRemove(command.list, command.lesson);
         break;
     case MessageAnswer::Cancel:
-        app.bookmarkNoAsk |= kBookmarkNoAskBit;
-        BookmarkRemove(app);
+        command.noAsk |= kBookmarkNoAskBit;
+        BookmarkRemove(command.list, command.lesson);
         break;
     default:
         break;
     }
-}
-
-ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index) {
-    return BookmarksPrependToIndex(Entries(app), std::move(index));
 }
 
 ByteBuffer BookmarksPrependToIndex(std::span<const std::uint16_t> bookmarks, ByteBuffer index) {

@@ -1,9 +1,9 @@
 #pragma once
-// The bookmark list held in AppState: loading it from and saving it to "Bookmarks", the
-// Bookmark command's add and remove, and the section it becomes at the top of the index.
+// The bookmark list: converting it from and to its stored value "Bookmarks", the Bookmark
+// command's add and remove, and the section it becomes at the top of the index.
 //
-// The list always holds bookmarkCount lesson numbers, none of them 0, followed by a 0 entry,
-// whatever the stored value looked like.
+// The list holds lesson numbers in the order they were added, none of them 0, whatever the
+// stored value looked like; the stored value ends with a 0 entry.
 
 #include <array>
 #include <cstdint>
@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/handles.h"
 #include "platform/memory.h"
 
 namespace lumenta {
 
-struct AppState;
+using BookmarkList = BlockVector<std::uint16_t>;
 
 inline constexpr std::string_view kBookmarkQuestion = "Remove Bookmark?\n\nCancel - Don't ask again";
 inline constexpr std::string_view kBookmarkCaption = "Bookmark";
@@ -28,28 +29,33 @@ inline constexpr std::uint16_t kIndexLinkKey = 0x4000;         // plus the lesso
 // The heading's title in the letter code, display order: "סימן".
 inline constexpr std::array<std::uint8_t, 4> kBookmarksTitle = {112, 111, 106, 114};
 
-// Replaces the list with the one in `stored`, read up to its first 0 entry or its end, whichever
-// comes first; an odd last byte is ignored. False, with no list, when there is no memory for it.
-bool BookmarksFromStored(AppState& app, std::span<const std::uint8_t> stored);
-// The list with its 0 entry, two bytes per lesson, little-endian; two 0 bytes without a list.
-std::vector<std::uint8_t> BookmarksToStored(const AppState& app);
-void BookmarksFree(AppState& app);
+// Replaces `list` with the one in `stored`, read up to its first 0 entry or its end, whichever
+// comes first; an odd last byte is ignored. False, with an empty list, when there is no memory.
+bool BookmarksFromStored(BookmarkList& list, std::span<const std::uint8_t> stored);
+// The list with its 0 entry, two bytes per lesson, little-endian; two 0 bytes for an empty list.
+std::vector<std::uint8_t> BookmarksToStored(std::span<const std::uint16_t> list);
 
-// Whether app.lesson is in the list.
-bool IsBookmarked(const AppState& app);
-// Appends app.lesson unless it is there already. Out of memory: no change, nothing shown.
-void BookmarkAdd(AppState& app);
-// Drops app.lesson from the list; the others keep their order.
-void BookmarkRemove(AppState& app);
-// Adds the current lesson, or removes it after asking (Yes removes, No keeps, Cancel removes
-// and stops the question for the rest of the run).
-void BookmarkToggle(AppState& app, bool bookmarked);
+bool IsBookmarked(std::span<const std::uint16_t> list, std::uint16_t lesson);
+// Appends `lesson` unless it is there already. Out of memory: no change, nothing shown.
+void BookmarkAdd(BookmarkList& list, std::uint16_t lesson);
+// Drops `lesson` from the list; the others keep their order.
+void BookmarkRemove(BookmarkList& list, std::uint16_t lesson);
+
+// What the Bookmark command works on: the list, the lesson shown, and whether to ask.
+struct BookmarkCommand {
+    BookmarkList& list;
+    std::uint16_t lesson;
+    std::uint16_t& noAsk;  // kBookmarkNoAskBit: remove without asking
+    WindowHandle owner;    // of the question
+};
+// Adds the lesson, or removes it after asking (Yes removes, No keeps, Cancel removes and stops
+// the question for the rest of the run).
+void BookmarkToggle(const BookmarkCommand& command);
 
 // The index record stream with the bookmarks section in front of it; takes the index and
 // returns the stream for the index view (the index itself when there is nothing to put in
 // front, or when memory or the stream's 16-bit length runs out). `index` may be empty.
-ByteBuffer BookmarksPrependToIndex(const AppState& app, ByteBuffer index);
-// The same for a list of lesson numbers in the order they were added.
+// `bookmarks` are lesson numbers in the order they were added.
 ByteBuffer BookmarksPrependToIndex(std::span<const std::uint16_t> bookmarks, ByteBuffer index);
 
 }  // namespace lumenta

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
+#include <vector>
 
 namespace lumenta {
 
@@ -16,6 +18,28 @@ void Release(void* block) noexcept;
 struct ReleaseBlock {
     void operator()(void* block) const noexcept { Release(block); }
 };
+
+// A standard allocator over Allocate: a container fails (std::bad_alloc) exactly where a test
+// makes an allocation fail.
+template <typename T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() noexcept = default;
+    template <typename U>
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
+    T* allocate(std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        void* block = Allocate(count * sizeof(T));
+        if (!block) throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t) noexcept { Release(block); }
+    template <typename U>
+    bool operator==(const BlockAllocator<U>&) const noexcept { return true; }
+};
+
+template <typename T>
+using BlockVector = std::vector<T, BlockAllocator<T>>;
 
 // Owner of a block from Allocate, with its size in bytes. Empty when the allocation failed.
 class ByteBuffer {

@@ -40,8 +40,7 @@ struct AppState {
     CommandBarHandle menuBar = nullptr;
     WindowHandle mainWindow = nullptr;
     std::array<BitmapHandle, 3> markerBitmaps{};  // bitmaps 201..203, owned
-    std::uint16_t bookmarkCount = 0;
-    std::unique_ptr<std::uint16_t[], ReleaseBlock> bookmarks;  // zero-terminated, owned
+    BlockVector<std::uint16_t> bookmarks;  // lesson numbers in the order added, none of them 0
     std::uint16_t bookmarkNoAsk = 0;
     bool todaySwitch = false;  // the command line was "/today"
     bool settingsLoaded = false;  // until then there is nothing of this run's to save

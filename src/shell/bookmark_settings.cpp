@@ -9,12 +9,12 @@
 namespace lumenta {
 
 void BookmarksLoad(AppState& app) {
-    BookmarksFree(app);
+    app.bookmarks.clear();
     ByteBuffer stored = ReadSettingBlock(kSettingBookmarks, {}, nullptr);
     if (!stored) return;
-    if (!BookmarksFromStored(app, stored.bytes())) EndRunOutOfMemory();
+    if (!BookmarksFromStored(app.bookmarks, stored.bytes())) EndRunOutOfMemory();
 }
 
-bool BookmarksSave(const AppState& app) { return WriteSettingBlock(kSettingBookmarks, BookmarksToStored(app)); }
+bool BookmarksSave(const AppState& app) { return WriteSettingBlock(kSettingBookmarks, BookmarksToStored(app.bookmarks)); }
 
 }  // namespace lumenta

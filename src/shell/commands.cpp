@@ -46,7 +46,7 @@ ChooseSectionRequest IndexRequest(const AppState& app) {
     request.view.text = {app.fontSpec.letterBase, (app.flags & kFlagReverse) != 0};
     request.view.markers = app.markerBitmaps;
     request.view.allocate = AllocOrAbort;
-    if (app.bookmarks) request.bookmarks = {app.bookmarks.get(), app.bookmarkCount};
+    request.bookmarks = app.bookmarks;
     request.taskBar = Switches().taskBar;
     request.prepareDialog = InitFullScreenDialog;
     return request;
@@ -88,7 +88,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         DestroyAppWindow(window);
         return kCommandHandled;
     case kCommandBookmark:
-        BookmarkToggle(app, IsBookmarked());
+        BookmarkToggle({app.bookmarks, app.lesson, app.bookmarkNoAsk, app.mainWindow});
         UpdateBookmarkCheck(window, 1);
         return kCommandHandled;
     case kCommandCopy:
@@ -186,7 +186,7 @@ void UpdateBookmarkCheck(WindowHandle window, int mode) {
     SetMenuCheck(MainMenu(window), mode, kCommandBookmark, IsBookmarked() ? 1 : 0);
 }
 
-bool IsBookmarked() { return IsBookmarked(App()); }
+bool IsBookmarked() { return IsBookmarked(App().bookmarks, App().lesson); }
 
 MenuHandle MainMenu(WindowHandle) { return CommandBarMenu(App().menuBar); }
 

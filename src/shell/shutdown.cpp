@@ -44,7 +44,7 @@ void ShutDown() {
             // Loading did not finish: what App() holds is not the user's, so nothing is saved.
             ReleaseView(app);
         }
-        BookmarksFree(app);
+        app.bookmarks = BookmarkList();
     }
     PostQuit(0);
 }

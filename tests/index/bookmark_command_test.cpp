@@ -33,7 +33,7 @@ protected:
 TEST_F(BookmarkCommand, TogglesTheCheckMarkAndExitSavesTheList) {
     AppState& app = App();
     app.lesson = 30;
-    BookmarkAdd(app);
+    BookmarkAdd(app.bookmarks, app.lesson);
     app.flags |= kFlagLessonChosen;
     Open();
     ASSERT_NE(app.view, nullptr);
@@ -60,7 +60,7 @@ TEST_F(BookmarkCommand, TogglesTheCheckMarkAndExitSavesTheList) {
     EXPECT_EQ(asked.size(), 2u);
 
     EXPECT_EQ(Command(kCommandExit), 0);
-    EXPECT_EQ(app.bookmarks, nullptr) << "freed with the run";
+    EXPECT_EQ(app.bookmarks.capacity(), 0u) << "freed with the run";
     const std::string saved = ReadFile(home.product());
     EXPECT_NE(saved.find("\"Bookmarks\"=hex:1f,00,00,00\n"), std::string::npos) << saved;
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "index/bookmarks.h"
-#include "record/app_state.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {
@@ -42,17 +41,14 @@ Bytes BytesOf(const ByteBuffer& buffer) { return Bytes(buffer.bytes().begin(), b
 class Section : public ::testing::Test {
 protected:
     void Mark(std::initializer_list<std::uint16_t> lessons) {
-        for (std::uint16_t lesson : lessons) {
-            app.lesson = lesson;
-            BookmarkAdd(app);
-        }
+        for (std::uint16_t lesson : lessons) BookmarkAdd(list, lesson);
     }
-    AppState app;
+    BookmarkList list;
 };
 
 TEST_F(Section, HeadingThenTheFoundBookmarksInTheOrderAddedThenTheIndex) {
     Mark({260, 9, 5});
-    ByteBuffer result = BookmarksPrependToIndex(app, Stream(Join({kIndexRecords, kEnd})));
+    ByteBuffer result = BookmarksPrependToIndex(list, Stream(Join({kIndexRecords, kEnd})));
     const Bytes expected = Join({kHeading, Record(0x4104, 0x81, 2, {105, 106}), Record(0x4005, 0x81, 2, {101, 102, 103}),
                                  kIndexRecords, kEnd});
     EXPECT_EQ(BytesOf(result), expected);
@@ -60,7 +56,7 @@ TEST_F(Section, HeadingThenTheFoundBookmarksInTheOrderAddedThenTheIndex) {
 
 TEST_F(Section, WithoutAnIndexTheSectionStandsAlone) {
     Mark({5});
-    ByteBuffer result = BookmarksPrependToIndex(app, ByteBuffer{});
+    ByteBuffer result = BookmarksPrependToIndex(list, ByteBuffer{});
     EXPECT_EQ(BytesOf(result), Join({kHeading, kEnd}));
 }
 
@@ -69,7 +65,7 @@ TEST_F(Section, DamagedIndexIsReadOnlyToItsLastWholeRecord) {
     // No end record, and the last record's text runs into the end of the buffer.
     const Bytes whole = Record(0x4005, 0x01, 2, {101});
     const Bytes cut{0x07, 0x40, 0x01, 0x02, 104};
-    ByteBuffer result = BookmarksPrependToIndex(app, Stream(Join({whole, cut})));
+    ByteBuffer result = BookmarksPrependToIndex(list, Stream(Join({whole, cut})));
     EXPECT_EQ(BytesOf(result), Join({kHeading, Record(0x4005, 0x81, 2, {101}), whole, kEnd}));
 }
 
@@ -88,10 +84,7 @@ TEST_P(Unchanged, IndexComesBackAsItWas) {
     const UnchangedCase& c = GetParam();
     for (std::uint16_t lesson : c.marks) Mark({lesson});
     if (c.emptied) {
-        for (std::uint16_t lesson : c.marks) {
-            app.lesson = lesson;
-            BookmarkRemove(app);
-        }
+        for (std::uint16_t lesson : c.marks) BookmarkRemove(list, lesson);
     }
     Bytes records = kIndexRecords;
     if (c.nearlyFullIndex) {
@@ -105,7 +98,7 @@ TEST_P(Unchanged, IndexComesBackAsItWas) {
     ByteBuffer result;
     {
         AllocationFailure failure(c.failingAlloc);
-        result = BookmarksPrependToIndex(app, std::move(stream));
+        result = BookmarksPrependToIndex(list, std::move(stream));
     }
     EXPECT_EQ(result.data(), data);
     EXPECT_EQ(BytesOf(result), index);
@@ -125,7 +118,7 @@ TEST_F(Section, TheStoredIndexGivesEachBookmarkItsLinksTitle) {
     ASSERT_TRUE(stored);
     const Bytes index = BytesOf(stored);
     Mark({260, 5});
-    const Bytes result = BytesOf(BookmarksPrependToIndex(app, std::move(stored)));
+    const Bytes result = BytesOf(BookmarksPrependToIndex(list, std::move(stored)));
     ASSERT_GT(result.size(), index.size());
     EXPECT_TRUE(std::equal(kHeading.begin(), kHeading.end(), result.begin()));
 

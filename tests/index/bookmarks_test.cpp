@@ -20,19 +20,15 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Lessons = std::vector<std::uint16_t>;
 
-// The list as the rest of the program sees it, checking that its 0 entry is in place.
-Lessons ListOf(const AppState& app) {
-    if (!app.bookmarks) return {};
-    EXPECT_EQ(app.bookmarks[app.bookmarkCount], 0) << "the 0 entry follows the last bookmark";
-    return Lessons(app.bookmarks.get(), app.bookmarks.get() + app.bookmarkCount);
-}
+Lessons ListOf(const AppState& app) { return Lessons(app.bookmarks.begin(), app.bookmarks.end()); }
 
 void SetList(AppState& app, const Lessons& lessons) {
-    for (std::uint16_t lesson : lessons) {
-        app.lesson = lesson;
-        BookmarkAdd(app);
-    }
+    for (std::uint16_t lesson : lessons) BookmarkAdd(app.bookmarks, lesson);
 }
+
+bool IsBookmarked(const AppState& app) { return IsBookmarked(app.bookmarks, app.lesson); }
+
+void Toggle(AppState& app) { BookmarkToggle({app.bookmarks, app.lesson, app.bookmarkNoAsk, app.mainWindow}); }
 
 std::optional<Bytes> Stored() {
     std::optional<ByteBuffer> value = ReadSettingBytes(kSettingBookmarks);
@@ -91,11 +87,10 @@ TEST_F(Bookmarks, ValueLongerThanTheCountCanHoldLoadsWhatFits) {
     ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, stored));
     AppState& app = App();
     BookmarksLoad(app);
-    EXPECT_EQ(app.bookmarkCount, 0xFFFE);
-    EXPECT_EQ(app.bookmarks[0xFFFE], 0);
-    app.lesson = 3;
-    BookmarkAdd(app);
-    EXPECT_EQ(app.bookmarkCount, 0xFFFE) << "the count may not wrap";
+    EXPECT_EQ(app.bookmarks.size(), 0xFFFEu);
+    BookmarkAdd(app.bookmarks, 3);
+    EXPECT_EQ(app.bookmarks.size(), 0xFFFEu) << "the list and its 0 entry stay within a 16-bit count";
+    EXPECT_EQ(BookmarksToStored(app.bookmarks).size(), 2u * 0xFFFF);
 }
 
 struct ToggleCase {
@@ -124,7 +119,7 @@ TEST_P(Toggles, AddOrAskBeforeRemoving) {
         asked.push_back(request);
         return c.answer;
     });
-    BookmarkToggle(app, IsBookmarked(app));
+    Toggle(app);
     SetMessageBoxPresenter(std::move(saved));
 
     EXPECT_EQ(ListOf(app), c.after);
@@ -156,11 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bookmarks, AddingALessonAlreadyThereChangesNothing) {
     AppState& app = App();
     SetList(app, {5, 9});
-    const std::uint16_t* list = app.bookmarks.get();
-    app.lesson = 5;
-    BookmarkAdd(app);
+    const std::uint16_t* list = app.bookmarks.data();
+    BookmarkAdd(app.bookmarks, 5);
     EXPECT_EQ(ListOf(app), (Lessons{5, 9}));
-    EXPECT_EQ(app.bookmarks.get(), list);
+    EXPECT_EQ(app.bookmarks.data(), list);
 }
 
 TEST_F(Bookmarks, AddingWithoutMemoryChangesNothingAndShowsNothing) {
@@ -169,7 +163,7 @@ TEST_F(Bookmarks, AddingWithoutMemoryChangesNothingAndShowsNothing) {
     app.lesson = 11;
     {
         AllocationFailure failure(1);
-        BookmarkToggle(app, IsBookmarked(app));
+        Toggle(app);
     }
     EXPECT_EQ(ListOf(app), (Lessons{5, 9}));
     EXPECT_FALSE(IsBookmarked(app));
@@ -180,7 +174,7 @@ TEST_F(Bookmarks, AddingWithoutMemoryChangesNothingAndShowsNothing) {
 TEST_F(Bookmarks, EmptiedListIsSavedAsItsZeroEntry) {
     AppState& app = App();
     SetList(app, {7});
-    BookmarkRemove(app);
+    BookmarkRemove(app.bookmarks, 7);
     BookmarksSave(app);
     EXPECT_EQ(Stored(), (Bytes{0, 0}));
 }
@@ -195,9 +189,9 @@ TEST_F(Bookmarks, TheRunLoadsThemAtStartAndSavesThemAtTheEnd) {
     app.lesson = 5;
     EXPECT_TRUE(IsBookmarked(app));
     app.lesson = 12;
-    BookmarkToggle(app, IsBookmarked(app));
+    Toggle(app);
     ShutDown();
-    EXPECT_EQ(app.bookmarks, nullptr);
+    EXPECT_EQ(app.bookmarks.capacity(), 0u);
     EXPECT_EQ(Stored(), (Bytes{5, 0, 4, 1, 12, 0, 0, 0}));
 }
 
@@ -211,7 +205,7 @@ TEST_F(Bookmarks, ListThatCannotBeMadeAtStartEndsTheRunAndKeepsTheStoredOne) {
     }
     EXPECT_TRUE(ShutDownHasRun());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
-    EXPECT_EQ(App().bookmarks, nullptr);
+    EXPECT_TRUE(App().bookmarks.empty());
     EXPECT_EQ(Stored(), stored);
 }
 

@@ -192,7 +192,7 @@ TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
 
 TEST_F(IndexDialog, AMissingIndexShowsTheBookmarksHeadingAloneAndOkKeepsTheLesson) {
     OpenOn(70);
-    BookmarkAdd(App());
+    BookmarkAdd(App().bookmarks, App().lesson);
     const ResourceOverride noEdition(ProgramOwnResources());
     RunIndex([&](QDialog& dialog, QWidget&, const IndexView& view) {
         ASSERT_EQ(view.lineCount, 1);
@@ -200,7 +200,7 @@ TEST_F(IndexDialog, AMissingIndexShowsTheBookmarksHeadingAloneAndOkKeepsTheLesso
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     EXPECT_EQ(App().lesson, 70);
-    BookmarksFree(App());
+    App().bookmarks.clear();
     RunIndex([&](QDialog& dialog, QWidget&, const IndexView& view) {
         EXPECT_EQ(view.lineCount, 0);
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -229,7 +229,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     LoadSettings();
     SelectLesson(0, false);
     ASSERT_EQ(App().lesson, today);
-    ASSERT_EQ(App().bookmarkCount, 2);
+    ASSERT_EQ(App().bookmarks.size(), 2u);
     Open();
     RunIndex([&](QDialog& dialog, QWidget&, const IndexView& view) {
         const auto keys = ShownKeys(view);

@@ -114,7 +114,7 @@ TEST_F(Commands, ReverseDrawsTheTextTheOtherWay) {
 
 TEST_F(Commands, BookmarkMarkFollowsTheBookmarksOnEveryLessonChange) {
     App().lesson = 31;
-    BookmarkAdd(App());
+    BookmarkAdd(App().bookmarks, App().lesson);
     OpenOn(30);
     EXPECT_EQ(Checked(kCommandBookmark), 0);
     Command(kCommandNextArticle);

@@ -56,7 +56,7 @@ protected:
         view->topLine = 12;
         App().view = std::move(view);
         App().lesson = 3;
-        BookmarkAdd(App());
+        BookmarkAdd(App().bookmarks, App().lesson);
         App().lesson = 44;
     }
 
@@ -71,7 +71,7 @@ TEST_F(ShutDownTest, RunsTheEndOfRunInOrderAndSavesOnce) {
     ShutDown();
     EXPECT_EQ(events, (std::vector<std::string>{"free bitmap 201", "free bitmap 202", "free bitmap 203", "quit 0"}));
     EXPECT_EQ(App().view, nullptr);
-    EXPECT_EQ(App().bookmarks, nullptr);
+    EXPECT_EQ(App().bookmarks.capacity(), 0u);
     std::string text = ReadFile(home.product());
     EXPECT_NE(text.find("\"LastPosition\"=dword:0000000c\n"), std::string::npos);
     EXPECT_NE(text.find("\"Lesson\"=dword:0000002c\n"), std::string::npos);

@@ -149,7 +149,9 @@ bool ExpectSameAsReference(const Bytes& in, std::uint16_t u, const std::string& 
     const std::optional<Bytes> expected = ReferenceDecompress(in, u);
     const ByteBuffer out = Decompress(in, u, nullptr);
     EXPECT_EQ(static_cast<bool>(out), expected.has_value()) << what;
-    if (expected && out) EXPECT_EQ(Bytes(out.data(), out.data() + u), *expected) << what;
+    if (expected && out) {
+        EXPECT_EQ(Bytes(out.data(), out.data() + u), *expected) << what;
+    }
     return expected.has_value();
 }
 
