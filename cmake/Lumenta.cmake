@@ -10,7 +10,7 @@ endfunction()
 
 # The folders of src/ from the ground up: each folder's library links only folders before it in
 # this list, and a test holds every include to the same order.
-set(LUMENTA_LAYERS resources platform store text view record calendar index search dialogs shell app)
+set(LUMENTA_LAYERS resources platform store text view calendar index search dialogs record shell app)
 set(LUMENTA_AREAS ${LUMENTA_LAYERS})
 list(REMOVE_ITEM LUMENTA_AREAS app)
 

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +21,6 @@
 #include <vector>
 
 #include "platform/message_box.h"
-#include "record/app_state.h"
 #include "search/matcher.h"
 #include "search/search_again.h"
 #include "store/lesson_store.h"
@@ -34,8 +35,11 @@ namespace {
 // the edition.
 const std::string kAbsent = "xmjfe";
 
-// Nothing is found, so nothing around the view is ever redrawn.
+// Lesson 1 without a view: nothing is found, so nothing around the view is ever redrawn.
 struct NoReader final : SearchReader {
+    TextView* View() override { return nullptr; }
+    std::uint16_t Lesson() const override { return 1; }
+    bool ShowLesson(std::uint16_t, ParagraphStream) override { return false; }
     void RedrawView() override {}
     void UpdateBookmarkCheck(WindowHandle) override {}
 };
@@ -158,14 +162,12 @@ void BM_SearchAgainNotFound(benchmark::State& state) {
         state.SkipWithError("the pattern occurs in the edition");
         return;
     }
-    App() = AppState{};
-    App().lesson = 1;
-    std::copy(kAbsent.begin(), kAbsent.end(), App().searchString.begin());
+    std::array<char, 34> pattern{};
+    std::copy(kAbsent.begin(), kAbsent.end(), pattern.begin());
     const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
     NoReader reader;
-    for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(reader, nullptr));
+    for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(reader, pattern, nullptr));
     SetMessageBoxPresenter(kept);
-    App() = AppState{};
 }
 BENCHMARK(BM_SearchAgainNotFound)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -18,31 +18,25 @@ std::uint16_t LessonForDate(CalendarDate date) {
 
 }  // namespace
 
-void SelectLesson(AppState& app, std::uint16_t lesson, bool forceToday) {
+LessonChoice SelectLesson(LessonChoice current, std::uint16_t lesson, bool forceToday) {
     if (lesson != 0) {
-        app.flags |= kFlagLessonChosen;
-        if (app.lesson != lesson) {
-            app.lesson = lesson;
-            app.lastPosition = 0;
-        }
-        return;
+        if (current.lesson != lesson) current = {lesson, 0, true};
+        current.chosen = true;
+        return current;
     }
     // A stored choice of a lesson that does not exist (a damaged or hand-edited settings file)
     // is no choice: the date's lesson opens instead of an empty page.
-    const bool chosenExists = app.lesson >= 1 && app.lesson <= kLessonCount;
-    if ((app.flags & kFlagLessonChosen) && chosenExists && !forceToday) return;
+    const bool chosenExists = current.lesson >= 1 && current.lesson <= kLessonCount;
+    if (current.chosen && chosenExists && !forceToday) return current;
 
     const std::uint16_t today = LessonForDate(LocalToday());
-    if (today != app.lesson) {
-        app.lastPosition = 0;
-        app.lesson = today;
+    if (today != current.lesson) {
+        current.lastPosition = 0;
+        current.lesson = today;
     }
-    if (today == 0 || today > kLessonCount) app.lesson = 1;
-    app.flags &= ~kFlagLessonChosen;
-}
-
-void SelectLesson(std::uint16_t lesson, bool forceToday) {
-    SelectLesson(App(), lesson, forceToday);
+    if (today == 0 || today > kLessonCount) current.lesson = 1;
+    current.chosen = false;
+    return current;
 }
 
 }  // namespace lumenta

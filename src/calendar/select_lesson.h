@@ -1,18 +1,21 @@
 #pragma once
-// The one operation that changes the current lesson.
+// The one rule that changes the current lesson.
 
 #include <cstdint>
 
-#include "record/app_state.h"
-
 namespace lumenta {
+
+// Which lesson the reader shows, where in it, and whether the user chose it.
+struct LessonChoice {
+    std::uint16_t lesson = 0;        // 1..267; anything else (an old or damaged record) is none
+    std::uint16_t lastPosition = 0;  // the top line within that lesson
+    bool chosen = false;             // the user's choice rather than the date's
+    bool operator==(const LessonChoice&) const = default;
+};
 
 // Makes `lesson` current and marks it as the user's choice; with 0 takes the lesson of the
 // local date instead, unless the user's earlier choice stands and `forceToday` is false.
-// LastPosition is reset whenever the lesson changes.
-void SelectLesson(AppState& app, std::uint16_t lesson, bool forceToday);
-
-// The same on the application record of this run.
-void SelectLesson(std::uint16_t lesson, bool forceToday);
+// The position goes back to the top whenever the lesson changes.
+LessonChoice SelectLesson(LessonChoice current, std::uint16_t lesson, bool forceToday);
 
 }  // namespace lumenta

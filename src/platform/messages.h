@@ -121,6 +121,9 @@ inline ScrollRequest ScrollRequestOf(WParam first) {
     return {LowWord(first), static_cast<std::int16_t>(HighWord(first))};
 }
 
+struct WindowCreation;
+inline const WindowCreation* WindowCreationOf(LParam second) { return reinterpret_cast<const WindowCreation*>(second); }
+
 inline const PositionChange* PositionChangeOf(LParam second) { return reinterpret_cast<const PositionChange*>(second); }
 
 // What assistive tools are told about the area a procedure draws: its name, and the text it

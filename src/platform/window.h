@@ -32,7 +32,7 @@ struct WindowCreation {
     std::uint32_t style = kStyleVisible;
     int x = kUseDefault, y = kUseDefault, width = kUseDefault, height = kUseDefault;
     WindowHandle parent = nullptr;  // the owner; none for a top-level window
-    void* parameter = nullptr;
+    const void* parameter = nullptr;  // handed to the procedure with the creation
 };
 
 enum class ShowMode { Hide, Normal, Maximized, Minimized };

@@ -4,9 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "calendar/select_lesson.h"
 #include "platform/message_box.h"
-#include "record/app_state.h"
 #include "search/matcher.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
@@ -34,24 +32,6 @@ std::uint16_t PastTheHit(std::span<const std::uint8_t> text, std::uint16_t match
         return static_cast<std::uint16_t>(std::min<std::size_t>(record.next(), kStartBeyondText));
     }
     return start;
-}
-
-// Makes lesson `number` current and gives its text to the view, as a change of lesson does.
-// When the view cannot take it, the lesson stays as it was.
-bool ShowLesson(std::uint16_t number, ParagraphStream text) {
-    AppState& app = App();
-    const std::uint16_t keptLesson = app.lesson;
-    const std::uint32_t keptFlags = app.flags;
-    const std::uint16_t keptPosition = app.lastPosition;
-    SelectLesson(app, number, true);
-    if (LayoutText(app.view.get(), std::move(text), true) != LayoutStatus::Done) {
-        app.lesson = keptLesson;
-        app.flags = keptFlags;
-        app.lastPosition = keptPosition;
-        return false;
-    }
-    app.view->topLine = 0;
-    return true;
 }
 
 int ShowHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length) {
@@ -96,20 +76,21 @@ std::uint16_t SearchStartOffset(const TextView& view) {
     return static_cast<std::uint16_t>(topEnd - 1);
 }
 
-int SearchAgain(SearchReader& reader, WindowHandle owner) { return SearchAgain(reader, owner, StoredLesson); }
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner) {
+    return SearchAgain(reader, pattern, owner, StoredLesson);
+}
 
-int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons) {
-    AppState& app = App();
-    if (app.searchString[0] == 0) return 0;
-    const SearchPattern pattern = MakeSearchPattern(app.searchString);
+int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle owner, LessonSource lessons) {
+    if (stored.empty() || stored[0] == 0) return 0;
+    const SearchPattern pattern = MakeSearchPattern(stored);
     if (!pattern.empty()) {
         std::uint16_t length = 0;
-        TextView* view = app.view.get();
+        TextView* view = reader.View();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), SearchStartOffset(*view), pattern, &length);
             if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
         }
-        const int current = app.lesson;
+        const int current = reader.Lesson();
         for (int step = 1; step <= kLessonCount; ++step) {
             // Counted steps: a current lesson outside 1..267 still ends the round.
             const int number = (current - 1 + step) % kLessonCount + 1;
@@ -117,10 +98,10 @@ int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons) 
             ParagraphStream text = lessons(number);
             if (!text) continue;
             const std::uint16_t hit = SearchText(text.bytes(), 0, pattern, &length);
-            if (hit != 0 && ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
-                return ShowHit(reader, owner, *app.view, hit, length);
+            if (hit != 0 && reader.ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
+                return ShowHit(reader, owner, *reader.View(), hit, length);
         }
-        view = app.view.get();
+        view = reader.View();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), 0, pattern, &length);
             if (hit != 0) return ShowHit(reader, owner, *view, hit, length);

@@ -4,10 +4,11 @@
 // lesson. A hit is shown at once, in the lesson that holds it.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/handles.h"
-#include "record/app_identity.h"
+#include "resources/app_identity.h"
 #include "store/paragraph_stream.h"
 
 namespace lumenta {
@@ -25,20 +26,28 @@ std::uint16_t SearchStartOffset(const TextView& view);
 // Gives lesson `number` as a new stream, or none when it cannot be loaded.
 using LessonSource = ParagraphStream (*)(int number);
 
-// What showing a hit asks of the reader around the view; the shell implements it.
+// The reader a search shows its hit in; the shell implements it.
 class SearchReader {
 public:
     virtual ~SearchReader() = default;
+    // The reading view; none before the reader has made it.
+    virtual TextView* View() = 0;
+    // The lesson the view shows.
+    virtual std::uint16_t Lesson() const = 0;
+    // Makes `lesson` current with `text` laid out from its top; false, with nothing changed,
+    // when the view cannot take it.
+    virtual bool ShowLesson(std::uint16_t lesson, ParagraphStream text) = 0;
     // Draws the page anew, with whatever goes with it (the scroll bar).
     virtual void RedrawView() = 0;
     // Sets the Bookmark mark of the lesson now shown, in the menu of `owner`.
     virtual void UpdateBookmarkCheck(WindowHandle owner) = 0;
 };
 
-// Searches for App().searchString and shows the hit: 1 found and shown, 0 otherwise. Without a
-// hit the "Not Found!" box, owned by `owner`, is the only change. An empty pattern does nothing.
-int SearchAgain(SearchReader& reader, WindowHandle owner);
+// Searches for `pattern` (the stored search text: letter codes up to a 0) and shows the hit: 1
+// found and shown, 0 otherwise. Without a hit the "Not Found!" box, owned by `owner`, is the
+// only change. An empty pattern does nothing.
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner);
 // The same over the lessons that `lessons` gives.
-int SearchAgain(SearchReader& reader, WindowHandle owner, LessonSource lessons);
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner, LessonSource lessons);
 
 }  // namespace lumenta

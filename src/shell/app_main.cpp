@@ -1,6 +1,5 @@
 #include "shell/app_main.h"
 
-#include "calendar/select_lesson.h"
 #include "platform/desktop.h"
 #include "platform/running_copy.h"
 #include "record/app_state.h"
@@ -8,6 +7,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
+#include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
@@ -44,13 +44,15 @@ WindowHandle StartInstance(ShowMode show) {
     // An allocation failure while loading has already ended the run.
     if (app.ended) return nullptr;
     app.settingsLoaded = true;
-    SelectLesson(0, app.todaySwitch);
+    ChooseLesson(app, 0, app.todaySwitch);
     if (!RegisterMainClass(kMainClassName)) return nullptr;
 
     WindowCreation creation;
     creation.className = kMainClassName;
     creation.title = kMainTitle;
     creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+    const ReadingStart start = ReadingStartOf(app);
+    creation.parameter = &start;
     WindowHandle window = CreateAppWindow(creation);
     if (!window) return nullptr;
 

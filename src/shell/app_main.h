@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/window.h"
-#include "record/app_identity.h"
+#include "resources/app_identity.h"
 
 namespace lumenta {
 

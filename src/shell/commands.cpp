@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "calendar/select_lesson.h"
+#include "shell/lesson_choice.h"
 #include "dialogs/about_box.h"
 #include "dialogs/font_chooser.h"
 #include "dialogs/update_check.h"
@@ -28,13 +28,13 @@ namespace lumenta {
 namespace {
 
 // A search hit redraws the page and the Bookmark mark of the lesson it shows.
-class ShellSearchReader final : public SearchReader {
+class MainWindowSearchReader final : public RecordSearchReader {
 public:
     void RedrawView() override { lumenta::RedrawView(nullptr); }
     void UpdateBookmarkCheck(WindowHandle owner) override { lumenta::UpdateBookmarkCheck(owner, 1); }
 };
 
-ShellSearchReader gSearchReader;
+MainWindowSearchReader gSearchReader;
 
 // The index as the reader stands now: its font, letter base, markers and bookmarks.
 ChooseSectionRequest IndexRequest(const AppState& app) {
@@ -82,7 +82,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         RunSearchCommand(gSearchReader, app.mainWindow);
         return kCommandHandled;
     case kCommandSearchAgain:
-        SearchAgain(gSearchReader, app.mainWindow);
+        SearchAgain(gSearchReader, app.searchString, app.mainWindow);
         return kCommandHandled;
     case kCommandExit:
         DestroyAppWindow(window);
@@ -120,19 +120,10 @@ void ChooseFont(WindowHandle window, bool firstRun) {
 
 int GoToLesson(WindowHandle window, std::uint16_t lesson) {
     AppState& app = App();
-    const std::uint16_t keptLesson = app.lesson;
-    const std::uint32_t keptFlags = app.flags;
-    const std::uint16_t keptPosition = app.lastPosition;
-    SelectLesson(app, lesson, true);
-    ParagraphStream text = LoadRecord(app.lesson);
-    if (!text) {
-        app.lesson = keptLesson;
-        app.flags = keptFlags;
-        app.lastPosition = keptPosition;
-        return 1;
-    }
-    LayoutText(app.view.get(), std::move(text), true);
-    if (app.view) app.view->topLine = 0;
+    ParagraphStream text = LoadRecord(SelectLesson(LessonChoiceOf(app), lesson, true).lesson);
+    if (!text) return 1;
+    // A layout the view could not take leaves the choice as it was and an empty page, drawn.
+    ShowLesson(app, lesson, std::move(text));
     RedrawView(window);
     UpdateBookmarkCheck(window, 1);
     return 0;

@@ -119,7 +119,11 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
     case Msg::Create:
         app.mainWindow = window;
         CreateMenuBar();
-        CreateReadingView(window);
+        if (const WindowCreation* creation = WindowCreationOf(second); creation && creation->parameter) {
+            CreateReadingView(window, *static_cast<const ReadingStart*>(creation->parameter));
+        } else {
+            CreateReadingView(window, ReadingStartOf(app));
+        }
         UpdateReverseCheck(window, 1);
         UpdateBookmarkCheck(window, 1);
         // Keys go to the page, never to the bar's buttons.
@@ -189,7 +193,11 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
     }
 }
 
-void CreateReadingView(WindowHandle window) {
+ReadingStart ReadingStartOf(const AppState& app) {
+    return {app.lesson, app.lastPosition, app.fontSpec, (app.flags & kFlagReverse) != 0};
+}
+
+void CreateReadingView(WindowHandle window, const ReadingStart& start) {
     AppState& app = App();
     Surface* dc = WindowSurface(window);
     Rect page = ClientRect(window);
@@ -198,9 +206,9 @@ void CreateReadingView(WindowHandle window) {
     } else {
         page.top += app.menuBarHeight;
     }
-    TextViewOwner view = CreateTextView(dc, nullptr, app.fontSpec, kInitialLineCapacity);
+    TextViewOwner view = CreateTextView(dc, nullptr, start.font, kInitialLineCapacity);
     if (!view) return;
-    view->reverse = (app.flags & kFlagReverse) != 0;
+    view->reverse = start.reverse;
     if (!app.surroundingGutterStored) {
         app.surroundingGutter = DefaultGutter(*view);
         app.surroundingGutterStored = true;
@@ -220,13 +228,13 @@ void CreateReadingView(WindowHandle window) {
     view->pageHeight = page.height();
     app.view = std::move(view);
 
-    ParagraphStream text = LoadRecord(app.lesson);
+    ParagraphStream text = LoadRecord(start.lesson);
     if (!text) {
         ShowMessageBox(window, kResourceNotFound, kErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     LayoutText(app.view.get(), std::move(text), false);
-    app.view->topLine = app.lastPosition;
+    app.view->topLine = start.topLine;
     UpdateScrollBar(window);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/messages.h"
+#include "text/font_spec.h"
 #include "shell/error_texts.h"
 
 namespace lumenta {
@@ -14,11 +15,23 @@ struct TextView;
 
 inline constexpr int kInitialLineCapacity = 100;
 
+// What the reading view opens on. Start-up works it out from the settings, the date and the
+// command line, and hands it to the main window as its creation parameter.
+struct ReadingStart {
+    std::uint16_t lesson = 0;
+    std::uint16_t topLine = 0;
+    FontSpec font;
+    bool reverse = false;
+};
+struct AppState;
+// The lesson, position, font and direction the record holds.
+ReadingStart ReadingStartOf(const AppState& app);
+
 LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second);
 
-// Makes App().view on the page rectangle, loads App().lesson into it and places it at
-// App().lastPosition. Says "Resource not found" when the lesson cannot be loaded.
-void CreateReadingView(WindowHandle window);
+// Makes App().view on the page rectangle in the start's font, loads its lesson into it and
+// places it at its top line. Says "Resource not found" when the lesson cannot be loaded.
+void CreateReadingView(WindowHandle window, const ReadingStart& start);
 // Follows a client area of `width` x `height`; lays the text out again only when the page
 // size changes.
 void ResizePage(WindowHandle window, int width, int height);

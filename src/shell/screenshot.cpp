@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "calendar/select_lesson.h"
-#include "index/bookmarks.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
@@ -14,6 +12,8 @@
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
+#include "shell/lesson_choice.h"
+#include "shell/main_window.h"
 #include "shell/settings.h"
 #include "view/text_view.h"
 
@@ -69,9 +69,10 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     app.todaySwitch = IsTodaySwitch(commandLine);
     LoadSettings();
     if (app.ended) return 1;
-    SelectLesson(0, app.todaySwitch);
-    if (request.lesson > 0) SelectLesson(static_cast<std::uint16_t>(request.lesson), false);
+    ChooseLesson(app, 0, app.todaySwitch);
+    if (request.lesson > 0) ChooseLesson(app, static_cast<std::uint16_t>(request.lesson), false);
     if (request.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(request.topLine);
+    const ReadingStart start = ReadingStartOf(app);
     if (!RegisterMainClass(kMainClassName)) return 1;
 
     WindowCreation creation;
@@ -82,6 +83,7 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
         creation.width = request.width;
         creation.height = request.height;
     }
+    creation.parameter = &start;
     WindowHandle window = CreateAppWindow(creation);
     if (!window) return 1;
     PaintNow(window);

@@ -1,11 +1,21 @@
 #include "shell/search_command.h"
 
-#include "search/search_again.h"
-#include "search/search_dialog.h"
+#include <utility>
+
 #include "record/app_state.h"
+#include "search/search_dialog.h"
+#include "shell/lesson_choice.h"
 #include "view/text_view.h"
 
 namespace lumenta {
+
+TextView* RecordSearchReader::View() { return App().view.get(); }
+
+std::uint16_t RecordSearchReader::Lesson() const { return App().lesson; }
+
+bool RecordSearchReader::ShowLesson(std::uint16_t lesson, ParagraphStream text) {
+    return lumenta::ShowLesson(App(), lesson, std::move(text));
+}
 
 void RunSearchCommand(SearchReader& reader, WindowHandle owner) {
     AppState& app = App();
@@ -18,7 +28,7 @@ void RunSearchCommand(SearchReader& reader, WindowHandle owner) {
     while (length < font.faceName.size() && font.faceName[length] != 0) ++length;
     context.fontFace.assign(font.faceName.data(), length);
     context.fontSize = font.size;
-    context.search = [&reader](WindowHandle dialog) { return SearchAgain(reader, dialog); };
+    context.search = [&reader, &app](WindowHandle dialog) { return SearchAgain(reader, app.searchString, dialog); };
     RunSearchDialog(owner, context);
 }
 

@@ -9,27 +9,19 @@
 namespace lumenta {
 namespace {
 
-constexpr std::uint32_t kOtherFlags = kFlagReverse | 0x1;
-constexpr std::uint32_t kChosen = kFlagLessonChosen | kOtherFlags;
-constexpr std::uint32_t kOfTheDate = kOtherFlags;
+constexpr bool kChosen = true;
+constexpr bool kOfTheDate = false;
 
 constexpr LocalDateParts kTishri1 = {2004, 9, 16};  // lesson 1
 constexpr LocalDateParts kNisan1 = {2005, 4, 10};   // lesson 144
 
-// The part of the application record that lesson selection reads and writes.
-struct LessonFields {
-    std::uint16_t lesson;
-    std::uint16_t lastPosition;
-    std::uint32_t flags;
-};
-
 struct SelectCase {
     const char* name;
-    LessonFields before;
+    LessonChoice before;
     LocalDateParts today;
     std::uint16_t lesson;
     bool forceToday;
-    LessonFields after;
+    LessonChoice after;
 };
 
 const SelectCase kSelectCases[] = {
@@ -43,7 +35,7 @@ const SelectCase kSelectCases[] = {
      {144, 12, kOfTheDate}},
     {"OtherLessonOfTheDateResetsPosition", {144, 12, kOfTheDate}, kTishri1, 0, false,
      {1, 0, kOfTheDate}},
-    {"FirstRunTakesTheDate", {0, 0, 0}, kNisan1, 0, false, {144, 0, 0}},
+    {"FirstRunTakesTheDate", {0, 0, false}, kNisan1, 0, false, {144, 0, false}},
     {"ExplicitSameLessonIsChosenAndKeepsPosition", {144, 9, kOfTheDate}, kNisan1, 144,
      true, {144, 9, kChosen}},
     {"ExplicitOtherLessonResetsPosition", {144, 9, kOfTheDate}, kNisan1, 145, false,
@@ -72,34 +64,14 @@ protected:
 TEST_P(SelectLessonTest, SettlesLessonPositionAndChoice) {
     const SelectCase& c = GetParam();
     SetLocalDateOverride(c.today);
-    AppState app;
-    app.lesson = c.before.lesson;
-    app.lastPosition = c.before.lastPosition;
-    app.flags = c.before.flags;
-    SelectLesson(app, c.lesson, c.forceToday);
-    EXPECT_EQ(app.lesson, c.after.lesson);
-    EXPECT_EQ(app.lastPosition, c.after.lastPosition);
-    EXPECT_EQ(app.flags, c.after.flags);
+    const LessonChoice after = SelectLesson(c.before, c.lesson, c.forceToday);
+    EXPECT_EQ(after.lesson, c.after.lesson);
+    EXPECT_EQ(after.lastPosition, c.after.lastPosition);
+    EXPECT_EQ(after.chosen, c.after.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectLessonTest, testing::ValuesIn(kSelectCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Start-up and the commands go through the application record of the run.
-TEST(SelectLessonOnApp, StartWithTodaySwitchOnAFixedDate) {
-    SetLocalDateOverride(kNisan1);
-    AppState& app = App();
-    app.lesson = 50;
-    app.lastPosition = 7;
-    app.flags = kChosen;
-    app.todaySwitch = true;
-    SelectLesson(0, app.todaySwitch);
-    EXPECT_EQ(app.lesson, 144);
-    EXPECT_EQ(app.lastPosition, 0);
-    EXPECT_EQ(app.flags, kOfTheDate);
-    app.todaySwitch = false;
-    SetLocalDateOverride(std::nullopt);
-}
 
 }  // namespace
 }  // namespace lumenta

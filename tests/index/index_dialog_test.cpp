@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "calendar/select_lesson.h"
+#include "shell/lesson_choice.h"
 #include "index/bookmarks.h"
 #include "index/choose_section.h"
 #include "index/index_sections.h"
@@ -227,7 +227,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     current = &next;
     App() = AppState{};
     LoadSettings();
-    SelectLesson(0, false);
+    ChooseLesson(App(), 0, false);
     ASSERT_EQ(App().lesson, today);
     ASSERT_EQ(App().bookmarks.size(), 2u);
     Open();

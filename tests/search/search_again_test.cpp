@@ -10,6 +10,7 @@
 
 #include "record/app_state.h"
 #include "search/search_again.h"
+#include "shell/search_command.h"
 #include "store/lesson_store.h"
 #include "support/message_capture.h"
 #include "view/page_drawing.h"
@@ -77,7 +78,7 @@ protected:
         App().searchString = {};
         std::copy(pattern.begin(), pattern.end(), App().searchString.begin());
     }
-    int Again() { return SearchAgain(reader, owner, FixtureLesson); }
+    int Again() { return SearchAgain(reader, App().searchString, owner, FixtureLesson); }
 
     // Offset of `what` inside paragraph p of lesson n.
     static std::uint16_t At(int n, std::size_t p, const std::string& what) {
@@ -92,7 +93,7 @@ protected:
     }
 
     // Redraws the page as the main window does, minus the scroll bar it has not got here.
-    struct PageReader final : SearchReader {
+    struct PageReader final : RecordSearchReader {
         void RedrawView() override { DrawPage(App().view.get(), true); }
         void UpdateBookmarkCheck(WindowHandle checkedOwner) override { checked.push_back(checkedOwner); }
         std::vector<WindowHandle> checked;
