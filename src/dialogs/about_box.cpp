@@ -36,7 +36,7 @@ FontOwner PrepareLinkButton(WindowHandle dialog) {
     description.weight = kLinkWeight;
     FontOwner font = surface->CreateFont(description);
     if (!font) return nullptr;
-    PlatformFont* previous = surface->SelectFont(font.get());
+    const KeptFont previous(*surface, surface->SelectFont(font.get()));
     const std::u16string text = LinkText(button);
     SetControlFont(button, description);
     const int width = surface->TextWidth(text);
@@ -44,7 +44,6 @@ FontOwner PrepareLinkButton(WindowHandle dialog) {
     ResizeAppWindow(button, width + 2 * GetSystemMetric(SystemMetric::EdgeWidth),
                     height + 2 * GetSystemMetric(SystemMetric::EdgeHeight));
     ShowAppWindow(button, ShowMode::Normal);
-    surface->SelectFont(previous);
     return font;
 }
 

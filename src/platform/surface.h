@@ -88,4 +88,18 @@ public:
     virtual BackgroundMode SetBackgroundMode(BackgroundMode mode);
 };
 
+// Puts the font that was selected before back into the surface when it goes, whichever way the
+// scope ends: `kept` is what the selection that opened the scope returned.
+class KeptFont {
+public:
+    KeptFont(Surface& surface, PlatformFont* kept) : surface_(surface), kept_(kept) {}
+    ~KeptFont() { surface_.SelectFont(kept_); }
+    KeptFont(const KeptFont&) = delete;
+    KeptFont& operator=(const KeptFont&) = delete;
+
+private:
+    Surface& surface_;
+    PlatformFont* kept_;
+};
+
 }  // namespace lumenta

@@ -76,10 +76,8 @@ LResult KeyDown(WindowHandle window, WParam key) {
 // Half the height of a line of body text in the view's font.
 int DefaultGutter(TextView& view) {
     constexpr int kBodyStyleKey = 0x11;
-    PlatformFont* kept = SelectStyleFont(&view, kBodyStyleKey);
-    const int height = view.dc.GetTextMetrics().height;
-    view.dc.SelectFont(kept);
-    return std::max(0, height / 2);
+    const StyleFontScope body(view, kBodyStyleKey);
+    return std::max(0, view.dc.GetTextMetrics().height / 2);
 }
 
 // How assistive tools name the page: the lesson it shows.

@@ -134,14 +134,10 @@ PlatformFont* SelectStyleFont(TextView* view, int word);
 // SelectStyleFont for as long as it lives; then the font selected before is back.
 class StyleFontScope {
 public:
-    StyleFontScope(TextView& view, int word) : dc_(view.dc), kept_(SelectStyleFont(&view, word)) {}
-    ~StyleFontScope() { dc_.SelectFont(kept_); }
-    StyleFontScope(const StyleFontScope&) = delete;
-    StyleFontScope& operator=(const StyleFontScope&) = delete;
+    StyleFontScope(TextView& view, int word) : kept_(view.dc, SelectStyleFont(&view, word)) {}
 
 private:
-    Surface& dc_;
-    PlatformFont* kept_;
+    KeptFont kept_;
 };
 
 }  // namespace lumenta
