@@ -18,7 +18,7 @@ bool Refused(std::span<const std::uint8_t> stream) {
 }
 
 IndexLineArray AllocateLines(const IndexView& view, std::size_t count) {
-    return IndexLineArray(static_cast<IndexLine*>(IndexAllocate(view, count * sizeof(IndexLine))));
+    return IndexLineArray(static_cast<IndexLine*>(AllocateFrom(view.context.allocate, count * sizeof(IndexLine))));
 }
 
 // One layout of the view's stream into its line table.
@@ -107,7 +107,7 @@ private:
     bool Reverse(std::span<const std::uint8_t> text) {
         const std::size_t needed = text.size() + 1;
         if (copyRoom_ < needed) {
-            copy_.reset(static_cast<std::uint8_t*>(IndexAllocate(view_, needed)));
+            copy_.reset(static_cast<std::uint8_t*>(AllocateFrom(view_.context.allocate, needed)));
             copyRoom_ = copy_ ? needed : 0;
             if (!copy_) return false;
         }

@@ -1,62 +1,30 @@
 #include "index/index_view.h"
 
 #include <algorithm>
-#include <new>
 
 #include "platform/bitmap.h"
+#include "view/style_font.h"
 
 namespace lumenta {
 namespace {
 
-template <typename T, typename... Args>
-T* AllocateObject(const IndexViewContext& context, Args&... args) {
-    void* block = context.allocate ? context.allocate(sizeof(T)) : Allocate(sizeof(T));
-    return block ? new (block) T(args...) : nullptr;
-}
+static_assert(kIndexStyleMask == kStyleKeyMask, "index entries use the paragraph style keys");
 
-template <typename T>
-void ReleaseObject(T* object) {
-    if (!object) return;
-    object->~T();
-    Release(object);
-}
-
-// The size and weight rules of the reading view's fonts.
-FontRequest IndexFontRequest(const IndexViewContext& context, std::uint8_t key) {
-    FontRequest request;
-    request.face = context.face;
-    request.height = context.size;
-    if (key & 0x04)
-        request.height = context.size == 0 ? 20 : context.size * 5 / 4;
-    else if (key & 0x02)
-        request.height = context.size == 0 ? 14 : context.size * 6 / 8;
-    request.weight = (key & 0x08) ? 700 : 400;
-    return request;
-}
-
-// The surface only borrows the selected font: before the cache goes, none of it stays selected.
+// The surface only borrows the selected font: before the fonts go, none of them stays selected.
 void ReleaseFonts(IndexView& view) {
     PlatformFont* selected = view.dc.SelectFont(nullptr);
-    bool ours = false;
-    for (const IndexFont* f = view.fonts.get(); f; f = f->next.get()) ours = ours || (selected && f->font.get() == selected);
+    const auto isSelected = [selected](const FontOwner& font) { return font.get() == selected; };
+    const bool ours = selected && std::ranges::any_of(view.fonts, isSelected);
     if (!ours) view.dc.SelectFont(selected);
-    view.fonts.reset();
+    for (FontOwner& font : view.fonts) font.reset();
 }
 
 }  // namespace
 
-void ReleaseIndexFont::operator()(IndexFont* font) const noexcept {
-    while (font) {
-        IndexFont* next = font->next.release();
-        ReleaseObject(font);
-        font = next;
-    }
-}
-
-void ReleaseIndexView::operator()(IndexView* view) const noexcept { IndexViewDestroy(view, true); }
-
-void* IndexAllocate(const IndexView& view, std::size_t bytes) {
-    return view.context.allocate ? view.context.allocate(bytes) : Allocate(bytes);
+void ReleaseIndexView::operator()(IndexView* view) const noexcept {
+    if (!view) return;
+    EmptyIndexView(*view);
+    ReleaseObject(view);
 }
 
 int LineIndentation(const IndexView& view, const IndexLine& line) {
@@ -66,7 +34,7 @@ int LineIndentation(const IndexView& view, const IndexLine& line) {
 IndexViewOwner IndexViewCreate(Surface* surface, const Rect* rect, const IndexViewContext& context,
                                int initialCapacity) {
     if (!surface) return nullptr;
-    IndexViewOwner view(AllocateObject<IndexView>(context, *surface));
+    IndexViewOwner view(AllocateObject<IndexView>(context.allocate, *surface));
     if (!view) return nullptr;
     view->context = context;
     if (rect) {
@@ -76,9 +44,9 @@ IndexViewOwner IndexViewCreate(Surface* surface, const Rect* rect, const IndexVi
         view->height = rect->height();
     }
     if (initialCapacity > 0 && initialCapacity < 0xFFFF) {
-        auto* lines = static_cast<IndexLine*>(IndexAllocate(*view, (std::size_t(initialCapacity) + 1) * sizeof(IndexLine)));
-        if (lines) {
-            view->lines.reset(lines);
+        const std::size_t bytes = (std::size_t(initialCapacity) + 1) * sizeof(IndexLine);
+        view->lines.reset(static_cast<IndexLine*>(AllocateFrom(context.allocate, bytes)));
+        if (view->lines) {
             view->lines[0] = IndexLine{};
             view->capacity = static_cast<std::uint16_t>(initialCapacity);
         }
@@ -86,34 +54,23 @@ IndexViewOwner IndexViewCreate(Surface* surface, const Rect* rect, const IndexVi
     return view;
 }
 
-void IndexViewDestroy(IndexView* view, bool freeView) {
-    if (!view) return;
-    view->stream = ByteBuffer();
-    view->lines.reset();
-    view->capacity = 0;
-    view->lineCount = 0;
-    view->visibleCount = 0;
-    ReleaseFonts(*view);
-    if (freeView) ReleaseObject(view);
+void EmptyIndexView(IndexView& view) {
+    view.stream = ByteBuffer();
+    view.lines.reset();
+    view.capacity = 0;
+    view.lineCount = 0;
+    view.visibleCount = 0;
+    ReleaseFonts(view);
 }
 
 PlatformFont* IndexViewSelectFont(IndexView* view, std::uint8_t format, bool setColour) {
     if (!view) return nullptr;
     const auto key = static_cast<std::uint8_t>(format & kIndexStyleMask);
-    IndexFont* entry = view->fonts.get();
-    while (entry && !(entry->format == key && entry->font)) entry = entry->next.get();
-    if (!entry) {
-        if (IndexFont* fresh = AllocateObject<IndexFont>(view->context)) {
-            fresh->format = key;
-            fresh->font = view->dc.CreateFont(IndexFontRequest(view->context, key));
-            fresh->next = std::move(view->fonts);
-            view->fonts.reset(fresh);
-            entry = fresh;
-        }
-    }
+    FontOwner& font = view->fonts[key];
+    if (!font) font = view->dc.CreateFont(StyleFontRequest(view->context.face, view->context.size, key));
     // The index has no navy: only larger and bold together change the colour.
     if (setColour) view->dc.SetTextColour((key & kIndexBlueStyle) == kIndexBlueStyle ? kBlue : kBlack);
-    return view->dc.SelectFont(entry ? entry->font.get() : nullptr);
+    return view->dc.SelectFont(font.get());
 }
 
 int IndexViewUpdateMaxTop(IndexView* view) {

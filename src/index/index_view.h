@@ -43,7 +43,7 @@ struct IndexViewContext {
     TextContext text{kBaseLetterCode, false};  // letter base and reverse bit of the titles
     std::array<BitmapHandle, 3> markers{};  // images 201..203, borrowed; none draws no marker
     // Every block of the view comes from here; a failure is answered as out of memory.
-    void* (*allocate)(std::size_t bytes) = nullptr;  // none: the plain allocator
+    BlockSource allocate = nullptr;  // none: the plain allocator
 };
 
 // One laid-out line; a line with flags 0 ends the table.
@@ -57,18 +57,8 @@ struct IndexLine {
     std::uint8_t flags = 0;    // the record's format; 0x80 shown and 0x40 expanded change later
 };
 
-struct IndexFont;
-struct ReleaseIndexFont {
-    void operator()(IndexFont* font) const noexcept;
-};
-using IndexFontOwner = std::unique_ptr<IndexFont, ReleaseIndexFont>;
-
-// One font of the cache, made for one style key and kept for the view's life.
-struct IndexFont {
-    IndexFontOwner next;
-    FontOwner font;  // none once released
-    std::uint8_t format = 0;
-};
+// One font per style key, made on first use and kept for the view's life; none: not made yet.
+using IndexFonts = std::array<FontOwner, kIndexStyleMask + 1>;
 
 using IndexLineArray = std::unique_ptr<IndexLine[], ReleaseBlock>;
 
@@ -80,7 +70,7 @@ struct IndexView {
     ByteBuffer stream;     // owned from the moment a layout accepts it
     int drawnCount = 0;    // lines drawn by the last paint
     IndexViewContext context;
-    IndexFontOwner fonts;  // newest first
+    IndexFonts fonts;      // by style key
     int left = 0, top = 0, width = 0, height = 0;
     std::uint16_t topLine = 0;  // shown lines above the first one drawn
     std::uint16_t visibleCount = 0;
@@ -92,6 +82,7 @@ struct IndexView {
 struct ReleaseIndexView {
     void operator()(IndexView* view) const noexcept;
 };
+// Owner of a view from IndexViewCreate; releasing it empties the view, then frees it.
 using IndexViewOwner = std::unique_ptr<IndexView, ReleaseIndexView>;
 
 // A view on `surface` over `rect` (none: an empty one), with room for `initialCapacity`
@@ -113,9 +104,9 @@ int IndexViewPaint(IndexView* view);
 int IndexViewScroll(IndexView* view, int delta);
 // The largest topLine whose page still ends with the last shown line, or -1.
 int IndexViewUpdateMaxTop(IndexView* view);
-// Releases stream, lines and fonts; with `freeView` also the view, which must then have come
-// from IndexViewCreate (as IndexViewOwner::release()).
-void IndexViewDestroy(IndexView* view, bool freeView);
+// Releases the view's stream, lines and fonts, leaving none of its fonts selected in the
+// surface; the view itself stays with its owner.
+void EmptyIndexView(IndexView& view);
 
 // Selects the font of style key format & 0x1F (made on first use), with the index's colour
 // when `setColour`. Returns the font selected before.
@@ -127,8 +118,5 @@ inline int LineLeft(const IndexLine& line) { return static_cast<std::int16_t>(li
 
 // Pixels between the end of the line's text and the view's right edge.
 int LineIndentation(const IndexView& view, const IndexLine& line);
-
-// A block from the view's allocator.
-void* IndexAllocate(const IndexView& view, std::size_t bytes);
 
 }  // namespace lumenta

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace lumenta {
@@ -40,6 +41,31 @@ struct BlockAllocator {
 
 template <typename T>
 using BlockVector = std::vector<T, BlockAllocator<T>>;
+
+// Hands out blocks as Allocate does (nullptr on failure); a caller may put in its own, to end
+// the run on failure or to let a test fail chosen ones. Blocks are freed with Release.
+using BlockSource = void* (*)(std::size_t bytes);
+
+// `bytes` from `source`, or from Allocate when there is none.
+inline void* AllocateFrom(BlockSource source, std::size_t bytes) {
+    return source ? source(bytes) : Allocate(bytes);
+}
+
+// A T made in a block from `source` (none: Allocate); nullptr when there was no block.
+// ReleaseObject ends it.
+template <typename T, typename... Args>
+T* AllocateObject(BlockSource source, Args&&... args) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks are aligned for any plain type only");
+    void* block = AllocateFrom(source, sizeof(T));
+    return block ? new (block) T(std::forward<Args>(args)...) : nullptr;
+}
+
+template <typename T>
+void ReleaseObject(T* object) noexcept {
+    if (!object) return;
+    object->~T();
+    Release(object);
+}
 
 // Owner of a block from Allocate, with its size in bytes. Empty when the allocation failed.
 class ByteBuffer {

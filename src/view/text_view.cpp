@@ -1,7 +1,6 @@
 #include "view/text_view.h"
 
-#include <new>
-#include <string>
+#include <string_view>
 
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -9,39 +8,15 @@
 namespace lumenta {
 namespace {
 
-// Objects of the view live in blocks from the one allocator, so a test can make them fail.
-template <typename T, typename... Args>
-T* AllocateObject(Args&... args) {
-    void* block = Allocate(sizeof(T));
-    return block ? new (block) T(args...) : nullptr;
-}
-
-template <typename T>
-void ReleaseObject(T* object) {
-    if (!object) return;
-    object->~T();
-    Release(object);
-}
-
-// Heights follow the chosen size: large 5/4, small 6/8, with fixed heights for the default size.
-FontRequest StyleFontRequest(const FontSpec& fontSpec, std::uint8_t key) {
-    FontRequest request;
+// The face name is stored with a terminating zero inside its fixed room.
+std::u16string_view FaceOf(const FontSpec& fontSpec) {
     std::size_t length = 0;
     while (length < fontSpec.faceName.size() && fontSpec.faceName[length] != 0) ++length;
-    request.face.assign(fontSpec.faceName.data(), length);
-    // The size comes from the settings file: anything outside a sane range is the default.
-    const int size = fontSpec.size > 0 && fontSpec.size <= kLargestFontSize ? fontSpec.size : 0;
-    request.height = size;
-    if (key & kStyleLarge)
-        request.height = size == 0 ? 20 : size * 5 / 4;
-    else if (key & kStyleSmall)
-        request.height = size == 0 ? 14 : size * 6 / 8;
-    request.weight = (key & kStyleBold) ? 700 : 400;
-    return request;
+    return {fontSpec.faceName.data(), length};
 }
 
 void MakeStyleFont(TextView& view, FontRecord& record) {
-    record.font = view.dc.CreateFont(StyleFontRequest(view.fontSpec, record.styleKey));
+    record.font = view.dc.CreateFont(StyleFontRequest(FaceOf(view.fontSpec), view.fontSpec.size, record.styleKey));
     MarkUnbuilt(record.widths);
 }
 
@@ -77,7 +52,7 @@ void ReleaseTextView::operator()(TextView* view) const noexcept {
 
 TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity) {
     if (!dc) return nullptr;
-    TextViewOwner view(AllocateObject<TextView>(*dc));
+    TextViewOwner view(AllocateObject<TextView>(nullptr, *dc));
     if (!view) return nullptr;
     view->fontSpec = fontSpec;
     if (page) {
@@ -137,7 +112,7 @@ PlatformFont* SelectStyleFont(TextView* view, int word) {
         MakeStyleFont(*view, *record);
         made = true;
     } else if (!record) {
-        if (FontRecord* fresh = view->fonts.Add(FontRecordOwner(AllocateObject<FontRecord>()))) {
+        if (FontRecord* fresh = view->fonts.Add(FontRecordOwner(AllocateObject<FontRecord>(nullptr)))) {
             fresh->styleKey = key;
             MakeStyleFont(*view, *fresh);
             record = fresh;

@@ -15,20 +15,14 @@
 #include "text/font_spec.h"
 #include "text/text_context.h"
 #include "text/width_table.h"
+#include "view/style_font.h"
 #include "view/view_status.h"
 
 namespace lumenta {
 
-// Style key bits of the format byte (its low five bits).
-inline constexpr std::uint8_t kStyleKeyMask = 0x1F;
-inline constexpr std::uint8_t kStyleSmall = 0x02;
-inline constexpr std::uint8_t kStyleLarge = 0x04;
-inline constexpr std::uint8_t kStyleBold = 0x08;
 // Style word bits of SelectStyleFont: either one also sets the style's text colour.
 inline constexpr int kStyleWithColour = 0x100;
 inline constexpr int kStyleWithBannerColour = 0x200;
-// The largest "FontSize" used as it stands, in pixels; a larger or negative one means the default.
-inline constexpr int kLargestFontSize = 512;
 
 // One line of the layout. A record with flags 0 closes the array.
 struct LineRecord {

@@ -153,8 +153,8 @@ TEST_F(IndexLayout, AFailedGrowthKeepsTheLinesSoFarAndACountThatAgrees) {
     auto view = MakeView(200, 400, 4);
     ByteBuffer stream = MakeIndex(entries);
     {
-        // The first font and the reversed copy come first, then the growth.
-        AllocationFailure fail(3, true);
+        // The reversed copy comes first, then the growth; fonts take no blocks.
+        AllocationFailure fail(2, true);
         EXPECT_EQ(IndexViewLayout(view.get(), std::move(stream), false), kIndexNoMemory);
     }
     EXPECT_EQ(view->lineCount, 4);
@@ -162,7 +162,7 @@ TEST_F(IndexLayout, AFailedGrowthKeepsTheLinesSoFarAndACountThatAgrees) {
     EXPECT_EQ(view->visibleCount, 4);
     EXPECT_TRUE(view->stream) << "the lines point into the stream the view keeps";
     EXPECT_EQ(IndexViewPaint(view.get()), kIndexDone);
-    IndexViewDestroy(view.get(), false);
+    EmptyIndexView(*view);
     EXPECT_FALSE(view->stream);
 }
 
@@ -302,7 +302,7 @@ TEST_F(IndexLayout, AMissingViewIsTolerated) {
     EXPECT_EQ(IndexViewLayout(nullptr, MakeIndex(testing::TwoSections()), true), -1);
     EXPECT_EQ(IndexViewResize(nullptr, 10, 10), -1);
     EXPECT_EQ(IndexViewPaint(nullptr), -1);
-    IndexViewDestroy(nullptr, true);
+    ReleaseIndexView{}(nullptr);
     auto view = MakeView(100, 100);
     EXPECT_EQ(IndexViewPaint(view.get()), -1) << "no stream, nothing drawn";
 }
