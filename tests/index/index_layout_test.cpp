@@ -297,6 +297,51 @@ TEST_F(IndexLayout, ScrollStaysWithinTheListAndSaysWhenNothingMoved) {
     EXPECT_EQ(IndexViewScroll(nullptr, 1), -1);
 }
 
+// A source like the shell's: every block the view asks for is counted, and from the
+// `failsFrom`th on (0: never) refused.
+int gSourceCalls = 0;
+int gSourceFailsFrom = 0;
+
+void* CountingSource(std::size_t bytes) {
+    ++gSourceCalls;
+    if (gSourceFailsFrom != 0 && gSourceCalls >= gSourceFailsFrom) return nullptr;
+    return Allocate(bytes);
+}
+
+IndexViewContext CountingContext(int failsFrom) {
+    gSourceCalls = 0;
+    gSourceFailsFrom = failsFrom;
+    IndexViewContext context;
+    context.size = 20;
+    context.allocate = CountingSource;
+    return context;
+}
+
+std::vector<Entry> TenLinks() {
+    std::vector<Entry> entries;
+    for (int i = 1; i <= 10; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, "ab"});
+    return entries;
+}
+
+TEST_F(IndexLayout, EveryBlockOfTheViewComesFromTheContextsSource) {
+    const Rect rect{0, 0, 200, 400};
+    auto view = IndexViewCreate(&surface, &rect, CountingContext(0), 4);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(TenLinks()), false), kIndexDone);
+    EXPECT_EQ(view->lineCount, 10);
+    EXPECT_EQ(gSourceCalls, 4) << "the view, its first lines, the reversed copy and the growth";
+}
+
+TEST_F(IndexLayout, ARefusingSourceIsAnsweredAsNoMemory) {
+    const Rect rect{0, 0, 200, 400};
+    EXPECT_EQ(IndexViewCreate(&surface, &rect, CountingContext(1), 4), nullptr);
+    auto view = IndexViewCreate(&surface, &rect, CountingContext(2), 4);
+    ASSERT_NE(view, nullptr) << "a view without lines yet";
+    EXPECT_EQ(view->capacity, 0);
+    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex(TenLinks()), false), kIndexNoMemory);
+    EXPECT_EQ(view->lineCount, 0);
+}
+
 TEST_F(IndexLayout, AMissingViewIsTolerated) {
     EXPECT_EQ(IndexViewCreate(nullptr, nullptr, {}, 10), nullptr);
     EXPECT_EQ(IndexViewLayout(nullptr, MakeIndex(testing::TwoSections()), true), -1);
