@@ -36,7 +36,7 @@ public:
             if (!view_.lines) return kIndexNoMemory;
         }
         const RightToLeftRun run(view_.context.text);
-        PlatformFont* kept = IndexViewSelectFont(&view_, 0x01, false);
+        const KeptFont kept(view_.dc, IndexViewSelectFont(&view_, 0x01, false));
         textHeight_ = view_.dc.GetTextMetrics().height;
         int status = kIndexDone;
         for (const IndexRecord& record : IndexRecords(view_.stream.bytes())) {
@@ -48,7 +48,6 @@ public:
         view_.lines[line_] = IndexLine{};
         view_.lineCount = static_cast<std::uint16_t>(line_);
         IndexViewUpdateMaxTop(&view_);
-        view_.dc.SelectFont(kept);
         return status;
     }
 

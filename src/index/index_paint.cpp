@@ -26,7 +26,7 @@ int IndexViewPaint(IndexView* view) {
     const Rgb keptColour = view->dc.SetTextColour(kBlack);
     const RightToLeftRun run(view->context.text);
     std::uint8_t current = view->lines[first].flags;
-    PlatformFont* kept = IndexViewSelectFont(view, current, true);
+    const KeptFont kept(view->dc, IndexViewSelectFont(view, current, true));
     FillViewRect(view->dc, view->left, view->top, view->width, view->height, StockBrush::White);
 
     const std::uint8_t* text = view->stream.data();
@@ -51,7 +51,6 @@ int IndexViewPaint(IndexView* view) {
         remaining -= line.height;
         ++view->drawnCount;
     }
-    view->dc.SelectFont(kept);
     view->dc.SetTextColour(keptColour);
     return kIndexDone;
 }
