@@ -50,16 +50,6 @@ int ParseDecimal(std::u16string_view text) {
     return value;
 }
 
-std::u16string_view FaceOf(const FontSpec& request) {
-    const auto end = std::find(request.faceName.begin(), request.faceName.end(), u'\0');
-    return {request.faceName.data(), static_cast<std::size_t>(end - request.faceName.begin())};
-}
-
-void SetFace(FontSpec& request, std::u16string_view face) {
-    const std::size_t units = std::min(face.size(), request.faceName.size() - 1);
-    std::fill(request.faceName.begin(), request.faceName.end(), u'\0');
-    std::copy_n(face.begin(), units, request.faceName.begin());
-}
 
 bool Checked(WindowHandle dialog, int id) { return IsButtonChecked(DialogItem(dialog, id)); }
 
@@ -88,7 +78,7 @@ void Opening(WindowHandle dialog, FontChooserState& state) {
     // No face was ever chosen: every entry begins with the empty name, and the first one in
     // the alphabet seldom has Hebrew letters. The family the page is drawn in meanwhile is
     // the one to offer.
-    std::u16string wanted(FaceOf(request));
+    std::u16string wanted(FaceNameOf(request));
     if (wanted.empty()) wanted = DefaultFontFamily();
     if (!wanted.empty()) ListBoxSelectPrefix(fontList, wanted);
 
@@ -188,7 +178,7 @@ void ApplyFontChoice(WindowHandle dialog, int options) {
         } else if (Checked(dialog, kBase5D0ButtonId)) {
             request.letterBase = kBaseUnicode;
         }
-        if (!description.face.empty()) SetFace(request, description.face);
+        if (!description.face.empty()) SetFaceName(request, description.face);
         return;
     }
     SetControlFont(DialogItem(dialog, kPreviewId), description);

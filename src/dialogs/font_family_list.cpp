@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/memory.h"
+#include "text/font_spec.h"
 
 namespace lumenta {
 
@@ -50,9 +51,6 @@ const FontFamilyEntry* FontFamilyList::Find(std::u16string_view faceName) const 
     return nullptr;
 }
 
-std::u16string_view FaceNameOf(const FontFamilyEntry& entry) {
-    const auto end = std::find(entry.faceName.begin(), entry.faceName.end(), u'\0');
-    return {entry.faceName.data(), static_cast<std::size_t>(end - entry.faceName.begin())};
-}
+std::u16string_view FaceNameOf(const FontFamilyEntry& entry) { return FaceNameOf(entry.faceName); }
 
 }  // namespace lumenta

@@ -40,8 +40,7 @@ MainWindowSearchReader gSearchReader;
 ChooseSectionRequest IndexRequest(const AppState& app) {
     ChooseSectionRequest request;
     request.lesson = app.lesson;
-    const auto& face = app.fontSpec.faceName;
-    request.view.face.assign(face.data(), std::find(face.begin(), face.end(), u'\0'));
+    request.view.face = FaceNameOf(app.fontSpec);
     request.view.size = app.fontSpec.size;
     request.view.text = {app.fontSpec.letterBase, (app.flags & kFlagReverse) != 0};
     request.view.markers = app.markerBitmaps;

@@ -24,9 +24,7 @@ void RunSearchCommand(SearchReader& reader, WindowHandle owner) {
     SearchDialogContext context;
     context.pattern = app.searchString;
     context.letterBase = app.fontSpec.letterBase;
-    std::size_t length = 0;
-    while (length < font.faceName.size() && font.faceName[length] != 0) ++length;
-    context.fontFace.assign(font.faceName.data(), length);
+    context.fontFace = FaceNameOf(font);
     context.fontSize = font.size;
     context.search = [&reader, &app](WindowHandle dialog) { return SearchAgain(reader, app.searchString, dialog); };
     RunSearchDialog(owner, context);

@@ -66,11 +66,7 @@ void SaveSettings() {
         auto end = std::find(app.searchString.begin(), app.searchString.end(), '\0');
         WriteSettingText(kSettingSearchString, std::string_view(app.searchString.data(), end - app.searchString.begin()));
     }
-    if (app.fontSpec.faceName[0] != 0) {
-        auto end = std::find(app.fontSpec.faceName.begin(), app.fontSpec.faceName.end(), u'\0');
-        WriteSettingString(kSettingFontName,
-                           std::u16string_view(app.fontSpec.faceName.data(), end - app.fontSpec.faceName.begin()));
-    }
+    if (app.fontSpec.faceName[0] != 0) WriteSettingString(kSettingFontName, FaceNameOf(app.fontSpec));
     if (app.fontSpec.size != 0) WriteSettingNumber(kSettingFontSize, app.fontSpec.size);
     if (app.fontSpec.letterBase != 0) WriteSettingNumber(kSettingFontAsciiBase, app.fontSpec.letterBase);
     if (app.view) WriteSettingNumber(kSettingLastPosition, app.view->topLine);

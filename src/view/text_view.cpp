@@ -8,15 +8,8 @@
 namespace lumenta {
 namespace {
 
-// The face name is stored with a terminating zero inside its fixed room.
-std::u16string_view FaceOf(const FontSpec& fontSpec) {
-    std::size_t length = 0;
-    while (length < fontSpec.faceName.size() && fontSpec.faceName[length] != 0) ++length;
-    return {fontSpec.faceName.data(), length};
-}
-
 void MakeStyleFont(TextView& view, FontRecord& record) {
-    record.font = view.dc.CreateFont(StyleFontRequest(FaceOf(view.fontSpec), view.fontSpec.size, record.styleKey));
+    record.font = view.dc.CreateFont(StyleFontRequest(FaceNameOf(view.fontSpec), view.fontSpec.size, record.styleKey));
     MarkUnbuilt(record.widths);
 }
 
