@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IndexViewOwner view = IndexViewCreate(&surface, &rect, context, 4);
     if (!view) return 0;
     ByteBuffer stream = ByteBuffer::Copy({data, size});
-    if (IndexViewLayout(view.get(), std::move(stream), false) != kIndexDone) return 0;
+    if (IndexViewLayout(view.get(), std::move(stream), false) != IndexStatus::Done) return 0;
     CheckCounts(*view);
     IndexViewReveal(view.get(), lesson);
     CheckCounts(*view);

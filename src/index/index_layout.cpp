@@ -26,22 +26,22 @@ class IndexLayoutPass {
 public:
     explicit IndexLayoutPass(IndexView& view) : view_(view) {}
 
-    int Run() {
+    IndexStatus Run() {
         view_.visibleCount = 0;
         view_.maxTopLine = 0;
         if (!view_.lines || view_.capacity == 0) {
             view_.lines = AllocateLines(view_, std::size_t{kIndexLineStep} + 1);
             view_.capacity = view_.lines ? kIndexLineStep : 0;
             view_.lineCount = 0;
-            if (!view_.lines) return kIndexNoMemory;
+            if (!view_.lines) return IndexStatus::NoMemory;
         }
         const RightToLeftRun run(view_.context.text);
         const KeptFont kept(view_.dc, IndexViewSelectFont(&view_, 0x01, false));
         textHeight_ = view_.dc.GetTextMetrics().height;
-        int status = kIndexDone;
+        IndexStatus status = IndexStatus::Done;
         for (const IndexRecord& record : IndexRecords(view_.stream.bytes())) {
             if (!Record(record)) {
-                status = kIndexNoMemory;
+                status = IndexStatus::NoMemory;
                 break;
             }
         }
@@ -158,26 +158,26 @@ void ClearLines(IndexView& view) {
 
 }  // namespace
 
-int IndexViewLayout(IndexView* view, ByteBuffer stream, bool releaseOld) {
-    if (!view) return kIndexMissing;
+IndexStatus IndexViewLayout(IndexView* view, ByteBuffer stream, bool releaseOld) {
+    if (!view) return IndexStatus::Missing;
     if (!stream) {
         if (releaseOld) {
             // The lines point into the stream: they go with it.
             view->stream = ByteBuffer();
             ClearLines(*view);
         }
-        return kIndexNoStream;
+        return IndexStatus::NoStream;
     }
     // A refused stream changes nothing: the lines on show keep the counts that describe them.
-    if (Refused(AddressableIndex(stream.bytes()))) return kIndexEmpty;
+    if (Refused(AddressableIndex(stream.bytes()))) return IndexStatus::Empty;
     view->stream = std::move(stream);
     return IndexLayoutPass(*view).Run();
 }
 
-int IndexViewRelayout(IndexView* view) {
-    if (!view) return kIndexMissing;
-    if (!view->stream) return kIndexNoStream;
-    if (Refused(AddressableIndex(view->stream.bytes()))) return kIndexEmpty;
+IndexStatus IndexViewRelayout(IndexView* view) {
+    if (!view) return IndexStatus::Missing;
+    if (!view->stream) return IndexStatus::NoStream;
+    if (Refused(AddressableIndex(view->stream.bytes()))) return IndexStatus::Empty;
     return IndexLayoutPass(*view).Run();
 }
 

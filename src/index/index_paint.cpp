@@ -14,8 +14,8 @@ std::size_t FirstDrawnLine(const IndexView& view) {
     return i;
 }
 
-int IndexViewPaint(IndexView* view) {
-    if (!view || !view->stream || !view->lines) return kIndexMissing;
+IndexStatus IndexViewPaint(IndexView* view) {
+    if (!view || !view->stream || !view->lines) return IndexStatus::Missing;
     view->drawnCount = 0;
     int remaining = view->height;
     // A list shorter than it was (after a collapse or a wider layout) is never drawn from
@@ -52,7 +52,7 @@ int IndexViewPaint(IndexView* view) {
         ++view->drawnCount;
     }
     view->dc.SetTextColour(keptColour);
-    return kIndexDone;
+    return IndexStatus::Done;
 }
 
 }  // namespace lumenta

@@ -61,7 +61,7 @@ int IndexViewHitTest(IndexView* view, int x, int y) {
 }
 
 int IndexViewToggle(IndexView* view, std::size_t tapped) {
-    if (!view || !view->lines || tapped >= view->lineCount) return kIndexMissing;
+    if (!view || !view->lines || tapped >= view->lineCount) return -1;
     // The entry's lines share one state, whichever of them was tapped.
     const auto [first, end] = EntryAround(*view, tapped);
     const std::uint16_t key = view->lines[first].key;
@@ -148,8 +148,8 @@ std::vector<std::uint16_t> IndexViewSaveExpansion(const IndexView* view) {
     return saved;
 }
 
-int IndexViewRestoreExpansion(IndexView* view, const std::vector<std::uint16_t>& saved) {
-    if (!view || !view->stream || !view->lines) return kIndexMissing;
+IndexStatus IndexViewRestoreExpansion(IndexView* view, const std::vector<std::uint16_t>& saved) {
+    if (!view || !view->stream || !view->lines) return IndexStatus::Missing;
     // One position for the whole list: entries with the same key match in order.
     std::size_t at = 0;
     for (std::size_t p = 0; p + 1 < saved.size(); p += 2) {
@@ -164,7 +164,7 @@ int IndexViewRestoreExpansion(IndexView* view, const std::vector<std::uint16_t>&
         }
     }
     IndexViewUpdateMaxTop(view);
-    return kIndexDone;
+    return IndexStatus::Done;
 }
 
 }  // namespace lumenta

@@ -20,7 +20,8 @@ std::size_t FirstDrawnLine(const IndexView& view);
 // A tap at x, y (surface coordinates): a lesson number (> 0) for a link; a toggle's result
 // (<= 0) for a heading or a plain entry; 0 for nothing; kIndexMissedLine below the lines.
 int IndexViewHitTest(IndexView* view, int x, int y);
-// Expands or collapses the entry of line `tapped` and repaints: -(key & 0x3FFF).
+// Expands or collapses the entry of line `tapped` and repaints: -(key & 0x3FFF); -1 without
+// a view or such a line.
 int IndexViewToggle(IndexView* view, std::size_t tapped);
 // From `line` in direction `step` (+1 or -1), while the key stays the same, shows the hidden
 // lines; a heading shown so is collapsed.
@@ -32,6 +33,6 @@ void IndexViewReveal(IndexView* view, std::uint16_t lesson);
 // Pairs (key, expanded bit) of the shown entries in line order; empty when there is nothing.
 std::vector<std::uint16_t> IndexViewSaveExpansion(const IndexView* view);
 // Sets the saved bits again, matching entries by key in order. 0, or -1.
-int IndexViewRestoreExpansion(IndexView* view, const std::vector<std::uint16_t>& saved);
+IndexStatus IndexViewRestoreExpansion(IndexView* view, const std::vector<std::uint16_t>& saved);
 
 }  // namespace lumenta

@@ -89,16 +89,16 @@ int IndexViewUpdateMaxTop(IndexView* view) {
     return view->maxTopLine;
 }
 
-int IndexViewScroll(IndexView* view, int delta) {
-    if (!view) return -1;
+IndexStatus IndexViewScroll(IndexView* view, int delta) {
+    if (!view) return IndexStatus::Missing;
     const int wanted = std::clamp(int{view->topLine} + delta, 0, int{view->maxTopLine});
-    if (wanted == view->topLine) return 1;
+    if (wanted == view->topLine) return IndexStatus::Unmoved;
     view->topLine = static_cast<std::uint16_t>(wanted);
     return IndexViewPaint(view);
 }
 
-int IndexViewResize(IndexView* view, int width, int height) {
-    if (!view) return -1;
+IndexStatus IndexViewResize(IndexView* view, int width, int height) {
+    if (!view) return IndexStatus::Missing;
     view->width = width;
     view->height = height;
     return IndexViewRelayout(view);

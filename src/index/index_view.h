@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "index/index_record.h"
@@ -29,12 +30,16 @@ inline constexpr std::uint16_t kMarkerCollapsedId = 201;
 inline constexpr std::uint16_t kMarkerExpandedId = 202;
 inline constexpr std::uint16_t kMarkerPageId = 203;
 
-// Status values.
-inline constexpr int kIndexDone = 0;
-inline constexpr int kIndexMissing = -1;
-inline constexpr int kIndexNoMemory = -2;
-inline constexpr int kIndexEmpty = -4;
-inline constexpr int kIndexNoStream = 2;
+// What laying out, painting and scrolling report; each name keeps the number it always had.
+enum class IndexStatus : int {
+    Missing = -1,   // no view, or nothing laid out to work on
+    NoMemory = -2,
+    Empty = -4,     // a stream whose first record is empty: refused
+    Done = 0,
+    Unmoved = 1,    // a scroll that moved nothing
+    NoStream = 2,
+};
+inline std::ostream& operator<<(std::ostream& os, IndexStatus status) { return os << static_cast<int>(status); }
 
 // What the view takes from the reader when it is made; it reads nothing else of it.
 struct IndexViewContext {
@@ -94,14 +99,14 @@ IndexViewOwner IndexViewCreate(Surface* surface, const Rect* rect, const IndexVi
 // refused (-4: its first record is empty), which changes nothing. Without a stream: 2, and
 // with `releaseOld` the current stream and its lines go. -2 when memory ran out: the lines
 // laid out so far stay, ended where the next one found no room.
-int IndexViewLayout(IndexView* view, ByteBuffer stream, bool releaseOld);
+IndexStatus IndexViewLayout(IndexView* view, ByteBuffer stream, bool releaseOld);
 // The view's own stream laid out again from its format bits: 2 without one.
-int IndexViewRelayout(IndexView* view);
+IndexStatus IndexViewRelayout(IndexView* view);
 // New width and height, then the view's own stream laid out again from its format bits.
-int IndexViewResize(IndexView* view, int width, int height);
-int IndexViewPaint(IndexView* view);
+IndexStatus IndexViewResize(IndexView* view, int width, int height);
+IndexStatus IndexViewPaint(IndexView* view);
 // Moves by `delta` shown lines within 0..maxTopLine: 1 when nothing moved, else Paint's status.
-int IndexViewScroll(IndexView* view, int delta);
+IndexStatus IndexViewScroll(IndexView* view, int delta);
 // The largest topLine whose page still ends with the last shown line, or -1.
 int IndexViewUpdateMaxTop(IndexView* view);
 // Releases the view's stream, lines and fonts, leaving none of its fonts selected in the

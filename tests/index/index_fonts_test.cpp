@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IndexFontsLeftSelected,
 
 TEST_F(IndexViewFonts, AFontNotTheViewsStaysSelectedWhenTheViewGoes) {
     auto view = MakeView(200, 100);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), kIndexDone);
-    ASSERT_EQ(IndexViewPaint(view.get()), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), IndexStatus::Done);
+    ASSERT_EQ(IndexViewPaint(view.get()), IndexStatus::Done);
     const FontOwner other = surface.CreateFont(FontRequest{u"", 33});
     surface.SelectFont(other.get());
     view.reset();
@@ -87,8 +87,8 @@ TEST_F(IndexViewFonts, AFontNotTheViewsStaysSelectedWhenTheViewGoes) {
 
 TEST_F(IndexViewFonts, EmptyingReleasesTheFontsAndTheNextSelectionMakesThemAgain) {
     auto view = MakeView(200, 100);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), kIndexDone);
-    ASSERT_EQ(IndexViewPaint(view.get()), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), IndexStatus::Done);
+    ASSERT_EQ(IndexViewPaint(view.get()), IndexStatus::Done);
     const int made = surface.fontsCreated;
     ASSERT_GT(made, 0);
     IndexViewSelectFont(view.get(), 0x8C, false);

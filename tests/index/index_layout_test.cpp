@@ -23,7 +23,7 @@ using IndexLayout = IndexViewTest;
 TEST_F(IndexLayout, RecordsBecomeRightAlignedLinesCarryingKeyAndFormat) {
     const auto entries = testing::TwoSections();
     auto view = MakeView(200, 200);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     ASSERT_EQ(view->lineCount, 6);
     EXPECT_EQ(view->lines[0], (IndexLine{IndexTextOffset(entries, 0), 3, 157, 30, 25, 0xBFFE, kHeading}));
     EXPECT_EQ(view->lines[1], (IndexLine{IndexTextOffset(entries, 1), 2, 154, 20, 20, 0x4001, kLink}));
@@ -48,7 +48,7 @@ TEST_P(IndexBreaks, LinesAreCutFromTheEndOfTheStoredText) {
     const BreakCase& c = GetParam();
     const std::vector<Entry> entries{{0x4001, 0x81, c.indent, c.text}};
     auto view = MakeView(c.width, 300);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     ASSERT_EQ(view->lineCount, c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         SCOPED_TRACE(i);
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IndexLayout, AStreamWithAnEmptyFirstRecordIsRefusedAndChangesNothing) {
     auto view = MakeView(200, 200);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), IndexStatus::Done);
     IndexViewToggle(view.get(), 0);
     const auto before = Lines(*view);
     const std::uint16_t visible = view->visibleCount;
-    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, 0x81, 1, ""}}), true), kIndexEmpty);
-    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex({}), true), kIndexEmpty);
+    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, 0x81, 1, ""}}), true), IndexStatus::Empty);
+    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex({}), true), IndexStatus::Empty);
     EXPECT_EQ(Lines(*view), before);
     EXPECT_EQ(view->visibleCount, visible) << "the count still describes the lines on show";
     // Collapsing after the refusal leaves a count that agrees with the lines.
@@ -92,14 +92,14 @@ TEST_F(IndexLayout, AStreamWithAnEmptyFirstRecordIsRefusedAndChangesNothing) {
 
 TEST_F(IndexLayout, NoStreamWithReleaseDropsTheLinesWithTheStream) {
     auto view = MakeView(200, 200);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), kIndexDone);
-    EXPECT_EQ(IndexViewLayout(view.get(), ByteBuffer(), false), kIndexNoStream);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), IndexStatus::Done);
+    EXPECT_EQ(IndexViewLayout(view.get(), ByteBuffer(), false), IndexStatus::NoStream);
     EXPECT_EQ(view->lineCount, 6) << "without release nothing changes";
-    EXPECT_EQ(IndexViewLayout(view.get(), ByteBuffer(), true), kIndexNoStream);
+    EXPECT_EQ(IndexViewLayout(view.get(), ByteBuffer(), true), IndexStatus::NoStream);
     EXPECT_FALSE(view->stream);
     EXPECT_EQ(view->lineCount, 0);
     EXPECT_EQ(view->visibleCount, 0);
-    EXPECT_EQ(IndexViewPaint(view.get()), kIndexMissing);
+    EXPECT_EQ(IndexViewPaint(view.get()), IndexStatus::Missing);
 }
 
 TEST_F(IndexLayout, DamagedStreamsAreReadOnlyInsideTheirBytes) {
@@ -117,8 +117,8 @@ TEST_F(IndexLayout, DamagedStreamsAreReadOnlyInsideTheirBytes) {
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
         auto view = MakeView(200, 200);
-        const int status = IndexViewLayout(view.get(), ByteBuffer::Copy(c.bytes), false);
-        EXPECT_EQ(status, c.lines == 0 ? kIndexEmpty : kIndexDone);
+        const IndexStatus status = IndexViewLayout(view.get(), ByteBuffer::Copy(c.bytes), false);
+        EXPECT_EQ(status, c.lines == 0 ? IndexStatus::Empty : IndexStatus::Done);
         EXPECT_EQ(view->lineCount, c.lines);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(IndexLayout, RecordsBeyondSixteenBitOffsetsAreNotRead) {
     bytes.resize(0x10010, 'b');
     bytes.push_back(0);
     auto view = MakeView(200, 200);
-    ASSERT_EQ(IndexViewLayout(view.get(), ByteBuffer::Copy(bytes), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), ByteBuffer::Copy(bytes), false), IndexStatus::Done);
     EXPECT_EQ(view->lineCount, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(IndexLayout, TheTableGrowsBeyondItsFirstCapacity) {
     std::vector<Entry> entries;
     for (int i = 1; i <= 300; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, "ab"});
     auto view = MakeView(200, 200, 0);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     EXPECT_EQ(view->lineCount, 300);
     EXPECT_EQ(view->capacity, 384);
     EXPECT_EQ(view->visibleCount, 300);
@@ -155,13 +155,13 @@ TEST_F(IndexLayout, AFailedGrowthKeepsTheLinesSoFarAndACountThatAgrees) {
     {
         // The reversed copy comes first, then the growth; fonts take no blocks.
         AllocationFailure fail(2, true);
-        EXPECT_EQ(IndexViewLayout(view.get(), std::move(stream), false), kIndexNoMemory);
+        EXPECT_EQ(IndexViewLayout(view.get(), std::move(stream), false), IndexStatus::NoMemory);
     }
     EXPECT_EQ(view->lineCount, 4);
     EXPECT_EQ(view->lines[4].flags, 0);
     EXPECT_EQ(view->visibleCount, 4);
     EXPECT_TRUE(view->stream) << "the lines point into the stream the view keeps";
-    EXPECT_EQ(IndexViewPaint(view.get()), kIndexDone);
+    EXPECT_EQ(IndexViewPaint(view.get()), IndexStatus::Done);
     EmptyIndexView(*view);
     EXPECT_FALSE(view->stream);
 }
@@ -181,7 +181,7 @@ TEST_P(IndexMaxTop, CountsTheShownLinesThatFitFromTheEnd) {
     std::uint16_t key = 0x4001;
     for (std::uint8_t format : c.formats) entries.push_back({key++, format, 1, "ab"});
     auto view = MakeView(200, c.height);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     EXPECT_EQ(view->maxTopLine, c.expected);
     EXPECT_EQ(IndexViewUpdateMaxTop(view.get()), c.expected);
 }
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(IndexLayout, MaxTopOfAnEmptyListIsMinusOne) {
     auto view = MakeView(200, 100);
     EXPECT_EQ(IndexViewUpdateMaxTop(view.get()), -1);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, kLink, 1, "ab"}}), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, kLink, 1, "ab"}}), false), IndexStatus::Done);
     EXPECT_EQ(IndexViewUpdateMaxTop(view.get()), -1);
     EXPECT_EQ(IndexViewUpdateMaxTop(nullptr), -1);
 }
@@ -210,9 +210,9 @@ TEST_F(IndexLayout, FontsFollowTheStyleKeyAndTheIndexHasNoNavy) {
         {0x4004, 0x84, 1, "d"}, {0x4005, 0x88, 1, "e"}, {0x4006, 0x8E, 1, "f"}, {0x4007, 0x91, 1, "g"},
     };
     auto view = MakeView(200, 400);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     surface.drawn.clear();
-    ASSERT_EQ(IndexViewPaint(view.get()), kIndexDone);
+    ASSERT_EQ(IndexViewPaint(view.get()), IndexStatus::Done);
     ASSERT_EQ(surface.drawn.size(), entries.size());
     struct Expect {
         int height, weight;
@@ -241,7 +241,7 @@ TEST_F(IndexLayout, TitlesReachTheFontInTheLetterBaseAndDirectionGiven) {
         IndexViewContext context;
         context.text = {1488, reverse};
         auto view = IndexViewCreate(&surface, &rect, context, 10);
-        ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, 0x81, 1, "abc"}}), false), kIndexDone);
+        ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex({{0x4001, 0x81, 1, "abc"}}), false), IndexStatus::Done);
         surface.drawn.clear();
         IndexViewPaint(view.get());
         ASSERT_EQ(surface.drawn.size(), 1u);
@@ -256,12 +256,12 @@ TEST_F(IndexLayout, PaintDrawsOnlyWholeLinesFromTopLineAndPutsTheSurfaceBack) {
     std::vector<Entry> entries;
     for (int i = 1; i <= 6; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, std::string(1, char('a' + i))});
     auto view = MakeView(200, 70);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     EXPECT_EQ(view->maxTopLine, 3);
     surface.SetTextColour(kRed);
     view->topLine = 2;
     surface.drawn.clear();
-    ASSERT_EQ(IndexViewPaint(view.get()), kIndexDone);
+    ASSERT_EQ(IndexViewPaint(view.get()), IndexStatus::Done);
     ASSERT_EQ(view->drawnCount, 3) << "70 pixels hold three lines of 20";
     ASSERT_EQ(surface.drawn.size(), 3u);
     EXPECT_EQ(surface.drawn[0].text, u"d");
@@ -276,7 +276,7 @@ TEST_F(IndexLayout, ATopLineBeyondTheLastPageIsPulledBack) {
     std::vector<Entry> entries;
     for (int i = 1; i <= 6; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, "ab"});
     auto view = MakeView(200, 40);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     view->topLine = 5;  // below visibleCount, above maxTopLine
     IndexViewPaint(view.get());
     EXPECT_EQ(view->topLine, 4);
@@ -287,14 +287,14 @@ TEST_F(IndexLayout, ScrollStaysWithinTheListAndSaysWhenNothingMoved) {
     std::vector<Entry> entries;
     for (int i = 1; i <= 6; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, "ab"});
     auto view = MakeView(200, 40);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), kIndexDone);
-    EXPECT_EQ(IndexViewScroll(view.get(), -1), 1);
-    EXPECT_EQ(IndexViewScroll(view.get(), 3), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
+    EXPECT_EQ(IndexViewScroll(view.get(), -1), IndexStatus::Unmoved);
+    EXPECT_EQ(IndexViewScroll(view.get(), 3), IndexStatus::Done);
     EXPECT_EQ(view->topLine, 3);
-    EXPECT_EQ(IndexViewScroll(view.get(), 100), kIndexDone);
+    EXPECT_EQ(IndexViewScroll(view.get(), 100), IndexStatus::Done);
     EXPECT_EQ(view->topLine, 4);
-    EXPECT_EQ(IndexViewScroll(view.get(), 1), 1);
-    EXPECT_EQ(IndexViewScroll(nullptr, 1), -1);
+    EXPECT_EQ(IndexViewScroll(view.get(), 1), IndexStatus::Unmoved);
+    EXPECT_EQ(IndexViewScroll(nullptr, 1), IndexStatus::Missing);
 }
 
 // A source like the shell's: every block the view asks for is counted, and from the
@@ -327,7 +327,7 @@ TEST_F(IndexLayout, EveryBlockOfTheViewComesFromTheContextsSource) {
     const Rect rect{0, 0, 200, 400};
     auto view = IndexViewCreate(&surface, &rect, CountingContext(0), 4);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(TenLinks()), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(TenLinks()), false), IndexStatus::Done);
     EXPECT_EQ(view->lineCount, 10);
     EXPECT_EQ(gSourceCalls, 4) << "the view, its first lines, the reversed copy and the growth";
 }
@@ -338,26 +338,26 @@ TEST_F(IndexLayout, ARefusingSourceIsAnsweredAsNoMemory) {
     auto view = IndexViewCreate(&surface, &rect, CountingContext(2), 4);
     ASSERT_NE(view, nullptr) << "a view without lines yet";
     EXPECT_EQ(view->capacity, 0);
-    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex(TenLinks()), false), kIndexNoMemory);
+    EXPECT_EQ(IndexViewLayout(view.get(), MakeIndex(TenLinks()), false), IndexStatus::NoMemory);
     EXPECT_EQ(view->lineCount, 0);
 }
 
 TEST_F(IndexLayout, AMissingViewIsTolerated) {
     EXPECT_EQ(IndexViewCreate(nullptr, nullptr, {}, 10), nullptr);
-    EXPECT_EQ(IndexViewLayout(nullptr, MakeIndex(testing::TwoSections()), true), -1);
-    EXPECT_EQ(IndexViewResize(nullptr, 10, 10), -1);
-    EXPECT_EQ(IndexViewPaint(nullptr), -1);
+    EXPECT_EQ(IndexViewLayout(nullptr, MakeIndex(testing::TwoSections()), true), IndexStatus::Missing);
+    EXPECT_EQ(IndexViewResize(nullptr, 10, 10), IndexStatus::Missing);
+    EXPECT_EQ(IndexViewPaint(nullptr), IndexStatus::Missing);
     ReleaseIndexView{}(nullptr);
     auto view = MakeView(100, 100);
-    EXPECT_EQ(IndexViewPaint(view.get()), -1) << "no stream, nothing drawn";
+    EXPECT_EQ(IndexViewPaint(view.get()), IndexStatus::Missing) << "no stream, nothing drawn";
 }
 
 TEST_F(IndexLayout, ResizeLaysTheSameStreamOutAgainFromItsFormatBits) {
     auto view = MakeView(200, 200);
-    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(testing::TwoSections()), false), IndexStatus::Done);
     IndexViewToggle(view.get(), 0);
     ASSERT_EQ(view->visibleCount, 4);
-    ASSERT_EQ(IndexViewResize(view.get(), 300, 100), kIndexDone);
+    ASSERT_EQ(IndexViewResize(view.get(), 300, 100), IndexStatus::Done);
     EXPECT_EQ(view->visibleCount, 2);
     EXPECT_EQ(view->lines[0].x, 300 - 13 - 30);
 }

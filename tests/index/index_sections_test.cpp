@@ -21,7 +21,7 @@ class IndexSections : public IndexViewTest {
 protected:
     IndexView& LayOut(const std::vector<Entry>& entries, int width = 200, int height = 200) {
         view_ = MakeView(width, height);
-        EXPECT_EQ(IndexViewLayout(view_.get(), MakeIndex(entries), false), kIndexDone);
+        EXPECT_EQ(IndexViewLayout(view_.get(), MakeIndex(entries), false), IndexStatus::Done);
         return *view_;
     }
     IndexViewOwner view_;
@@ -188,8 +188,8 @@ TEST_F(IndexSections, SaveAndRestoreCarryTheExpansionOverAResize) {
     EXPECT_EQ(saved, (std::vector<std::uint16_t>{0x8877, 0, 0xBFFE, 0x40, 0x4001, 0, 0x4002, 0, 0x4003, 0,
                                                  0xBFFA, 0, 0xBFF6, 0, 0x4008, 0, 0x4009, 0}));
     const auto shown = ShownKeys(view);
-    ASSERT_EQ(IndexViewResize(&view, 300, 300), kIndexDone);
-    EXPECT_EQ(IndexViewRestoreExpansion(&view, saved), kIndexDone);
+    ASSERT_EQ(IndexViewResize(&view, 300, 300), IndexStatus::Done);
+    EXPECT_EQ(IndexViewRestoreExpansion(&view, saved), IndexStatus::Done);
     // The bookmarks heading comes back expanded with its lessons, as its stream says.
     std::vector<std::uint16_t> expected{0x8877, 0x4005, 0x4002};
     expected.insert(expected.end(), shown.begin() + 1, shown.end());
@@ -204,7 +204,7 @@ TEST_F(IndexSections, RestoreMatchesTheSameKeyTwiceInOrder) {
     IndexViewToggle(&view, 3);
     auto saved = IndexViewSaveExpansion(&view);
     ASSERT_EQ(std::count(saved.begin(), saved.end(), 0x4002), 2);
-    ASSERT_EQ(IndexViewResize(&view, 250, 300), kIndexDone);
+    ASSERT_EQ(IndexViewResize(&view, 250, 300), IndexStatus::Done);
     IndexViewRestoreExpansion(&view, saved);
     EXPECT_TRUE(view.lines[2].flags & kIndexShown);
     EXPECT_TRUE(view.lines[5].flags & kIndexShown) << "the section's own entry of lesson 2";
@@ -212,9 +212,9 @@ TEST_F(IndexSections, RestoreMatchesTheSameKeyTwiceInOrder) {
 
 TEST_F(IndexSections, RestoreOnlySetsBitsAndStopsAtAKeyItCannotFind) {
     IndexView& view = LayOut(ThreeSections(false));
-    EXPECT_EQ(IndexViewRestoreExpansion(&view, {0x4006, 0, 0x9999, 0x40, 0x4001, 0}), kIndexDone);
+    EXPECT_EQ(IndexViewRestoreExpansion(&view, {0x4006, 0, 0x9999, 0x40, 0x4001, 0}), IndexStatus::Done);
     EXPECT_EQ(ShownKeys(view), (std::vector<std::uint16_t>{0xBFFE, 0xBFFA, 0x4006, 0xBFF6}));
-    EXPECT_EQ(IndexViewRestoreExpansion(nullptr, {}), -1);
+    EXPECT_EQ(IndexViewRestoreExpansion(nullptr, {}), IndexStatus::Missing);
     EXPECT_TRUE(IndexViewSaveExpansion(nullptr).empty());
 }
 

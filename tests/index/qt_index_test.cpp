@@ -50,8 +50,8 @@ protected:
                               Record(0x4005, 0x81, 2, "dkq"), Record(0x0007, 0x82, 2, "dkq")})
             bytes.insert(bytes.end(), r.begin(), r.end());
         bytes.insert(bytes.end(), 5, 0);
-        ASSERT_EQ(IndexViewLayout(view_.get(), ByteBuffer::Copy(bytes), false), kIndexDone);
-        ASSERT_EQ(IndexViewPaint(view_.get()), kIndexDone);
+        ASSERT_EQ(IndexViewLayout(view_.get(), ByteBuffer::Copy(bytes), false), IndexStatus::Done);
+        ASSERT_EQ(IndexViewPaint(view_.get()), IndexStatus::Done);
     }
     void TearDown() override {
         view_.reset();

@@ -15,7 +15,7 @@ TEST_F(ShippedIndex, LaysOutIntoThirteenCollapsedHeadingsAndHiddenLinks) {
     ByteBuffer index = LoadRecord(kIndexRecordNumber);
     ASSERT_TRUE(index);
     auto view = MakeView(240, 320);
-    ASSERT_EQ(IndexViewLayout(view.get(), std::move(index), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), std::move(index), false), IndexStatus::Done);
     ASSERT_EQ(view->lineCount, 280) << "every title fits one line";
     int headings = 0;
     std::vector<int> lessons;
@@ -39,7 +39,7 @@ TEST_F(ShippedIndex, LaysOutIntoThirteenCollapsedHeadingsAndHiddenLinks) {
 
 TEST_F(ShippedIndex, RevealingALessonShowsItUnderItsSection) {
     auto view = MakeView(240, 320);
-    ASSERT_EQ(IndexViewLayout(view.get(), LoadRecord(kIndexRecordNumber), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), LoadRecord(kIndexRecordNumber), false), IndexStatus::Done);
     IndexViewReveal(view.get(), 20);
     const auto keys = ShownKeys(*view);
     ASSERT_EQ(keys.size(), 15u);
@@ -55,7 +55,7 @@ TEST_F(ShippedIndex, AViewNarrowerThanOneLetterStillEnds) {
     ByteBuffer index = LoadRecord(kIndexRecordNumber);
     ASSERT_TRUE(index);
     auto view = MakeView(6, 320, 0);
-    ASSERT_EQ(IndexViewLayout(view.get(), std::move(index), false), kIndexDone);
+    ASSERT_EQ(IndexViewLayout(view.get(), std::move(index), false), IndexStatus::Done);
     EXPECT_GT(view->lineCount, 280 * 5);
     for (const IndexLine& line : testing::Lines(*view)) ASSERT_GE(line.count, 1);
 }
