@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFont>
 #include <QFontDatabase>
@@ -45,17 +46,17 @@ int CellHeight(const QRawFont& raw) { return qRound(raw.ascent()) + qRound(raw.d
 
 }  // namespace
 
-QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
-    const QString family = FromUtf16(request.face);
-    int cell = request.height;
+QtFont::Face::Face(std::u16string_view face, int height, int weight) {
+    const QString family = FromUtf16(face);
+    int cell = height;
     if (cell <= 0) cell = kDefaultCellHeight;
     cell = std::min(cell, kLargestCellHeight);
     // The height asked for is the whole cell, ascent and descent together; the em is smaller.
-    raw_ = RawFont(family, cell, request.weight);
+    raw_ = RawFont(family, cell, weight);
     if (!raw_.isValid()) {
         // A font that cannot be made at all: the default face at the default size stands in.
         cell = kDefaultCellHeight;
-        raw_ = RawFont(QString(), cell, request.weight);
+        raw_ = RawFont(QString(), cell, weight);
     }
     for (int size = cell; raw_.isValid() && size > 1 && CellHeight(raw_) > cell;) {
         const int smaller = std::min(size - 1, static_cast<int>(std::floor(double(size) * cell / CellHeight(raw_))));
@@ -76,22 +77,30 @@ QtFont::QtFont(const FontRequest& request) : underline_(request.underline) {
     metrics_.externalLeading = qRound(raw_.leading());
 }
 
+QtFont::QtFont(const FontRequest& request)
+    : QtFont(std::make_shared<const Face>(request.face, request.height, request.weight), request.underline) {}
+
+QtFont::QtFont(std::shared_ptr<const Face> face, bool underline) : face_(std::move(face)), underline_(underline) {
+    if (!face_) face_ = std::make_shared<const Face>(std::u16string_view(), 0, 400);
+}
+
 const QtFont::Glyph& QtFont::Of(char16_t unit) const {
-    auto [found, added] = glyphs_.try_emplace(unit);
-    if (!added || !raw_.isValid()) return found->second;
+    const QRawFont& raw = face_->raw_;
+    auto [found, added] = face_->glyphs_.try_emplace(unit);
+    if (!added || !raw.isValid()) return found->second;
     Glyph& glyph = found->second;
     const QChar character(unit);
     int count = 1;
     // A lone surrogate, or a character the font lacks, is glyph 0.
-    if (!raw_.glyphIndexesForChars(&character, 1, &glyph.index, &count) || count != 1) glyph.index = 0;
-    const QList<QPointF> advance = raw_.advancesForGlyphIndexes(QList<quint32>{glyph.index});
+    if (!raw.glyphIndexesForChars(&character, 1, &glyph.index, &count) || count != 1) glyph.index = 0;
+    const QList<QPointF> advance = raw.advancesForGlyphIndexes(QList<quint32>{glyph.index});
     glyph.advance = advance.isEmpty() ? 0 : qRound(advance.front().x());
     return glyph;
 }
 
 QRectF QtFont::InkBounds(quint32 glyph) const {
-    auto [found, added] = inks_.try_emplace(glyph);
-    if (added) found->second = raw_.boundingRect(glyph);
+    auto [found, added] = face_->inks_.try_emplace(glyph);
+    if (added) found->second = face_->raw_.boundingRect(glyph);
     return found->second;
 }
 

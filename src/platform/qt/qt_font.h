@@ -2,6 +2,7 @@
 // A font for the engine's own text: glyph indexes and whole-pixel advances straight from the
 // font, one glyph per UTF-16 unit, with no shaping and no bidi reordering.
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -17,21 +18,42 @@ namespace lumenta {
 
 class QtFont : public PlatformFont {
 public:
-    // Face, cell height in pixels (0: the application's default size), weight and underline.
-    explicit QtFont(const FontRequest& request);
-
-    const QRawFont& raw() const { return raw_; }
-    bool underline() const { return underline_; }
-    const TextMetrics& metrics() const { return metrics_; }
-    // The family the font was found in; Qt falls back to another one for an unknown face.
-    QString familyName() const { return raw_.isValid() ? raw_.familyName() : QString(); }
-    // False when the requested family was not found and another one stands in.
-    bool matchesRequest() const { return matches_; }
-
     struct Glyph {
         quint32 index = 0;
         int advance = 0;  // whole pixels
     };
+
+    // A face at one size and weight, and what has been looked up in it: fonts made from the
+    // same request share one, so a style that differs only in colour or underline measures no
+    // glyph a second time.
+    class Face {
+    public:
+        // Face, cell height in pixels (0: the application's default size) and weight.
+        Face(std::u16string_view face, int height, int weight);
+
+    private:
+        friend class QtFont;
+        QRawFont raw_;
+        bool matches_ = true;
+        TextMetrics metrics_;
+        mutable std::unordered_map<char16_t, Glyph> glyphs_;
+        mutable std::unordered_map<quint32, QRectF> inks_;  // asked for every glyph drawn
+    };
+
+    // Face, cell height in pixels (0: the application's default size), weight and underline.
+    explicit QtFont(const FontRequest& request);
+    // The request's face, shared with the other fonts made from it; the underline its own.
+    QtFont(std::shared_ptr<const Face> face, bool underline);
+
+    const QRawFont& raw() const { return face_->raw_; }
+    bool underline() const { return underline_; }
+    const TextMetrics& metrics() const { return face_->metrics_; }
+    const std::shared_ptr<const Face>& face() const { return face_; }
+    // The family the font was found in; Qt falls back to another one for an unknown face.
+    QString familyName() const { return raw().isValid() ? raw().familyName() : QString(); }
+    // False when the requested family was not found and another one stands in.
+    bool matchesRequest() const { return face_->matches_; }
+
     // One UTF-16 unit's glyph, looked up once: a page asks for the same few dozen hundreds of
     // times.
     const Glyph& Of(char16_t unit) const;
@@ -41,12 +63,8 @@ public:
     QRectF InkBounds(quint32 glyph) const;
 
 private:
-    QRawFont raw_;
+    std::shared_ptr<const Face> face_;
     bool underline_ = false;
-    bool matches_ = true;
-    TextMetrics metrics_;
-    mutable std::unordered_map<char16_t, Glyph> glyphs_;
-    mutable std::unordered_map<quint32, QRectF> inks_;  // asked for every glyph drawn
 };
 
 // The installed families, each once; those that carry Hebrew letters have kHebrewCharset.

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -83,6 +85,14 @@ private:
     Rgb backgroundColour_ = kWhite;
     BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
     PendingGlyphs pending_;
+    // The faces of the fonts made here, by request, for as long as a font still uses them.
+    struct MadeFace {
+        std::u16string name;
+        int height = 0;
+        int weight = 0;
+        std::weak_ptr<const QtFont::Face> face;
+    };
+    std::vector<MadeFace> faces_;
 };
 
 inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }

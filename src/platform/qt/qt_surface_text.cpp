@@ -20,7 +20,17 @@ bool IsLoneMark(std::u16string_view text) {
 
 }  // namespace
 
-FontOwner ImageSurface::CreateFont(const FontRequest& request) { return std::make_unique<QtFont>(request); }
+FontOwner ImageSurface::CreateFont(const FontRequest& request) {
+    std::erase_if(faces_, [](const MadeFace& made) { return made.face.expired(); });
+    for (const MadeFace& made : faces_) {
+        if (made.name != request.face || made.height != request.height || made.weight != request.weight) continue;
+        if (std::shared_ptr<const QtFont::Face> face = made.face.lock())
+            return std::make_unique<QtFont>(std::move(face), request.underline);
+    }
+    auto font = std::make_unique<QtFont>(request);
+    faces_.push_back({request.face, request.height, request.weight, font->face()});
+    return font;
+}
 
 PlatformFont* ImageSurface::SelectFont(PlatformFont* font) {
     return std::exchange(font_, dynamic_cast<QtFont*>(font));
