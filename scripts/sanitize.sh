@@ -21,7 +21,4 @@ echo "==> Testing under the sanitizers"
 # Qt and fontconfig keep caches until exit on purpose: leak reports would only be about them.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The crowd of 1,100 silent clients is a race against the channel's own timeouts; at the
-# sanitizers' speed it cannot fill the reader's descriptors in time. The plain run keeps it.
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 600 \
-  -E '^Channel\.ACrowdOfSilentClientsIsDroppedAndTheSaveStillHappens$' "$@"
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 600 "$@"

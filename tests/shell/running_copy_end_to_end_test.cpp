@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -209,8 +210,18 @@ double CpuSeconds(pid_t pid) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Descriptors the process holds open.
+std::size_t OpenDescriptors(pid_t pid) {
+    std::error_code error;
+    std::size_t count = 0;
+    for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end; !error && it != end;
+         it.increment(error))
+        ++count;
+    return count;
+}
+
 // More silent clients than the reader has descriptors: it neither spins nor stops answering,
-// and its save at the end still happens.
+// keeps half its descriptors for its own files, and its save at the end still happens.
 TEST_F(Channel, ACrowdOfSilentClientsIsDroppedAndTheSaveStillHappens) {
     const std::filesystem::path runtime = home.root() / "runtime";
     std::filesystem::create_directory(runtime);
@@ -229,6 +240,7 @@ TEST_F(Channel, ACrowdOfSilentClientsIsDroppedAndTheSaveStillHappens) {
 
     const sockaddr_un address = Address(runtime / ChannelName());
     std::vector<int> crowd;
+    std::size_t mostOpen = 0;  // by the reader, whenever its channel had no room for one more
     const auto until = std::chrono::steady_clock::now() + 10s;
     while (crowd.size() < 1100 && std::chrono::steady_clock::now() < until) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -236,10 +248,12 @@ TEST_F(Channel, ACrowdOfSilentClientsIsDroppedAndTheSaveStillHappens) {
             crowd.push_back(fd);
         } else {
             close(fd);
+            mostOpen = std::max(mostOpen, OpenDescriptors(first->pid()));
             std::this_thread::sleep_for(1ms);
         }
     }
     EXPECT_GE(crowd.size(), 1032u);
+    EXPECT_LT(mostOpen, 1024u * 3 / 4) << "the crowd took the reader's descriptors";
     const double before = CpuSeconds(first->pid());
     std::this_thread::sleep_for(2s);
     EXPECT_LT(CpuSeconds(first->pid()) - before, 1.0) << "the reader spins";

@@ -7,6 +7,7 @@
 // more than this channel is worth.
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <chrono>
 #include <cstring>
+#include <algorithm>
 #include <list>
 #include <utility>
 
@@ -39,10 +41,21 @@ constexpr int kAnswerMs = 30000;
 constexpr int kSilentPeerMs = 3000;
 // After running out of descriptors, the listener rests this long before accepting again.
 constexpr int kListenerPauseMs = 500;
+// Peers may hold at most this share of the reader's descriptors; the rest stay for its own
+// files (the settings it saves, fonts, pictures), however many strangers knock.
+constexpr rlim_t kPeerShareDivisor = 2;
+constexpr std::size_t kPeerRoomWithoutLimit = 4096;
 // A request is a short line; a peer sending more than this without one is not one of us.
 constexpr qsizetype kLongestRequest = 256;
 
 using Clock = std::chrono::steady_clock;
+
+// How many peers the channel holds at once.
+std::size_t PeerRoom() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kPeerRoomWithoutLimit;
+    return static_cast<std::size_t>(std::max<rlim_t>(1, limit.rlim_cur / kPeerShareDivisor));
+}
 
 // A real folder (not a link) that belongs to this user and that nobody else may enter.
 bool PrivateFolder(const std::string& folder) {
@@ -236,6 +249,11 @@ private:
 
     void Accept() {
         for (;;) {
+            if (peers_.size() >= peerRoom_) {
+                // Full: the listener rests until a peer leaves.
+                notifier_.setEnabled(false);
+                return;
+            }
             const int fd = accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) {
                 if (errno == EINTR) continue;
@@ -304,8 +322,8 @@ private:
         peer.silence.stop();
         QTimer::singleShot(0, &notifier_, [this, gone = &peer] {
             peers_.remove_if([gone](const Peer& p) { return &p == gone; });
-            // A descriptor came free: the listener need not wait out its pause.
-            if (pause_.isActive()) {
+            // A descriptor came free: a resting listener need not wait out its pause.
+            if (!notifier_.isEnabled() && peers_.size() < peerRoom_) {
                 pause_.stop();
                 notifier_.setEnabled(true);
             }
@@ -344,6 +362,7 @@ private:
     std::string title_;
     QSocketNotifier notifier_;
     QTimer pause_;
+    const std::size_t peerRoom_ = PeerRoom();
     std::list<Peer> peers_;  // a list: each peer's notifier keeps its address
 };
 
