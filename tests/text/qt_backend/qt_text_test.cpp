@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -351,6 +352,28 @@ TEST_F(QtText, SelectingAFontGivesBackThePreviousOne) {
     EXPECT_EQ(surface_.SelectFont(nullptr), other.get());
     EXPECT_GT(surface_.GetTextMetrics().height, 0);
     EXPECT_EQ(surface_.SelectFont(font_.get()), nullptr);
+}
+
+// Styles that differ only in colour or underline ask for the same face: it is made and
+// measured once, while each font keeps its own underline.
+TEST_F(QtText, FontsOfOneRequestShareTheirFaceAndKeepTheirUnderline) {
+    FontOwner plain = surface_.CreateFont(FontRequest{kHebrewFace, 20});
+    const FontOwner underlined = surface_.CreateFont(FontRequest{kHebrewFace, 20, 400, true});
+    const FontOwner bold = surface_.CreateFont(FontRequest{kHebrewFace, 20, 700});
+    const FontOwner larger = surface_.CreateFont(FontRequest{kHebrewFace, 24});
+    const auto& first = static_cast<const QtFont&>(*plain);
+    const auto& second = static_cast<const QtFont&>(*underlined);
+    EXPECT_EQ(first.face(), second.face());
+    EXPECT_FALSE(first.underline());
+    EXPECT_TRUE(second.underline());
+    EXPECT_NE(static_cast<const QtFont&>(*bold).face(), first.face());
+    EXPECT_NE(static_cast<const QtFont&>(*larger).face(), first.face());
+    EXPECT_EQ(&first.Of(u'\u05D0'), &second.Of(u'\u05D0')) << "the glyph was looked up twice";
+    // The face stays with the font still using it, and a later request finds it.
+    const std::shared_ptr<const QtFont::Face> face = first.face();
+    plain.reset();
+    const FontOwner again = surface_.CreateFont(FontRequest{kHebrewFace, 20});
+    EXPECT_EQ(static_cast<const QtFont&>(*again).face(), face);
 }
 
 TEST_F(QtText, FamilyListerMarksHebrewFamiliesOnce) {
