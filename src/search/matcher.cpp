@@ -197,16 +197,23 @@ std::optional<Match> MatchBackward(std::span<const std::uint8_t> text, std::size
     return std::nullopt;
 }
 
-std::uint16_t SearchTextPlain(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
-                              std::uint16_t* length) {
-    if (pattern.empty()) return 0;
+namespace {
+
+// Each paragraph from the one that holds `start` on, from `start` in its own and from its end in
+// the others: `highest` says where in it the highest match can end, if anywhere, and the plain
+// backward match from there decides.
+template <typename Highest>
+std::uint16_t SearchParagraphs(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
+                               std::uint16_t* length, Highest highest) {
     const auto bytes = text.first(std::min(text.size(), kAddressableBytes));
     for (const ParagraphRecord& record : Paragraphs(bytes)) {
         const std::size_t first = record.textOffset();
         const std::size_t terminator = first + record.text.size();
         if (start > terminator || record.text.empty()) continue;
         const std::size_t position = start >= first ? std::min<std::size_t>(start, terminator - 1) : terminator - 1;
-        if (const auto match = MatchBackward(bytes, first, pattern.view(), position)) {
+        const std::optional<std::size_t> from = highest(bytes, first, terminator, position);
+        if (!from) continue;
+        if (const auto match = MatchBackward(bytes, first, pattern.view(), *from)) {
             if (length) *length = static_cast<std::uint16_t>(match->length);
             return static_cast<std::uint16_t>(match->anchor);
         }
@@ -214,26 +221,28 @@ std::uint16_t SearchTextPlain(std::span<const std::uint8_t> text, std::uint16_t 
     return 0;
 }
 
+}  // namespace
+
+std::uint16_t SearchTextPlain(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
+                              std::uint16_t* length) {
+    if (pattern.empty()) return 0;
+    return SearchParagraphs(text, start, pattern, length,
+                            [](std::span<const std::uint8_t>, std::size_t, std::size_t, std::size_t position) {
+                                return std::optional<std::size_t>(position);
+                            });
+}
+
 std::uint16_t SearchText(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
                          std::uint16_t* length) {
     const std::optional<RareLetterPlan> plan = PlanRareLetter(pattern);
     if (!plan) return SearchTextPlain(text, start, pattern, length);
-    const auto bytes = text.first(std::min(text.size(), kAddressableBytes));
-    for (const ParagraphRecord& record : Paragraphs(bytes)) {
-        const std::size_t first = record.textOffset();
-        const std::size_t terminator = first + record.text.size();
-        if (start > terminator || record.text.empty()) continue;
-        const std::size_t position = start >= first ? std::min<std::size_t>(start, terminator - 1) : terminator - 1;
-        const std::optional<std::size_t> anchor = HighestAnchor(bytes, first, terminator, position, pattern, *plan);
-        if (!anchor) continue;
-        // Every anchor above this one fails the pattern's last part, so the plain scan from
-        // `position` decides here too: the same match, or none in this paragraph.
-        if (const auto match = MatchBackward(bytes, first, pattern.view(), *anchor)) {
-            if (length) *length = static_cast<std::uint16_t>(match->length);
-            return static_cast<std::uint16_t>(match->anchor);
-        }
-    }
-    return 0;
+    // Every anchor above the highest one fails the pattern's last part, so the plain scan from
+    // there decides too: the same match, or none in that paragraph.
+    return SearchParagraphs(text, start, pattern, length,
+                            [&](std::span<const std::uint8_t> bytes, std::size_t first, std::size_t terminator,
+                                std::size_t position) {
+                                return HighestAnchor(bytes, first, terminator, position, pattern, *plan);
+                            });
 }
 
 }  // namespace lumenta

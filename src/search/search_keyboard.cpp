@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "text/letter_code.h"
+#include "text/reading_order.h"
 
 namespace lumenta {
 namespace {
@@ -32,21 +33,7 @@ constexpr Letters kPresentationForms[] = {
 };
 static_assert(std::size(kPresentationForms) == 0xFB4F - 0xFB1D + 1);
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsNumberSeparator(char16_t c) { return c == u'.' || c == u',' || c == u':' || c == u'/' || c == u'-'; }
 bool IsAsciiSign(char32_t c) { return (c >= 32 && c <= 64) || (c >= 91 && c <= 96); }
-
-char16_t Mirror(char16_t c) {
-    switch (c) {
-    case u'(': return u')';
-    case u')': return u'(';
-    case u'[': return u']';
-    case u']': return u'[';
-    case u'<': return u'>';
-    case u'>': return u'<';
-    default: return c;
-    }
-}
 
 char16_t LetterInBase(std::uint8_t letterCode, int letterBase) {
     return static_cast<char16_t>(letterBase + (letterCode - kFirstLetter));
@@ -140,21 +127,14 @@ std::u16string SearchInput(std::u16string_view text, int letterBase) {
     // Display order: from the last character to the first, except that a number (digits, with
     // separators between digits) keeps its own order, as a reader sees it.
     std::u16string out;
-    std::size_t end = characters.size();
-    while (end > 0) {
-        std::size_t begin = end - 1;
-        const char16_t last = characters[begin][0];
-        if (IsDigit(last)) {
-            while (begin > 0 && (IsDigit(characters[begin - 1][0]) ||
-                                 (begin > 1 && IsNumberSeparator(characters[begin - 1][0]) &&
-                                  IsDigit(characters[begin - 2][0]))))
-                --begin;
-            for (std::size_t k = begin; k < end; ++k) out += characters[k];
-        } else {
-            out += Mirror(last);
+    const auto characterAt = [&](std::size_t i) -> char32_t { return characters[i][0]; };
+    ForEachPieceReversed(characters.size(), characterAt, [&](std::size_t begin, std::size_t end, bool number) {
+        if (!number) {
+            out += static_cast<char16_t>(MirroredBracket(characters[begin][0]));
+            return;
         }
-        end = begin;
-    }
+        for (std::size_t k = begin; k < end; ++k) out += characters[k];
+    });
     return out;
 }
 

@@ -101,33 +101,10 @@ struct Span {
     std::size_t end;
 };
 
-bool IsDigit(std::span<const std::uint8_t> codes, const Span& s) {
-    return s.end - s.begin == 1 && codes[s.begin] >= '0' && codes[s.begin] <= '9';
-}
-
-bool IsNumberSeparator(std::span<const std::uint8_t> codes, const Span& s) {
-    if (s.end - s.begin != 1) return false;
-    const std::uint8_t c = codes[s.begin];
-    return c == '.' || c == ',' || c == ':' || c == '/' || c == '-';
-}
-
-// Mirrored brackets read as their partners again.
-std::uint8_t Mirror(std::uint8_t c) {
-    switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    case '<': return '>';
-    case '>': return '<';
-    default: return c;
-    }
-}
-
 void AppendSpan(std::u16string& out, std::span<const std::uint8_t> codes, const Span& s, bool mirror) {
     Cluster cluster;
     if (s.end - s.begin == 1) {
-        AddCode(cluster, mirror ? Mirror(codes[s.begin]) : codes[s.begin]);
+        AddCode(cluster, mirror ? static_cast<std::uint8_t>(MirroredBracket(codes[s.begin])) : codes[s.begin]);
     } else {
         for (std::size_t k = s.begin; k < s.end; ++k) AddCode(cluster, codes[k]);
     }
@@ -149,25 +126,28 @@ std::u16string RightToLeftInReadingOrder(std::span<const std::uint8_t> codes) {
     out.reserve(codes.size() + codes.size() / 4);
     // Read from the last stored span to the first, except that a number, with separators
     // between its digits, was stored in its own order.
-    std::size_t end = spans.size();
-    while (end > 0) {
-        std::size_t begin = end - 1;
-        if (IsDigit(codes, spans[begin])) {
-            while (begin > 0 && (IsDigit(codes, spans[begin - 1]) ||
-                                 (begin > 1 && IsNumberSeparator(codes, spans[begin - 1]) &&
-                                  IsDigit(codes, spans[begin - 2])))) {
-                --begin;
-            }
-            for (std::size_t k = begin; k < end; ++k) AppendSpan(out, codes, spans[k], false);
-        } else {
-            AppendSpan(out, codes, spans[begin], true);
-        }
-        end = begin;
-    }
+    const auto characterAt = [&](std::size_t i) -> char32_t {
+        return spans[i].end - spans[i].begin == 1 ? codes[spans[i].begin] : 0;
+    };
+    ForEachPieceReversed(spans.size(), characterAt, [&](std::size_t begin, std::size_t end, bool number) {
+        for (std::size_t k = begin; k < end; ++k) AppendSpan(out, codes, spans[k], !number);
+    });
     return out;
 }
 
 }  // namespace
+
+char32_t MirroredBracket(char32_t c) {
+    switch (c) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    case '<': return '>';
+    case '>': return '<';
+    default: return c;
+    }
+}
 
 std::u16string ReadingOrderText(std::span<const std::uint8_t> codes, bool rightToLeft) {
     const auto zero = std::find(codes.begin(), codes.end(), std::uint8_t{0});
