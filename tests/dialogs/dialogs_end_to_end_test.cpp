@@ -37,17 +37,7 @@ protected:
                                                          home.root() / "out.txt");
     }
     std::string Output() const { return ReadFile(home.root() / "out.txt"); }
-    bool WaitUntilListening() {
-        for (int i = 0; i < 1000; ++i) {
-            for (const auto& entry : std::filesystem::directory_iterator(runtime()))
-                if (entry.path().extension() == ".socket") {
-                    std::this_thread::sleep_for(300ms);
-                    return true;
-                }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
+    bool WaitUntilListening() { return testing::WaitForChannel(runtime(), 300ms); }
 
     testing::TempConfigHome home;
 };

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,11 +21,12 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/surface.h"
 #include "platform/temp_config_home.h"
+#include "record/app_state.h"
 #include "search/matcher.h"
 #include "search/search_keyboard.h"
 #include "shell/app_main.h"
-#include "record/app_state.h"
 #include "shell/command_ids.h"
+#include "support/private_runtime.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -36,11 +38,7 @@ using testing::WriteFile;
 class SearchEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path runtime = home.root() / "runtime";
-        std::filesystem::create_directory(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+        runtime_.emplace(home.root() / "runtime");
         SetLocalDateOverride(LocalDateParts{2004, 12, 25});
         App() = AppState{};
     }
@@ -49,7 +47,7 @@ protected:
         App() = AppState{};
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime_);
+        runtime_.reset();
     }
     WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
 
@@ -82,7 +80,7 @@ protected:
     QtWindowSystem* system = nullptr;
 
 private:
-    QByteArray savedRuntime_;
+    std::optional<testing::PrivateRuntime> runtime_;
 };
 
 TEST_F(SearchEndToEnd, ThreeTapsAndOkShowTheHitUnderItsBannerAndThePatternOutlivesTheRun) {

@@ -1,5 +1,7 @@
 // The reader's start-up and shutdown on the real Qt backend, in this process.
 
+#include <optional>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "shell/app_main.h"
 #include "shell/command_ids.h"
 #include "shell/shutdown.h"
+#include "support/private_runtime.h"
 
 namespace lumenta {
 namespace {
@@ -34,12 +37,7 @@ void AnswerNextMessageBox(std::vector<std::string>& seen) {
 class AppMainOnQt : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A runtime folder of its own: copies in tests running alongside must not find this one.
-        std::filesystem::path runtime = home.root() / "runtime";
-        std::filesystem::create_directory(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+        runtime.emplace(home.root() / "runtime");
         previous = InstallWindowSystem(&system);
         App() = AppState{};
     }
@@ -49,14 +47,14 @@ protected:
         // Qt keeps a quit request until a loop runs; run one so the next test starts clean.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        runtime.reset();
     }
     WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
 
     testing::TempConfigHome home;
     QtWindowSystem system;
     WindowSystem* previous = nullptr;
-    QByteArray savedRuntime;
+    std::optional<testing::PrivateRuntime> runtime;
     std::vector<std::string> boxes;
 };
 

@@ -47,10 +47,7 @@ protected:
     // Up when it has written "Program Path" and listens for other copies.
     bool WaitUntilRunning() {
         for (int i = 0; i < 500; ++i) {
-            bool listening = false;
-            for (const auto& entry : std::filesystem::directory_iterator(runtime))
-                if (entry.path().extension() == ".socket") listening = true;
-            if (listening && ReadFile(Settings()).find("\"Program Path\"") != std::string::npos) {
+            if (testing::ChannelOpen(runtime) && ReadFile(Settings()).find("\"Program Path\"") != std::string::npos) {
                 std::this_thread::sleep_for(300ms);
                 return true;
             }

@@ -1,6 +1,8 @@
 // The first run: with no face ever stored, start-up asks for a font over the window it has
 // just shown, once; the answer is kept for the next start.
 
+#include <optional>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -12,9 +14,10 @@
 #include "platform/menu.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/temp_config_home.h"
-#include "shell/app_main.h"
 #include "record/app_state.h"
+#include "shell/app_main.h"
 #include "shell/command_ids.h"
+#include "support/private_runtime.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -25,11 +28,7 @@ using testing::ReadFile;
 class FirstRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::path runtime = home.root() / "runtime";
-        std::filesystem::create_directory(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+        runtime.emplace(home.root() / "runtime");
         previous = InstallWindowSystem(&system);
         SetLocalDateOverride(LocalDateParts{2004, 12, 25});
         App() = AppState{};
@@ -40,7 +39,7 @@ protected:
         App() = AppState{};
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        runtime.reset();
     }
     WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
     std::u16string ViewFace() { return App().view ? std::u16string(App().view->fontSpec.faceName.data()) : u"none"; }
@@ -48,7 +47,7 @@ protected:
     testing::TempConfigHome home;
     QtWindowSystem system;
     WindowSystem* previous = nullptr;
-    QByteArray savedRuntime;
+    std::optional<testing::PrivateRuntime> runtime;
 };
 
 TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {

@@ -3,6 +3,7 @@
 // private settings folder, a fixed date, and message boxes recorded instead of shown.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "support/message_capture.h"
+#include "support/private_runtime.h"
 #include "view/text_view.h"
 
 namespace lumenta::testing {
@@ -38,10 +40,7 @@ template <typename System = QtWindowSystem>
 class MainWindowTestBase : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(home.root() / "runtime");
-        std::filesystem::permissions(home.root() / "runtime", std::filesystem::perms::owner_all);
-        savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((home.root() / "runtime").string()));
+        runtime_.emplace(home.root() / "runtime");
         previous_ = InstallWindowSystem(&system);
         SetLocalDateOverride(kFixedDate);
         App() = AppState{};
@@ -62,7 +61,7 @@ protected:
         // Shutting down posts a quit, which Qt keeps until a loop runs.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime_);
+        runtime_.reset();
     }
 
     // Opens the main window on App() as it stands, `width` x `height` pixels, painted once.
@@ -103,7 +102,7 @@ protected:
 
 private:
     WindowSystem* previous_ = nullptr;
-    QByteArray savedRuntime_;
+    std::optional<PrivateRuntime> runtime_;
 };
 
 using MainWindowTest = MainWindowTestBase<>;

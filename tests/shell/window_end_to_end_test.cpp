@@ -59,17 +59,7 @@ protected:
     }
     std::string Output(const std::string& name = "first") const { return ReadFile(home.root() / (name + ".out")); }
     // Up once it listens for other copies.
-    bool WaitUntilListening() {
-        for (int i = 0; i < 1000; ++i) {
-            for (const auto& entry : std::filesystem::directory_iterator(runtime()))
-                if (entry.path().extension() == ".socket") {
-                    std::this_thread::sleep_for(200ms);
-                    return true;
-                }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
+    bool WaitUntilListening() { return testing::WaitForChannel(runtime(), 200ms); }
     // Starts, waits until it runs, ends it as the desktop would and gives what it saved.
     std::string RunAndEnd(std::vector<std::string> arguments) {
         auto run = Start(std::move(arguments));

@@ -78,4 +78,24 @@ private:
     std::optional<int> status_;
 };
 
+// Whether a copy listens for others in the runtime folder `runtime`.
+inline bool ChannelOpen(const std::filesystem::path& runtime) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(runtime, error))
+        if (entry.path().extension() == ".socket") return true;
+    return false;
+}
+
+// Waits up to 10 s for a copy to listen, then `settle` more for it to finish its first paint.
+inline bool WaitForChannel(const std::filesystem::path& runtime, std::chrono::milliseconds settle) {
+    for (int i = 0; i < 1000; ++i) {
+        if (ChannelOpen(runtime)) {
+            std::this_thread::sleep_for(settle);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 }  // namespace lumenta::testing
