@@ -119,10 +119,12 @@ void ChooseFont(WindowHandle window, bool firstRun) {
 
 int GoToLesson(WindowHandle window, std::uint16_t lesson) {
     AppState& app = App();
-    ParagraphStream text = LoadRecord(SelectLesson(LessonChoiceOf(app), lesson, true).lesson);
+    // Chosen once: the date may turn while the lesson loads.
+    const LessonChoice next = SelectLesson(LessonChoiceOf(app), lesson, true);
+    ParagraphStream text = LoadRecord(next.lesson);
     if (!text) return 1;
     // A layout the view could not take leaves the choice as it was and an empty page, drawn.
-    ShowLesson(app, lesson, std::move(text));
+    ShowLesson(app, next, std::move(text));
     RedrawView(window);
     UpdateBookmarkCheck(window, 1);
     return 0;

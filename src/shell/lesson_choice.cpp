@@ -21,9 +21,13 @@ void ChooseLesson(AppState& app, std::uint16_t lesson, bool forceToday) {
 }
 
 bool ShowLesson(AppState& app, std::uint16_t lesson, ParagraphStream text) {
+    return ShowLesson(app, SelectLesson(LessonChoiceOf(app), lesson, true), std::move(text));
+}
+
+bool ShowLesson(AppState& app, const LessonChoice& next, ParagraphStream text) {
     if (!text || !app.view) return false;
     const LessonChoice kept = LessonChoiceOf(app);
-    ChooseLesson(app, lesson, true);
+    SetLessonChoice(app, next);
     if (LayoutText(app.view.get(), std::move(text), true) != LayoutStatus::Done) {
         SetLessonChoice(app, kept);
         return false;

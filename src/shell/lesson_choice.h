@@ -15,9 +15,10 @@ void SetLessonChoice(AppState& app, const LessonChoice& choice);
 // SelectLesson on the record.
 void ChooseLesson(AppState& app, std::uint16_t lesson, bool forceToday);
 
-// Makes `lesson` current as SelectLesson does when forced (0: the date's lesson), with `text`,
-// that lesson's, laid out in the reading view from its top.
+// Makes `next` the choice with `text`, its lesson's, laid out in the reading view from its top.
 // Without text, or when the view cannot take it, the choice stays as it was: false.
+bool ShowLesson(AppState& app, const LessonChoice& next, ParagraphStream text);
+// The same for `lesson` as SelectLesson chooses it when forced (0: the date's lesson).
 bool ShowLesson(AppState& app, std::uint16_t lesson, ParagraphStream text);
 
 }  // namespace lumenta
