@@ -1,11 +1,6 @@
 #include "platform/application.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <QApplication>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include "platform/qt/qt_platform.h"
 
@@ -19,24 +14,6 @@ public:
 private:
     QtPlatform platform_;
 };
-
-// Qt's raster engine shares a fill of a hundred rows or more (the scroll bar's shaded groove, on
-// the first paint) among the threads of its pool and waits for them. The threads start here,
-// beside the rest of the start-up, instead of one by one in the middle of the first paint.
-void StartPaintThreads() {
-    // As many as a small machine has; a larger one starts the rest when a fill asks for them.
-    constexpr int kMostThreads = 4;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int count = std::min(pool->maxThreadCount(), kMostThreads);
-    auto started = std::make_shared<QSemaphore>();
-    // Each waits a moment for the others, so that every one gets a thread of its own.
-    for (int i = 0; i < count; ++i) {
-        pool->start([started, count] {
-            started->release();
-            if (started->tryAcquire(count, 50)) started->release(count);
-        });
-    }
-}
 
 bool PlatformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); }
 
@@ -56,7 +33,6 @@ int RunApplication(int& argc, char** argv, const std::function<int(RunningApplic
     // The installed launcher: a desktop takes the window's icon and name from it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumenta"));
     // No display name: X11 window managers would show it after every window's own title.
-    StartPaintThreads();
     QtRunningApplication running;
     return body(running);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_scroll_bar_style.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/resources.h"
@@ -221,6 +222,7 @@ void QtWindowSystem::AttachClientArea(PlatformWindow* window, QWidget* frame, QB
     row->setSpacing(0);
     window->client = new ClientArea(*this, *window, frame);
     window->scrollBar = new QScrollBar(Qt::Vertical, frame);
+    window->scrollBar->setStyle(ScrollBarStyle());
     window->scrollBar->setRange(0, 0);
     window->scrollBar->setPageStep(1);
     window->scrollBar->setVisible((window->style & kStyleVScroll) != 0);
