@@ -55,17 +55,22 @@ namespace {
 constexpr QSize kImageSize(16, 16);
 
 // The height of a bar holding a text button and a 16 x 16 picture, fixed before anything is
-// added, so that the page below can be laid out before the bar is filled.
-int MeasureBarHeight() {
-    QToolBar probe;
-    probe.setIconSize(kImageSize);
+// added, so that the page below can be laid out before the bar is filled. Measured on the new
+// bar itself, with the two put in and taken out again: a second bar would cost a second start of
+// the toolbar machinery.
+int MeasureBarHeight(QToolBar& bar) {
     QPixmap blank(kImageSize);
     blank.fill(Qt::transparent);
-    probe.addAction(QIcon(blank), QString());
-    auto* text = new QToolButton(&probe);
+    QAction* picture = bar.addAction(QIcon(blank), QString());
+    auto* text = new QToolButton(&bar);
     text->setText(QStringLiteral("Go"));
-    probe.addWidget(text);
-    return probe.sizeHint().height();
+    QAction* textItem = bar.addWidget(text);
+    const int height = bar.sizeHint().height();
+    bar.removeAction(textItem);
+    bar.removeAction(picture);
+    delete textItem;  // and the button with it
+    delete picture;
+    return height;
 }
 
 void SetMenuOwner(PlatformMenu* menu, PlatformWindow* owner) {
@@ -101,11 +106,11 @@ CommandBarHandle QtWindowSystem::CreateCommandBar(WindowHandle handle, BarEdge e
     std::unique_ptr<PlatformCommandBar, CommandBarDeleter> record(new PlatformCommandBar);
     record->owner = window;
     record->edge = edge;
-    record->height = MeasureBarHeight();
     record->bar = new QToolBar(window->client);
     record->bar->setMovable(false);
     record->bar->setFloatable(false);
     record->bar->setIconSize(kImageSize);
+    record->height = MeasureBarHeight(*record->bar);
     record->bar->setFocusPolicy(Qt::NoFocus);
     // A bar of its own colour, not the page showing through.
     record->bar->setAutoFillBackground(true);
