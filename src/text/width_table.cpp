@@ -28,16 +28,38 @@ void MarkUnbuilt(WidthTable& table) {
     table.widths[1] = kUnbuiltMarker1;
 }
 
+CodeSet CodesOf(std::span<const std::uint8_t> bytes) {
+    CodeSet codes;
+    for (std::uint8_t code : bytes) codes.set(code);
+    return codes;
+}
+
 void BuildWidthTable(Surface& surface, WidthTable& table, bool force, int letterBase) {
-    if (!force && table.widths[0] != kUnbuiltMarker0 && table.widths[1] != kUnbuiltMarker1) return;
+    BuildWidthTable(surface, table, force, letterBase, CodeSet().set());
+}
+
+void BuildWidthTable(Surface& surface, WidthTable& table, bool force, int letterBase, const CodeSet& wanted) {
+    const bool unbuilt = force || table.widths[0] == kUnbuiltMarker0 || table.widths[1] == kUnbuiltMarker1;
+    if (!unbuilt && (wanted & table.unmeasured).none()) return;
+    CodeSet measure = wanted;
+    if (unbuilt) {
+        table.widths.fill(0);
+        table.unmeasured.reset();
+        for (int code = kFirstTableCode; code <= kLastTableCode; ++code) table.unmeasured.set(code);
+    } else {
+        measure &= table.unmeasured;
+    }
     // The user's letter base, not the drawing base: the table describes right-to-left letters.
     const int base = letterBase;
     for (int code = kFirstTableCode; code <= kLastTableCode; ++code) {
+        if (!measure.test(code)) continue;
+        table.unmeasured.reset(code);
+        // A point's entry stays 0: it sits on its letter, so it is not measured at all.
+        if (IsPointCode(static_cast<std::uint8_t>(code))) continue;
         const char16_t character = MeasuredCharacter(code, base);
         const int width = surface.TextWidth(std::u16string_view(&character, 1));
         table.widths[code - kFirstTableCode] = static_cast<std::uint16_t>(std::clamp(width, 0, 0xFFFF));
     }
-    for (int code = kFirstPointCode; code <= kLastPointCode; ++code) table.widths[code - kFirstTableCode] = 0;
 }
 
 void MeasureRunWithTable(const WidthTable* table, const std::uint8_t* run, int& width, int& count) {

@@ -29,6 +29,14 @@ void HighlightLine(TextView& view, const LineRecord& line, int y) {
     DrawMatchRun(view, stream, runs.run, line.length, line.x, y, line);
 }
 
+// As the line was laid out: right-to-left text by the width table, left-to-right by the platform.
+void MeasureMatchRun(TextView& view, const LineRecord& line, const std::uint8_t* run, int& width, int& count) {
+    if (line.flags & kFormatRightToLeft)
+        MeasureRunWithTable(view.widths, run, width, count);
+    else
+        MeasureRun(view.dc, run, width, count);
+}
+
 }  // namespace
 
 void DrawMatchRun(TextView& view, const std::uint8_t* stream, const std::uint8_t* runStart, int count, int x, int y,
@@ -41,7 +49,7 @@ void DrawMatchRun(TextView& view, const std::uint8_t* stream, const std::uint8_t
         if (d > count) return;
         int width = kNoLimit;
         int codes = d;
-        MeasureRunWithTable(view.widths, runStart, width, codes);
+        MeasureMatchRun(view, line, runStart, width, codes);
         x += width;
         runStart += d;
         count -= d;
@@ -51,7 +59,7 @@ void DrawMatchRun(TextView& view, const std::uint8_t* stream, const std::uint8_t
     if (count <= 0) return;
     int width = kNoLimit;
     int codes = count;
-    MeasureRunWithTable(view.widths, runStart, width, codes);
+    MeasureMatchRun(view, line, runStart, width, codes);
     dc.FillRect({x, y - 1, x + width, y + line.height + 1}, kYellow);
     const Rgb text = dc.SetTextColour(kBlue);
     const Rgb background = dc.SetBackgroundColour(kYellow);

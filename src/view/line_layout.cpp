@@ -131,6 +131,8 @@ private:
             hang = (hangClass + 1) * view_.dc.GetTextMetrics().maxCharWidth / 2;
         }
         const bool rightToLeft = format & kFormatRightToLeft;
+        // Only what right-to-left text holds is measured by the table.
+        if (rightToLeft) WantWidths(view_, format, record.text);
         const std::uint8_t* work = record.text.data();
         ByteBuffer reversed;
         if (rightToLeft) {

@@ -119,9 +119,17 @@ PlatformFont* SelectStyleFont(TextView* view, int word) {
     PlatformFont* previous = view->dc.SelectFont(record ? record->font.get() : nullptr);
     if (record) {
         view->widths = &record->widths;
-        BuildWidthTable(view->dc, record->widths, made, view->fontSpec.letterBase);
+        BuildWidthTable(view->dc, record->widths, made, view->fontSpec.letterBase, view->codes[key]);
     }
     return previous;
+}
+
+void WantWidths(TextView& view, int word, std::span<const std::uint8_t> text) {
+    CodeSet& wanted = view.codes[static_cast<std::size_t>(word & kStyleKeyMask)];
+    const CodeSet found = CodesOf(text);
+    if ((found & ~wanted).none()) return;
+    wanted |= found;
+    if (view.widths) BuildWidthTable(view.dc, *view.widths, false, view.fontSpec.letterBase, wanted);
 }
 
 }  // namespace lumenta

@@ -86,6 +86,8 @@ struct TextView {
     bool reverse = false;   // right-to-left runs are turned round after conversion
     StyleFonts fonts;       // one record per style key met so far
     WidthTable* widths = nullptr;  // the table of the font record selected last
+    // By style key, the codes of the right-to-left text laid out in it: what its table measures.
+    std::array<CodeSet, StyleFonts::kRoom> codes;
     int pageLeft = 0, pageTop = 0, pageWidth = 0, pageHeight = 0;
     std::uint16_t topLine = 0;  // visual line at the top of the page
     std::uint16_t visualLineCount = 0;
@@ -124,6 +126,10 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec);
 // the word has 0x100 or 0x200, and makes its table the view's widths. Returns the font selected
 // before, for the caller to select back.
 PlatformFont* SelectStyleFont(TextView* view, int word);
+
+// Adds the codes of `text`, laid out right to left in the style of `word`, to the codes its table
+// measures, and measures those new to the selected table (the style's, when it is selected).
+void WantWidths(TextView& view, int word, std::span<const std::uint8_t> text);
 
 // SelectStyleFont for as long as it lives; then the font selected before is back.
 class StyleFontScope {

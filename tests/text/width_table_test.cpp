@@ -30,7 +30,7 @@ TEST_F(WidthTables, UnicodeBaseMeasuresTheLetterOfEachCode) {
     EXPECT_EQ(WidthOf(table, 124), 4);
     EXPECT_EQ(WidthOf(table, 65), 10);
     for (int point = 21; point <= 31; ++point) EXPECT_EQ(WidthOf(table, point), 0) << point;
-    EXPECT_EQ(surface.measures, 112);
+    EXPECT_EQ(surface.measures, 101) << "every code but the eleven points";
 }
 
 TEST_F(WidthTables, OtherBasesMeasureTheCodePageCharacters) {
@@ -63,7 +63,7 @@ TEST_P(RebuildCases, OnlyAMarkedOrForcedTableIsMeasured) {
     table.widths[0] = c.entry0;
     table.widths[1] = c.entry1;
     BuildWidthTable(surface, table, c.force, context.letterBase);
-    EXPECT_EQ(surface.measures, c.rebuilt ? 112 : 0);
+    EXPECT_EQ(surface.measures, c.rebuilt ? 101 : 0);
     EXPECT_EQ(WidthOf(table, 97), c.rebuilt ? 10 : 1);
 }
 
@@ -74,6 +74,36 @@ INSTANTIATE_TEST_SUITE_P(Markers, RebuildCases, ::testing::Values(
     RebuildCase{"SecondMarkerAlone", 10, kUnbuiltMarker1, false, true},
     RebuildCase{"FirstMarkerAlone", kUnbuiltMarker0, 10, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each glyph measured is one the font engine loads: a table made for some text measures that
+// text's codes, and a later text only the codes it adds.
+TEST_F(WidthTables, WantedCodesAreMeasuredOnceEach) {
+    FixedSurface surface(100, 20, 10);
+    WidthTable table;
+    MarkUnbuilt(table);
+    const Codes first = {97, 98, 22, 98, 200};
+    BuildWidthTable(surface, table, false, context.letterBase, CodesOf(first));
+    EXPECT_EQ(surface.measures, 2) << "97 and 98; the point is 0 unmeasured, 200 is outside the table";
+    EXPECT_EQ(WidthOf(table, 97), 10);
+    EXPECT_EQ(WidthOf(table, 16), 0) << "not wanted, and no longer a marker";
+    EXPECT_EQ(WidthOf(table, 17), 0);
+
+    const Codes second = {98, 99, 16};
+    CodeSet wanted = CodesOf(first) | CodesOf(second);
+    BuildWidthTable(surface, table, false, context.letterBase, wanted);
+    EXPECT_EQ(surface.measures, 4) << "99 and 16 only";
+    EXPECT_EQ(WidthOf(table, 16), 10);
+    BuildWidthTable(surface, table, false, context.letterBase, wanted);
+    EXPECT_EQ(surface.measures, 4) << "nothing new";
+
+    // The font was made anew: the wanted codes are measured again, and only they.
+    BuildWidthTable(surface, table, true, context.letterBase, CodesOf(second));
+    EXPECT_EQ(surface.measures, 7);
+    EXPECT_EQ(WidthOf(table, 97), 0);
+    BuildWidthTable(surface, table, false, context.letterBase);
+    EXPECT_EQ(surface.measures, 7 + 101 - 3) << "the whole table: what the rebuild left out";
+    EXPECT_EQ(WidthOf(table, 97), 10);
+}
 
 struct MeasureCase {
     const char* name;

@@ -43,7 +43,8 @@ TEST_P(StyleCases, MakeTheFontAndColourOfTheStyleKey) {
     EXPECT_EQ(surface.textColour(), c.colour);
     ASSERT_NE(view->widths, nullptr);
     EXPECT_EQ(view->widths, &view->fonts.Newest()->widths);
-    EXPECT_EQ(view->widths->widths[0], 10) << "the table is built at the first selection";
+    EXPECT_NE(view->widths->widths[0], kUnbuiltMarker0) << "the table is built at the first selection";
+    EXPECT_NE(view->widths->widths[1], kUnbuiltMarker1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"HugeSizeIsTheDefault", 65536, 0x04, 20, 400, kBlack},
                       StyleCase{"NegativeSizeIsTheDefault", -2147483647 - 1, 0x02, 14, 400, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A table measures what right-to-left text of its style holds, each code once, whatever lesson
+// comes later; left-to-right text is measured by the platform and adds nothing to it.
+TEST_F(ViewTest, AStyleTableMeasuresTheCodesOfItsRightToLeftText) {
+    MakeView(400, 400);
+    ASSERT_EQ(Lay({{kRtlRight, 0, "abc"}, {kPlainLeft, 0, "xyz"}}), LayoutStatus::Done);
+    const StyleFontScope rightToLeft(*view, kRtlRight);
+    const WidthTable& table = *view->widths;
+    auto measured = [&](char code) { return table.widths[static_cast<std::uint8_t>(code) - 16] != 0; };
+    EXPECT_TRUE(measured('a') && measured('b') && measured('c'));
+    EXPECT_FALSE(measured('d') || measured('x')) << "in no right-to-left text";
+
+    ASSERT_EQ(Lay({{kRtlRight, 0, "cd"}}), LayoutStatus::Done);
+    const StyleFontScope again(*view, kRtlRight);
+    EXPECT_TRUE(measured('a') && measured('d')) << "the codes of both texts";
+
+    const int before = surface.measures;
+    ASSERT_EQ(Lay({{kRtlRight, 0, "dab"}}), LayoutStatus::Done);
+    EXPECT_EQ(surface.measures - before, 0) << "every code already measured; fitting by the table";
+}
 
 TEST_F(ViewTest, OneFontPerStyleKeyKeptAcrossLayouts) {
     MakeView(100, 100);
