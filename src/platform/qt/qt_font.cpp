@@ -44,31 +44,39 @@ QRawFont RawFont(const QString& family, int pixelSize, int weight) {
 
 int CellHeight(const QRawFont& raw) { return qRound(raw.ascent()) + qRound(raw.descent()); }
 
+int CellFor(int height) { return std::min(height <= 0 ? kDefaultCellHeight : height, kLargestCellHeight); }
+
 }  // namespace
 
 QtFont::Face::Face(std::u16string_view face, int height, int weight) {
     const QString family = FromUtf16(face);
-    int cell = height;
-    if (cell <= 0) cell = kDefaultCellHeight;
-    cell = std::min(cell, kLargestCellHeight);
+    int cell = CellFor(height);
     // The height asked for is the whole cell, ascent and descent together; the em is smaller.
     raw_ = RawFont(family, cell, weight);
     if (!raw_.isValid()) {
         // A font that cannot be made at all: the default face at the default size stands in.
+        fellBack_ = true;
         cell = kDefaultCellHeight;
         raw_ = RawFont(QString(), cell, weight);
     }
+    // An invalid raw font has no family to ask for.
+    matches_ = family.isEmpty() || (raw_.isValid() && raw_.familyName().compare(family, Qt::CaseInsensitive) == 0);
+    FitCell(cell);
+}
+
+QtFont::Face::Face(const Face& sibling, int height) : raw_(sibling.raw_), matches_(sibling.matches_) {
+    const int cell = CellFor(height);
+    if (raw_.isValid()) raw_.setPixelSize(cell);
+    FitCell(cell);
+}
+
+void QtFont::Face::FitCell(int cell) {
     for (int size = cell; raw_.isValid() && size > 1 && CellHeight(raw_) > cell;) {
         const int smaller = std::min(size - 1, static_cast<int>(std::floor(double(size) * cell / CellHeight(raw_))));
         raw_.setPixelSize(smaller);
         size = smaller;
     }
-    // An invalid raw font has no family to ask for.
-    if (!raw_.isValid()) {
-        matches_ = family.isEmpty();
-        return;
-    }
-    matches_ = family.isEmpty() || raw_.familyName().compare(family, Qt::CaseInsensitive) == 0;
+    if (!raw_.isValid()) return;
     metrics_.ascent = qRound(raw_.ascent());
     metrics_.descent = qRound(raw_.descent());
     metrics_.height = metrics_.ascent + metrics_.descent;

@@ -30,11 +30,20 @@ public:
     public:
         // Face, cell height in pixels (0: the application's default size) and weight.
         Face(std::u16string_view face, int height, int weight);
+        // The same face and weight as `sibling` at another cell height: its font engine is
+        // copied at the new size instead of being looked for again.
+        Face(const Face& sibling, int height);
+
+        // Whether a face of the same name and weight can be made from this one.
+        bool CanLendSize() const { return raw_.isValid() && !fellBack_; }
 
     private:
         friend class QtFont;
+        void FitCell(int cell);
+
         QRawFont raw_;
         bool matches_ = true;
+        bool fellBack_ = false;  // the request could not be made: the default stands in
         TextMetrics metrics_;
         mutable std::unordered_map<char16_t, Glyph> glyphs_;
         mutable std::unordered_map<quint32, QRectF> inks_;  // asked for every glyph drawn

@@ -27,6 +27,15 @@ FontOwner ImageSurface::CreateFont(const FontRequest& request) {
         if (std::shared_ptr<const QtFont::Face> face = made.face.lock())
             return std::make_unique<QtFont>(std::move(face), request.underline);
     }
+    // The same face at another size is the same font file: no need to look for it again.
+    for (const MadeFace& made : faces_) {
+        if (made.name != request.face || made.weight != request.weight) continue;
+        std::shared_ptr<const QtFont::Face> sibling = made.face.lock();
+        if (!sibling || !sibling->CanLendSize()) continue;
+        auto face = std::make_shared<const QtFont::Face>(*sibling, request.height);
+        faces_.push_back({request.face, request.height, request.weight, face});
+        return std::make_unique<QtFont>(std::move(face), request.underline);
+    }
     auto font = std::make_unique<QtFont>(request);
     faces_.push_back({request.face, request.height, request.weight, font->face()});
     return font;

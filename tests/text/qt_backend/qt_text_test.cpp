@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include <QImage>
+#include <QString>
+
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_image_surface.h"
 #include "text/conversion.h"
@@ -374,6 +377,32 @@ TEST_F(QtText, FontsOfOneRequestShareTheirFaceAndKeepTheirUnderline) {
     plain.reset();
     const FontOwner again = surface_.CreateFont(FontRequest{kHebrewFace, 20});
     EXPECT_EQ(static_cast<const QtFont&>(*again).face(), face);
+}
+
+// Another size of a face already made is made from it, not looked for again: the same font as
+// one looked for anew, measured and drawn alike.
+TEST_F(QtText, AnotherSizeOfAFaceIsTheFaceLookedForAnew) {
+    const std::u16string word = u"\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD abc";
+    for (const char16_t* face : {kHebrewFace, u"", u"David CLM", u"No Such Family Here"}) {
+        for (int weight : {400, 700}) {
+            const QtFont::Face sibling(face, 16, weight);
+            for (int height : {0, 9, 14, 20, 33, 2000}) {
+                SCOPED_TRACE(testing::Message() << QString::fromStdU16String(face).toStdString() << " " << weight << " " << height);
+                const QtFont fresh(std::make_shared<const QtFont::Face>(face, height, weight), false);
+                const QtFont made(std::make_shared<const QtFont::Face>(sibling, height), false);
+                EXPECT_EQ(made.familyName(), fresh.familyName());
+                EXPECT_EQ(made.matchesRequest(), fresh.matchesRequest());
+                EXPECT_EQ(made.raw().pixelSize(), fresh.raw().pixelSize());
+                EXPECT_EQ(made.metrics().height, fresh.metrics().height);
+                EXPECT_EQ(made.metrics().ascent, fresh.metrics().ascent);
+                EXPECT_EQ(made.metrics().maxCharWidth, fresh.metrics().maxCharWidth);
+                for (char16_t c : word) EXPECT_EQ(made.Of(c).advance, fresh.Of(c).advance) << int(c);
+                const quint32 glyph = fresh.Of(u'\u05E9').index;
+                EXPECT_EQ(made.raw().alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing),
+                          fresh.raw().alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing));
+            }
+        }
+    }
 }
 
 TEST_F(QtText, FamilyListerMarksHebrewFamiliesOnce) {
