@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"RightToLeftHangingWordWholeThenTheMatch", 100, {{kRtlRight, 0xC0, "ghi def abc"}}, 0, 6, 9,
                       {{u"ab", {80, 0, 100, 20}}, {u"def", {50, 0, 80, 20}}}},
         HighlightCase{"LeftToRightHangingWordOnlyWhereMatched", 100, {{kPlainLeft, 0xC5, "ab cdefgh ijk"}}, 0, 2, 3,
-                      {{u"a", {5, 0, 15, 20}}}}),
+                      {{u"a", {5, 0, 15, 20}}}},
+        // '!' is 7 wide to the platform, which laid the line out; the right-to-left table
+        // would measure the letter its code stands for there.
+        HighlightCase{"LeftToRightMeasuredAsItWasLaidOut", 100, {{kPlainLeft, 0, "!!ab!"}}, 0, 4, 6,
+                      {{u"ab", {14, 0, 34, 20}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, HighlightPixelsAreBlueTextOnYellowWithALineAboveAndBelow) {
