@@ -101,8 +101,8 @@ const QtFont::Glyph& QtFont::Of(char16_t unit) const {
     int count = 1;
     // A lone surrogate, or a character the font lacks, is glyph 0.
     if (!raw.glyphIndexesForChars(&character, 1, &glyph.index, &count) || count != 1) glyph.index = 0;
-    const QList<QPointF> advance = raw.advancesForGlyphIndexes(QList<quint32>{glyph.index});
-    glyph.advance = advance.isEmpty() ? 0 : qRound(advance.front().x());
+    QPointF advance;
+    glyph.advance = raw.advancesForGlyphIndexes(&glyph.index, &advance, 1) ? qRound(advance.x()) : 0;
     return glyph;
 }
 

@@ -85,6 +85,9 @@ private:
     Rgb backgroundColour_ = kWhite;
     BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
     PendingGlyphs pending_;
+    // The glyphs of the text being drawn, kept between calls: most texts are one letter or point.
+    QList<quint32> runGlyphs_;
+    QList<QPointF> runPositions_;
     // The faces of the fonts made here, by request, for as long as a font still uses them.
     struct MadeFace {
         std::u16string name;

@@ -81,10 +81,10 @@ void ImageSurface::DrawText(std::u16string_view text, qreal x, int top, const Re
     if (text.empty() || area.isEmpty()) return;
     const QtFont& font = CurrentFont();
     const QPointF origin(x, top + font.metrics().ascent);
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(static_cast<qsizetype>(text.size()));
-    positions.reserve(static_cast<qsizetype>(text.size()));
+    QList<quint32>& glyphs = runGlyphs_;
+    QList<QPointF>& positions = runPositions_;
+    glyphs.clear();
+    positions.clear();
     int width = 0;
     for (char16_t unit : text) {
         const QtFont::Glyph& glyph = font.Of(unit);
@@ -144,15 +144,17 @@ bool ImageSurface::HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, 
 
 void ImageSurface::DrawPendingGlyphs() {
     if (pending_.glyphs.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(pending_.font);
-    run.setGlyphIndexes(pending_.glyphs);
-    run.setPositions(pending_.positions);
-    QPainter painter(&image_);
-    painter.setClipRect(pending_.band);
-    painter.setPen(pending_.colour);
-    painter.drawGlyphRun(QPointF(0, 0), run);
-    painter.end();
+    {
+        QGlyphRun run;
+        run.setRawFont(pending_.font);
+        run.setGlyphIndexes(pending_.glyphs);
+        run.setPositions(pending_.positions);
+        QPainter painter(&image_);
+        painter.setClipRect(pending_.band);
+        painter.setPen(pending_.colour);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    // The run has let go of the lists: they keep their room for the next glyphs.
     pending_.glyphs.clear();
     pending_.positions.clear();
 }
