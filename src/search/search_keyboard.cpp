@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "text/letter_code.h"
-#include "text/reading_order.h"
+#include "text/display_order.h"
 
 namespace lumenta {
 namespace {

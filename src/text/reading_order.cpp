@@ -137,18 +137,6 @@ std::u16string RightToLeftInReadingOrder(std::span<const std::uint8_t> codes) {
 
 }  // namespace
 
-char32_t MirroredBracket(char32_t c) {
-    switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    case '<': return '>';
-    case '>': return '<';
-    default: return c;
-    }
-}
-
 std::u16string ReadingOrderText(std::span<const std::uint8_t> codes, bool rightToLeft) {
     const auto zero = std::find(codes.begin(), codes.end(), std::uint8_t{0});
     codes = codes.first(static_cast<std::size_t>(zero - codes.begin()));

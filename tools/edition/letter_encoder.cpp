@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "text/display_order.h"
 #include "text/letter_code.h"
 
 namespace lumenta::edition {
@@ -158,47 +159,23 @@ std::vector<std::uint8_t> EncodeCluster(char32_t letter, std::vector<char32_t> m
 
 bool IsAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Only ASCII reaches here as a lone byte below 0x61; braces are out of reach, and 123 is tav.
-std::uint8_t Mirror(std::uint8_t c) {
-    switch (c) {
-        case '(': return ')';
-        case ')': return '(';
-        case '[': return ']';
-        case ']': return '[';
-        case '<': return '>';
-        case '>': return '<';
-        default: return c;
-    }
-}
-
-bool IsDigitCluster(const std::vector<std::uint8_t>& cluster) {
-    return cluster.size() == 1 && cluster[0] >= '0' && cluster[0] <= '9';
-}
-
-bool IsNumberSeparator(const std::vector<std::uint8_t>& cluster) {
-    return cluster.size() == 1 && (cluster[0] == '.' || cluster[0] == ',' || cluster[0] == ':' ||
-                                   cluster[0] == '/' || cluster[0] == '-');
-}
-
 // Display order: clusters from last to first, except that a number (digits, with separators
 // between digits) keeps its own order, as a reader sees it.
 std::vector<std::uint8_t> ToDisplayOrder(const std::vector<std::vector<std::uint8_t>>& clusters) {
     std::vector<std::uint8_t> out;
-    std::size_t end = clusters.size();
-    while (end > 0) {
-        std::size_t begin = end - 1;
-        if (IsDigitCluster(clusters[begin])) {
-            while (begin > 0 && (IsDigitCluster(clusters[begin - 1]) ||
-                                 (begin > 1 && IsNumberSeparator(clusters[begin - 1]) &&
-                                  IsDigitCluster(clusters[begin - 2])))) {
-                --begin;
+    // Only ASCII stands alone below 0x61, so a lone byte is a character; braces are out of
+    // reach, and 123 is tav.
+    const auto characterAt = [&](std::size_t i) -> char32_t { return clusters[i].size() == 1 ? clusters[i][0] : 0; };
+    ForEachPieceReversed(clusters.size(), characterAt, [&](std::size_t begin, std::size_t end, bool number) {
+        for (std::size_t k = begin; k < end; ++k) {
+            if (clusters[k].size() == 1) {
+                const std::uint8_t c = clusters[k][0];
+                out.push_back(number ? c : static_cast<std::uint8_t>(MirroredBracket(c)));
+            } else {
+                out.insert(out.end(), clusters[k].begin(), clusters[k].end());
             }
-            for (std::size_t k = begin; k < end; ++k) out.push_back(clusters[k][0]);
-        } else {
-            for (std::uint8_t c : clusters[begin]) out.push_back(clusters[begin].size() == 1 ? Mirror(c) : c);
         }
-        end = begin;
-    }
+    });
     return out;
 }
 

@@ -22,21 +22,18 @@ bool IsLoneMark(std::u16string_view text) {
 
 FontOwner ImageSurface::CreateFont(const FontRequest& request) {
     std::erase_if(faces_, [](const MadeFace& made) { return made.face.expired(); });
-    for (const MadeFace& made : faces_) {
-        if (made.name != request.face || made.height != request.height || made.weight != request.weight) continue;
-        if (std::shared_ptr<const QtFont::Face> face = made.face.lock())
-            return std::make_unique<QtFont>(std::move(face), request.underline);
-    }
     // The same face at another size is the same font file: no need to look for it again.
+    std::shared_ptr<const QtFont::Face> sibling;
     for (const MadeFace& made : faces_) {
         if (made.name != request.face || made.weight != request.weight) continue;
-        std::shared_ptr<const QtFont::Face> sibling = made.face.lock();
-        if (!sibling || !sibling->CanLendSize()) continue;
-        auto face = std::make_shared<const QtFont::Face>(*sibling, request.height);
-        faces_.push_back({request.face, request.height, request.weight, face});
-        return std::make_unique<QtFont>(std::move(face), request.underline);
+        std::shared_ptr<const QtFont::Face> face = made.face.lock();
+        if (!face) continue;
+        if (made.height == request.height) return std::make_unique<QtFont>(std::move(face), request.underline);
+        if (!sibling && face->CanLendSize()) sibling = std::move(face);
     }
-    auto font = std::make_unique<QtFont>(request);
+    auto font = sibling ? std::make_unique<QtFont>(std::make_shared<const QtFont::Face>(*sibling, request.height),
+                                                   request.underline)
+                        : std::make_unique<QtFont>(request);
     faces_.push_back({request.face, request.height, request.weight, font->face()});
     return font;
 }
