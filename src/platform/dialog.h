@@ -2,6 +2,7 @@
 // Modal dialogs built from templates among the resources, and the controls they hold. A
 // dialog procedure answers 1 for a message it handled and 0 for one it leaves to the default.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,13 +16,24 @@
 namespace lumenta {
 
 // Runs dialog `templateId` over `owner` in a nested loop on this thread. The procedure gets
-// InitDialog with `parameter` first. Returns the code given to EndDialog, 2 when the dialog
-// window was destroyed without one, or −1 when the template is missing or cannot be read.
-LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, LParam parameter);
+// InitDialog first; `parameter` stays with the dialog for its life (DialogParameter). Returns
+// the code given to EndDialog, 2 when the dialog window was destroyed without one, or −1 when
+// the template is missing or cannot be read.
+LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, std::any parameter = {});
 // The same from a template in hand.
 LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
-                              LParam parameter);
+                              std::any parameter);
 void EndDialog(WindowHandle dialog, LResult code);
+
+// The parameter the running dialog was opened with; none for a handle that is no running dialog.
+const std::any* DialogParameter(WindowHandle dialog);
+// The state a dialog was opened with as a `State*` parameter; none for another dialog or type.
+template <typename State>
+State* DialogStateOf(WindowHandle dialog) {
+    const std::any* parameter = DialogParameter(dialog);
+    State* const* state = parameter ? std::any_cast<State*>(parameter) : nullptr;
+    return state ? *state : nullptr;
+}
 
 WindowHandle DialogItem(WindowHandle dialog, int id);
 int ControlId(WindowHandle control);

@@ -3,6 +3,7 @@
 // Every call is answered by the installed window system (see window_system.h); without one
 // the calls do nothing and answer with none, 0 or false.
 
+#include <any>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,7 +33,7 @@ struct WindowCreation {
     std::uint32_t style = kStyleVisible;
     int x = kUseDefault, y = kUseDefault, width = kUseDefault, height = kUseDefault;
     WindowHandle parent = nullptr;  // the owner; none for a top-level window
-    const void* parameter = nullptr;  // handed to the procedure with the creation
+    std::any parameter;  // handed to the procedure with the creation, read back by its type
 };
 
 enum class ShowMode { Hide, Normal, Maximized, Minimized };
@@ -43,11 +44,12 @@ bool RegisterWindowClass(const WindowClass& windowClass);
 WindowHandle CreateAppWindow(const WindowCreation& creation);
 // Sends destroy to the window (its owned windows first) and removes it.
 void DestroyAppWindow(WindowHandle window);
-LResult DefaultWindowProc(WindowHandle window, Msg message, WParam first, LParam second);
+LResult DefaultWindowProc(WindowHandle window, const Message& message);
 // Hands the message to the window's procedure now and returns its answer.
-LResult SendWindowMessage(WindowHandle window, Msg message, WParam first, LParam second);
-// Queues the message; it reaches the procedure from the message loop.
-void PostWindowMessage(WindowHandle window, Msg message, WParam first, LParam second);
+LResult SendWindowMessage(WindowHandle window, const Message& message);
+// Queues the message; it reaches the procedure from the message loop. A payload that points
+// somewhere must still point there then.
+void PostWindowMessage(WindowHandle window, const Message& message);
 
 // Ends every running loop; RunMessageLoop returns `code`, also when posted before it began.
 void PostQuit(int code);

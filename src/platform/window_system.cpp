@@ -22,13 +22,13 @@ WindowSystem* InstallWindowSystem(WindowSystem* system) {
 
 WindowSystem& CurrentWindowSystem() { return gInstalled ? *gInstalled : gNeutral; }
 
-LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, LParam parameter) {
+LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, std::any parameter) {
     std::optional<std::span<const std::uint8_t>> bytes = FindResource(ResourceType::Dialog, templateId);
     if (!bytes) return -1;
     std::optional<DialogTemplate> parsed =
         ParseDialogTemplate({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
     if (!parsed) return -1;
-    return CurrentWindowSystem().RunDialogFromTemplate(owner, *parsed, procedure, parameter);
+    return CurrentWindowSystem().RunDialogFromTemplate(owner, *parsed, procedure, std::move(parameter));
 }
 
 bool RegisterWindowClass(const WindowClass& windowClass) {
@@ -40,14 +40,14 @@ WindowHandle CreateAppWindow(const WindowCreation& creation) {
 void DestroyAppWindow(WindowHandle window) {
     CurrentWindowSystem().DestroyAppWindow(window);
 }
-LResult DefaultWindowProc(WindowHandle window, Msg message, WParam first, LParam second) {
-    return CurrentWindowSystem().DefaultWindowProc(window, message, first, second);
+LResult DefaultWindowProc(WindowHandle window, const Message& message) {
+    return CurrentWindowSystem().DefaultWindowProc(window, message);
 }
-LResult SendWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) {
-    return CurrentWindowSystem().SendWindowMessage(window, message, first, second);
+LResult SendWindowMessage(WindowHandle window, const Message& message) {
+    return CurrentWindowSystem().SendWindowMessage(window, message);
 }
-void PostWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) {
-    CurrentWindowSystem().PostWindowMessage(window, message, first, second);
+void PostWindowMessage(WindowHandle window, const Message& message) {
+    CurrentWindowSystem().PostWindowMessage(window, message);
 }
 void PostQuit(int value) {
     CurrentWindowSystem().PostQuit(value);
@@ -167,9 +167,11 @@ int BitmapWidth(BitmapHandle bitmap) {
 int BitmapHeight(BitmapHandle bitmap) {
     return CurrentWindowSystem().BitmapHeight(bitmap);
 }
-LResult RunDialogFromTemplate(WindowHandle window, const DialogTemplate& dialogTemplate, WindowProc procedure, LParam second) {
-    return CurrentWindowSystem().RunDialogFromTemplate(window, dialogTemplate, procedure, second);
+LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
+                              std::any parameter) {
+    return CurrentWindowSystem().RunDialogFromTemplate(owner, dialogTemplate, procedure, std::move(parameter));
 }
+const std::any* DialogParameter(WindowHandle dialog) { return CurrentWindowSystem().DialogParameter(dialog); }
 void EndDialog(WindowHandle window, LResult code) {
     CurrentWindowSystem().EndDialog(window, code);
 }

@@ -22,9 +22,9 @@ public:
     virtual bool RegisterWindowClass(const WindowClass&) { return false; }
     virtual WindowHandle CreateAppWindow(const WindowCreation&) { return nullptr; }
     virtual void DestroyAppWindow(WindowHandle) {}
-    virtual LResult DefaultWindowProc(WindowHandle, Msg, WParam, LParam) { return 0; }
-    virtual LResult SendWindowMessage(WindowHandle, Msg, WParam, LParam) { return 0; }
-    virtual void PostWindowMessage(WindowHandle, Msg, WParam, LParam) {}
+    virtual LResult DefaultWindowProc(WindowHandle, const Message&) { return 0; }
+    virtual LResult SendWindowMessage(WindowHandle, const Message&) { return 0; }
+    virtual void PostWindowMessage(WindowHandle, const Message&) {}
     virtual void PostQuit(int) {}
     virtual int RunMessageLoop() { return 0; }
     virtual WindowHandle FindTopWindow(std::string_view, std::string_view) { return nullptr; }
@@ -70,7 +70,8 @@ public:
     virtual int BitmapWidth(BitmapHandle) { return 0; }
     virtual int BitmapHeight(BitmapHandle) { return 0; }
 
-    virtual LResult RunDialogFromTemplate(WindowHandle, const DialogTemplate&, WindowProc, LParam) { return -1; }
+    virtual LResult RunDialogFromTemplate(WindowHandle, const DialogTemplate&, WindowProc, std::any) { return -1; }
+    virtual const std::any* DialogParameter(WindowHandle) { return nullptr; }
     virtual void EndDialog(WindowHandle, LResult) {}
     virtual WindowHandle DialogItem(WindowHandle, int) { return nullptr; }
     virtual int ControlId(WindowHandle) { return -1; }

@@ -16,7 +16,8 @@ struct TextView;
 inline constexpr int kInitialLineCapacity = 100;
 
 // What the reading view opens on. Start-up works it out from the settings, the date and the
-// command line, and hands it to the main window as its creation parameter.
+// command line, and hands it (a `const ReadingStart*`) to the main window as its creation
+// parameter.
 struct ReadingStart {
     std::uint16_t lesson = 0;
     std::uint16_t topLine = 0;
@@ -27,7 +28,7 @@ struct AppState;
 // The lesson, position, font and direction the record holds.
 ReadingStart ReadingStartOf(const AppState& app);
 
-LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second);
+LResult MainWindowProc(WindowHandle window, const Message& message);
 
 // Makes App().view on the page rectangle in the start's font, loads its lesson into it and
 // places it at its top line. Says "Resource not found" when the lesson cannot be loaded.

@@ -113,7 +113,7 @@ TEST_F(AboutBoxTest, ALinkFontWithAFaceAndAHeightKeepsBoth) {
     const QFont templateFont(QStringLiteral("DejaVu Serif"), 14);
     before.face = u"DejaVu Serif";
     before.height = QFontMetrics(templateFont).height();
-    RunDialogFromTemplate(nullptr, *dialogTemplate, AboutBoxProc, 0);
+    RunDialogFromTemplate(nullptr, *dialogTemplate, AboutBoxProc, {});
     EXPECT_EQ(after.face, before.face);
     EXPECT_EQ(after.height, before.height);
     EXPECT_EQ(after.weight, 700);

@@ -268,7 +268,7 @@ TEST_F(FontChooserTest, APreviewThatCannotShowHebrewLettersSaysSo) {
 TEST_F(FontChooserTest, FillsItsOwnersWindowAndLaysTheControlsOutForItsSize) {
     WindowClass windowClass;
     windowClass.name = "chooser-owner";
-    windowClass.procedure = [](WindowHandle w, Msg m, WParam a, LParam b) { return DefaultWindowProc(w, m, a, b); };
+    windowClass.procedure = [](WindowHandle w, const Message& m) { return DefaultWindowProc(w, m); };
     RegisterWindowClass(windowClass);
     WindowCreation creation;
     creation.className = "chooser-owner";

@@ -33,7 +33,7 @@ protected:
         Open();
         ASSERT_NE(App().view, nullptr);
     }
-    LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
+    LResult Command(std::uint16_t id) { return SendWindowMessage(window, CommandMessage(id)); }
     std::u16string ViewFace() { return std::u16string(View().fontSpec.faceName.data()); }
 };
 
@@ -78,7 +78,7 @@ TEST_F(DialogCommands, AboutOpensFromTheMenuCommandAndFromTheHelpKey) {
     testing::WhenDialogOpens(system, closeAbout);
     EXPECT_EQ(HandleCommand(window, kCommandAbout), kCommandHandled);
     testing::WhenDialogOpens(system, closeAbout);
-    SendWindowMessage(window, Msg::Help, 0, 0);
+    SendWindowMessage(window, {Msg::Help});
     EXPECT_EQ(captions, (std::vector<QString>{"Lumenta - 5765 (yid)", "Lumenta - 5765 (yid)"}));
     EXPECT_EQ(App().lesson, 40);
 }

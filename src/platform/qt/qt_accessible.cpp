@@ -73,7 +73,7 @@ private:
         QtWindowSystem* system = TheQtWindowSystem();
         PlatformWindow* window = system ? system->FromWidget(widget()) : nullptr;
         if (window && window->client == widget())
-            system->Dispatch(window, Msg::AccessibleText, 0, reinterpret_cast<LParam>(&answer));
+            system->Dispatch(window, {Msg::AccessibleText, &answer});
         return answer;
     }
 };

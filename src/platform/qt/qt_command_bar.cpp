@@ -186,7 +186,7 @@ bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle 
         PlatformWindow* owner = bar->owner;
         const std::uint16_t command = button.command;
         QObject::connect(action, &QAction::triggered,
-                         [this, owner, command] { SendWindowMessage(owner, Msg::Command, command, 0); });
+                         [this, owner, command] { SendWindowMessage(owner, CommandMessage(command)); });
     }
     return allPictures;
 }
@@ -203,7 +203,7 @@ void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
     NameAfterTip(bar->bar, close);
     PlatformWindow* owner = bar->owner;
     // Posted: the bar may go with the window before the click has finished.
-    QObject::connect(close, &QAction::triggered, [this, owner] { PostWindowMessage(owner, Msg::Close, 0, 0); });
+    QObject::connect(close, &QAction::triggered, [this, owner] { PostWindowMessage(owner, {Msg::Close}); });
 }
 
 void QtWindowSystem::ShowCommandBar(CommandBarHandle handle) {

@@ -63,7 +63,7 @@ const char* ClassNameOf(ControlKind kind) {
 
 void QtWindowSystem::DialogCommand(PlatformWindow* dialog, std::uint16_t id) {
     if (!Live(dialog)) return;
-    if (Dispatch(dialog, Msg::Command, id, 0) == 0 && Live(dialog) && !dialog->endCode) EndDialog(dialog, id);
+    if (Dispatch(dialog, CommandMessage(id)) == 0 && Live(dialog) && !dialog->endCode) EndDialog(dialog, id);
 }
 
 void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate& control) {
@@ -77,9 +77,9 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     const int bx = dialog->baseUnitX, by = dialog->baseUnitY;
     QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
     const QString text = FromUtf8(control.text);
-    const WParam id = static_cast<WParam>(static_cast<std::uint16_t>(control.id));
+    const auto id = static_cast<std::uint16_t>(control.id);
     auto notify = [this, dialog, window, id](std::uint16_t code) {
-        if (Live(window)) Dispatch(dialog, Msg::Command, id | (static_cast<WParam>(code) << 16), reinterpret_cast<LParam>(window));
+        if (Live(window)) Dispatch(dialog, CommandMessage(id, code, window));
     };
     Qt::Alignment align = (control.options & kControlRight)    ? Qt::AlignRight
                           : (control.options & kControlCentre) ? Qt::AlignHCenter
@@ -160,12 +160,13 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
 }
 
 LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogTemplate& dialogTemplate,
-                                              WindowProc procedure, LParam parameter) {
+                                              WindowProc procedure, std::any parameter) {
     if (quitPosted_) return kCommandCancel;
     PlatformWindow* dialog = NewWindow(WindowKind::Dialog);
     dialog->className = "dialog";
     dialog->procedure = procedure;
     dialog->owner = Live(ownerHandle);
+    dialog->parameter = std::move(parameter);
     QWidget* ownerWidget = dialog->owner ? dialog->owner->widget.data() : nullptr;
     auto* frame = new DialogFrame(*this, *dialog, ownerWidget);
     dialog->widget = frame;
@@ -203,7 +204,7 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
     dialog->surface.Resize(clientSize);
     for (const ControlTemplate& control : dialogTemplate.controls) BuildControl(dialog, control);
 
-    const bool defaultFocus = Dispatch(dialog, Msg::InitDialog, 0, parameter) != 0;
+    const bool defaultFocus = Dispatch(dialog, {Msg::InitDialog}) != 0;
     if (Live(dialog) && (defaultFocus || !frame->focusWidget())) {
         // The default focus is the first control that takes it, else the dialog's own area,
         // which then gets the keys.
@@ -241,6 +242,11 @@ void QtWindowSystem::EndDialog(WindowHandle handle, LResult code) {
     if (!dialog || dialog->kind != WindowKind::Dialog || dialog->endCode) return;
     dialog->endCode = code;
     if (dialog->loop) dialog->loop->exit(0);
+}
+
+const std::any* QtWindowSystem::DialogParameter(WindowHandle handle) {
+    PlatformWindow* dialog = Live(handle);
+    return dialog && dialog->kind == WindowKind::Dialog ? &dialog->parameter : nullptr;
 }
 
 WindowHandle QtWindowSystem::DialogItem(WindowHandle handle, int id) {

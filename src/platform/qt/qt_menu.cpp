@@ -68,7 +68,7 @@ void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::stri
     QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {
         // Qt flips a checked item before it tells; the owner sets its marks itself.
         if (action->isCheckable()) action->setChecked(!checked);
-        if (menu->owner) SendWindowMessage(menu->owner, Msg::Command, id, 0);
+        if (menu->owner) SendWindowMessage(menu->owner, CommandMessage(id));
     });
 }
 
@@ -156,7 +156,7 @@ int QtWindowSystem::SetWindowToolBar(WindowHandle handle, std::span<const ToolBu
         }
         const std::uint16_t command = button.command;
         QObject::connect(action, &QAction::triggered, [this, window, command] {
-            SendWindowMessage(window, Msg::Command, command, 0);
+            SendWindowMessage(window, CommandMessage(command));
         });
     }
     layout->insertWidget(0, bar);

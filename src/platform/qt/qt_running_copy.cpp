@@ -345,7 +345,7 @@ private:
         if (request.startsWith("COMMAND ")) {
             bool ok = false;
             const uint id = request.mid(8).toUInt(&ok);
-            if (ok && id <= 0xFFFF && window) system_.SendWindowMessage(window, Msg::Command, id, 0);
+            if (ok && id <= 0xFFFF && window) system_.SendWindowMessage(window, CommandMessage(static_cast<std::uint16_t>(id)));
             return "DONE";
         }
         if (request == "RAISE") {

@@ -14,7 +14,7 @@ struct PlatformWindow;
 class QtWindowSystem;
 
 // The key code of a Qt key, or 0 for keys the reader has no code for.
-WParam KeyCodeOf(int qtKey);
+KeyCode KeyCodeOf(int qtKey);
 
 // The client area: shows the backing image and turns input into messages.
 class ClientArea : public QWidget {

@@ -36,12 +36,10 @@ const QEvent::Type kMessageEvent = static_cast<QEvent::Type>(QEvent::User + 1);
 const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::User + 2);
 
 struct MessageEvent : QEvent {
-    MessageEvent(QEvent::Type type, PlatformWindow* target, Msg msg, WParam w, LParam l)
-        : QEvent(type), window(target), message(msg), first(w), second(l) {}
+    MessageEvent(QEvent::Type type, PlatformWindow* target, Message posted)
+        : QEvent(type), window(target), message(std::move(posted)) {}
     PlatformWindow* window;
-    Msg message;
-    WParam first;
-    LParam second;
+    Message message;
 };
 
 // Delivers posted messages and pending paints from the loop.
@@ -52,7 +50,7 @@ public:
         if (event->type() == kMessageEvent) {
             auto* posted = static_cast<MessageEvent*>(event);
             if (PlatformWindow* window = system_.Live(posted->window))
-                system_.Dispatch(window, posted->message, posted->first, posted->second);
+                system_.Dispatch(window, posted->message);
             return true;
         }
         if (event->type() == kPaintEvent) {
@@ -129,9 +127,9 @@ void QtWindowSystem::MarkDestroyed(PlatformWindow* window) {
     live_.erase(window);
 }
 
-LResult QtWindowSystem::Dispatch(PlatformWindow* window, Msg message, WParam first, LParam second) {
+LResult QtWindowSystem::Dispatch(PlatformWindow* window, const Message& message) {
     if (!Live(window) || !window->procedure) return 0;
-    return window->procedure(window, message, first, second);
+    return window->procedure(window, message);
 }
 
 bool QtWindowSystem::RegisterWindowClass(const WindowClass& windowClass) {
@@ -174,7 +172,7 @@ WindowHandle QtWindowSystem::CreateAppWindow(const WindowCreation& creation) {
     window->widget->ensurePolished();
     window->widget->layout()->activate();
     window->surface.Resize(window->client->size(), window->client->devicePixelRatioF());
-    LResult created = Dispatch(window, Msg::Create, 0, reinterpret_cast<LParam>(&creation));
+    LResult created = Dispatch(window, {Msg::Create, &creation});
     if (created == -1 || !Live(window)) {
         if (Live(window)) DestroyAppWindow(window);
         return nullptr;
@@ -197,7 +195,7 @@ void QtWindowSystem::DestroyAppWindow(WindowHandle handle) {
     };
     while (PlatformWindow* owned = newestOwned()) DestroyAppWindow(owned);
     if (!Live(window)) return;
-    Dispatch(window, Msg::Destroy, 0, 0);
+    Dispatch(window, {Msg::Destroy});
     MarkDestroyed(window);
     for (PlatformWindow* control : window->controls) MarkDestroyed(control);
     if (window->loop) {
@@ -241,10 +239,10 @@ void QtWindowSystem::AttachClientArea(PlatformWindow* window, QWidget* frame, QB
     });
 }
 
-LResult QtWindowSystem::DefaultWindowProc(WindowHandle handle, Msg message, WParam, LParam) {
+LResult QtWindowSystem::DefaultWindowProc(WindowHandle handle, const Message& message) {
     PlatformWindow* window = Live(handle);
     if (!window) return 0;
-    switch (message) {
+    switch (message.kind) {
     case Msg::Close:
         if (window->kind == WindowKind::Dialog) {
             EndDialog(window, kCommandCancel);
@@ -264,13 +262,13 @@ LResult QtWindowSystem::DefaultWindowProc(WindowHandle handle, Msg message, WPar
     }
 }
 
-LResult QtWindowSystem::SendWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) {
-    return Dispatch(Live(window), message, first, second);
+LResult QtWindowSystem::SendWindowMessage(WindowHandle window, const Message& message) {
+    return Dispatch(Live(window), message);
 }
 
-void QtWindowSystem::PostWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) {
+void QtWindowSystem::PostWindowMessage(WindowHandle window, const Message& message) {
     if (!Live(window)) return;
-    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kMessageEvent, window, message, first, second));
+    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kMessageEvent, window, message));
 }
 
 void QtWindowSystem::PostQuit(int code) {
@@ -350,7 +348,7 @@ bool QtWindowSystem::IsWindowShown(WindowHandle handle) {
 
 void QtWindowSystem::RunPendingPaint(PlatformWindow* window) {
     if (!window->pendingPaint || !window->client) return;
-    Dispatch(window, Msg::Paint, 0, 0);
+    Dispatch(window, {Msg::Paint, PaintRequest{}});
     // A procedure that did not paint has still had its turn: no endless repainting.
     if (Live(window)) {
         window->pendingPaint = false;
@@ -423,7 +421,7 @@ void QtWindowSystem::InvalidateWindow(WindowHandle handle, const Rect*, bool era
     window->pendingErase = window->pendingErase || erase;
     if (!window->paintPosted) {
         window->paintPosted = true;
-        QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kPaintEvent, window, Msg::Paint, 0, 0),
+        QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kPaintEvent, window, {Msg::Paint, PaintRequest{}}),
                                     Qt::LowEventPriority);
     }
 }
@@ -441,8 +439,8 @@ Surface* QtWindowSystem::BeginPaint(WindowHandle handle) {
     window->pendingPaint = false;
     if (window->pendingErase) {
         window->pendingErase = false;
-        if (Dispatch(window, Msg::EraseBackground, reinterpret_cast<WParam>(&window->surface), 0) == 0 && Live(window))
-            DefaultWindowProc(window, Msg::EraseBackground, 0, 0);
+        const Message erase{Msg::EraseBackground, PaintRequest{&window->surface}};
+        if (Dispatch(window, erase) == 0 && Live(window)) DefaultWindowProc(window, erase);
     }
     return Live(window) ? &window->surface : nullptr;
 }
@@ -503,7 +501,7 @@ void QtWindowSystem::HandleScrollAction(PlatformWindow* window, int action) {
     QScrollBar* bar = window->scrollBar;
     const int thumb = bar->sliderPosition();
     auto send = [&](std::uint16_t kind) {
-        Dispatch(window, Msg::VScroll, static_cast<WParam>(MakeParam(kind, thumb)), 0);
+        Dispatch(window, ScrollMessage(kind, thumb));
     };
     switch (action) {
     case QAbstractSlider::SliderSingleStepSub: send(kScrollLineUp); break;

@@ -2,6 +2,7 @@
 // The Qt window system: windows are Qt widgets, the procedures get their messages from Qt
 // events, and drawing goes to a backing image per window.
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,7 @@ struct PlatformWindow {
     // Dialogs.
     QEventLoop* loop = nullptr;
     std::optional<LResult> endCode;
+    std::any parameter;  // what the dialog was opened with
     std::vector<PlatformWindow*> controls;
     int baseUnitX = 0, baseUnitY = 0;
 };
@@ -92,9 +94,9 @@ public:
     bool RegisterWindowClass(const WindowClass& windowClass) override;
     WindowHandle CreateAppWindow(const WindowCreation& creation) override;
     void DestroyAppWindow(WindowHandle window) override;
-    LResult DefaultWindowProc(WindowHandle window, Msg message, WParam first, LParam second) override;
-    LResult SendWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) override;
-    void PostWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) override;
+    LResult DefaultWindowProc(WindowHandle window, const Message& message) override;
+    LResult SendWindowMessage(WindowHandle window, const Message& message) override;
+    void PostWindowMessage(WindowHandle window, const Message& message) override;
     void PostQuit(int code) override;
     int RunMessageLoop() override;
     WindowHandle FindTopWindow(std::string_view className, std::string_view title) override;
@@ -149,7 +151,8 @@ public:
     int BitmapHeight(BitmapHandle bitmap) override;
 
     LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
-                                  LParam parameter) override;
+                                  std::any parameter) override;
+    const std::any* DialogParameter(WindowHandle dialog) override;
     void EndDialog(WindowHandle dialog, LResult code) override;
     WindowHandle DialogItem(WindowHandle dialog, int id) override;
     int ControlId(WindowHandle control) override;
@@ -194,8 +197,8 @@ public:
     // The live window, or nullptr for a destroyed or unknown handle.
     PlatformWindow* Live(WindowHandle window) const;
     PlatformWindow* FromWidget(const QWidget* widget) const;
-    // Hands a message made from a Qt event to the window's procedure.
-    LResult Dispatch(PlatformWindow* window, Msg message, WParam first, LParam second);
+    // Hands a message made from a Qt event to the window's procedure: the one way in.
+    LResult Dispatch(PlatformWindow* window, const Message& message);
     // Runs a pending erase and paint now.
     void RunPendingPaint(PlatformWindow* window);
     // Destroys every top-level window and dialog, newest first: the orderly end of a session.
