@@ -11,27 +11,25 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/update_check.h"
 #include "platform/dialog_template.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
 
 using testing::WhenDialogOpens;
 
-class RecordingSystem : public QtWindowSystem {
-public:
-    bool OpenAddress(std::string_view address) override {
-        opened.emplace_back(address);
-        return false;  // as a desktop without a browser answers
-    }
-    std::vector<std::string> opened;
-};
-
 class AboutBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous = InstallWindowSystem(&system); }
-    void TearDown() override { InstallWindowSystem(previous); }
-    RecordingSystem system;
-    WindowSystem* previous = nullptr;
+    void SetUp() override {
+        previous = InstallPlatform(system.Roles());
+        // As a desktop without a browser answers.
+        desktop.opens = false;
+        InstalledRole<Desktop>::Install(&desktop);
+    }
+    void TearDown() override { InstallPlatform(previous); }
+    QtWindowSystem system;
+    testing::FakeDesktop desktop;
+    PlatformRoles previous;
 };
 
 TEST_F(AboutBoxTest, ShowsTheNameVersionNoticeAndPicture) {
@@ -96,7 +94,7 @@ TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeaving
     EXPECT_TRUE(onlyBlueInk);
     EXPECT_TRUE(underlined);
     EXPECT_TRUE(openAfterClick);
-    EXPECT_EQ(system.opened, std::vector<std::string>{std::string(kPublisherSite)});
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{std::string(kPublisherSite)});
 }
 
 TEST_F(AboutBoxTest, ALinkFontWithAFaceAndAHeightKeepsBoth) {

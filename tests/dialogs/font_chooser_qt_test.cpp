@@ -49,12 +49,12 @@ std::u16string Preview(WindowHandle dialog) { return WindowText(DialogItem(dialo
 class FontChooserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = InstallWindowSystem(&system);
+        previous = InstallPlatform(system.Roles());
         SetFontFamilyLister(&SomeFamilies);
         SetDefaultFontFamilyQuery(&FrankRuehl);
     }
     void TearDown() override {
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         InstallQtFontFamilyLister();
     }
 
@@ -65,7 +65,7 @@ protected:
     }
 
     QtWindowSystem system;
-    WindowSystem* previous = nullptr;
+    PlatformRoles previous;
 };
 
 struct SizeCase {

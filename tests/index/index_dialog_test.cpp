@@ -225,7 +225,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
 
     // The next start, in a window system of its own, reads what the last one saved.
     QtWindowSystem next;
-    WindowSystem* first = InstallWindowSystem(&next);
+    PlatformRoles first = InstallPlatform(next.Roles());
     current = &next;
     App() = AppState{};
     LoadSettings();
@@ -245,7 +245,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     App().settingsLoaded = false;
     DestroyAppWindow(window);
     window = nullptr;
-    InstallWindowSystem(first);
+    InstallPlatform(first);
 }
 
 }  // namespace

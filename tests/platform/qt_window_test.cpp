@@ -460,10 +460,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QtLoop, QuitPostedBeforeTheLoopEndsItAtOnceWithItsCode) {
     QtWindowSystem own;
-    WindowSystem* previous = InstallWindowSystem(&own);
+    PlatformRoles previous = InstallPlatform(own.Roles());
     PostQuit(7);
     EXPECT_EQ(RunMessageLoop(), 7);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     // Qt keeps a quit request until a loop runs; run one so later tests start clean.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
@@ -471,10 +471,10 @@ TEST(QtLoop, QuitPostedBeforeTheLoopEndsItAtOnceWithItsCode) {
 
 TEST(QtLoop, QuitEndsTheRunningLoopWithItsCode) {
     QtWindowSystem own;
-    WindowSystem* previous = InstallWindowSystem(&own);
+    PlatformRoles previous = InstallPlatform(own.Roles());
     QTimer::singleShot(0, [] { PostQuit(3); });
     EXPECT_EQ(RunMessageLoop(), 3);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
 }
 
 // Qt's complaints while a test runs.

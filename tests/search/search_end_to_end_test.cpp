@@ -56,11 +56,11 @@ protected:
     int RunReader(const std::function<void()>& script) {
         QtWindowSystem own;
         system = &own;
-        WindowSystem* previous = InstallWindowSystem(&own);
+        PlatformRoles previous = InstallPlatform(own.Roles());
         App() = AppState{};
         QTimer::singleShot(0, script);
         const int code = AppMain("", ShowMode::Normal);
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         system = nullptr;
         return code;
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_system.h"
+#include "support/fake_platform.h"
 #include "shell/command_ids.h"
 #include "shell/shell_fixture.h"
 
@@ -28,15 +28,9 @@ private:
     CopyFront front_;
 };
 
-// A window system with another copy running, or none; windows are counted, not shown.
-class FakeSystem : public WindowSystem {
+// Windows are counted, not made.
+class CountingWindows : public testing::FakeWindows {
 public:
-    std::optional<CopyFront> other;
-    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override {
-        gCalls->push_back("find " + std::string(className) + " / " + std::string(title));
-        if (!other) return nullptr;
-        return std::make_unique<FakeCopy>(*other);
-    }
     bool RegisterWindowClass(const WindowClass& windowClass) override {
         gCalls->push_back("register " + windowClass.name);
         return true;
@@ -47,6 +41,31 @@ public:
     }
     void ShowAppWindow(WindowHandle, ShowMode) override { gCalls->push_back("show"); }
     void PaintNow(WindowHandle) override { gCalls->push_back("paint"); }
+};
+
+// Another copy running, or none.
+class OtherCopy : public testing::FakeRunningCopies {
+public:
+    std::optional<CopyFront> other;
+    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override {
+        gCalls->push_back("find " + std::string(className) + " / " + std::string(title));
+        if (!other) return nullptr;
+        return std::make_unique<FakeCopy>(*other);
+    }
+};
+
+// A platform with another copy running, or none; windows are counted, not shown.
+struct FakeSystem {
+    testing::FakePlatform platform;
+    CountingWindows windows;
+    OtherCopy copies;
+
+    PlatformRoles Roles() {
+        PlatformRoles roles = platform.Roles();
+        roles.windows = &windows;
+        roles.runningCopies = &copies;
+        return roles;
+    }
 };
 
 struct CopyCase {
@@ -61,10 +80,10 @@ TEST_P(StartInstanceWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    system.other = GetParam().front;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    system.copies.other = GetParam().front;
+    PlatformRoles previous = InstallPlatform(system.Roles());
     EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     std::vector<std::string> expected = {"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)"};
     expected.insert(expected.end(), GetParam().calls.begin(), GetParam().calls.end());
@@ -91,9 +110,9 @@ TEST_P(StartInstanceAlone, LoadsRegistersCreatesShowsAndPaints) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    PlatformRoles previous = InstallPlatform(system.Roles());
     EXPECT_NE(StartInstance(ShowMode::Normal), nullptr);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)",
                                                "register Lumenta - 5765 (yid)", GetParam().create, "show", "paint"}));
@@ -113,13 +132,13 @@ TEST_F(StartUp, StartInstanceStopsWhenLoadingRanOutOfMemory) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    PlatformRoles previous = InstallPlatform(system.Roles());
     WriteFile(home.product(), "\"FontName\"=\"David CLM\"\n");
     {
         AllocationFailure failure(1);
         EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
     }
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls.size(), 1u) << "no window is made after the run has ended";
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));

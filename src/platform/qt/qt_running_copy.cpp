@@ -331,7 +331,7 @@ private:
     }
 
     QByteArray Answer(const QByteArray& request) {
-        WindowHandle window = system_.FindTopWindow(className_, title_);
+        WindowHandle window = system_.windows().FindTopWindow(className_, title_);
         if (request == "FRONT") {
             // Any window of this program in front counts, the message boxes and dialogs that
             // the window system does not list among its windows included.
@@ -345,7 +345,8 @@ private:
         if (request.startsWith("COMMAND ")) {
             bool ok = false;
             const uint id = request.mid(8).toUInt(&ok);
-            if (ok && id <= 0xFFFF && window) system_.SendWindowMessage(window, CommandMessage(static_cast<std::uint16_t>(id)));
+            if (ok && id <= 0xFFFF && window)
+                system_.windows().SendWindowMessage(window, CommandMessage(static_cast<std::uint16_t>(id)));
             return "DONE";
         }
         if (request == "RAISE") {
@@ -366,9 +367,22 @@ private:
     std::list<Peer> peers_;  // a list: each peer's notifier keeps its address
 };
 
-void QtWindowSystem::RunningCopyServerDeleter::operator()(QtRunningCopyServer* server) const { delete server; }
+namespace {
 
-std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view className, std::string_view title) {
+class QtRunningCopies final : public RunningCopies {
+public:
+    explicit QtRunningCopies(QtWindowSystem& system) : system_(system) {}
+    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override;
+    void CloseRunningCopyChannel() override { server_.reset(); }
+
+private:
+    QtWindowSystem& system_;
+    std::unique_ptr<QtRunningCopyServer> server_;
+};
+
+}  // namespace
+
+std::unique_ptr<RunningCopy> QtRunningCopies::FindRunningCopy(std::string_view className, std::string_view title) {
     const QString path = ChannelPath(className, title);
     // No folder that is this user's alone: run alone rather than trust a shared one.
     if (path.isEmpty()) return nullptr;
@@ -383,7 +397,7 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     if (reached == Reached::Copy) return std::make_unique<QtRunningCopy>(connected);
     // Someone may be there: never take the name from under them. Another user there is not
     // trusted: this copy runs alone.
-    if (reached != Reached::NoCopy || instanceServer_) return nullptr;
+    if (reached != Reached::NoCopy || server_) return nullptr;
 
     sockaddr_un address{};
     ChannelAddress(path, address);
@@ -396,11 +410,13 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
         unlink(address.sun_path);
         return nullptr;
     }
-    instanceServer_.reset(
-        new QtRunningCopyServer(*this, listener.release(), path, std::string(className), std::string(title)));
+    server_ = std::make_unique<QtRunningCopyServer>(system_, listener.release(), path, std::string(className),
+                                                    std::string(title));
     return nullptr;
 }
 
-void QtWindowSystem::CloseRunningCopyChannel() { instanceServer_.reset(); }
+std::unique_ptr<RunningCopies> MakeQtRunningCopies(QtWindowSystem& system) {
+    return std::make_unique<QtRunningCopies>(system);
+}
 
 }  // namespace lumenta

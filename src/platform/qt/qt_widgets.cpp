@@ -59,7 +59,7 @@ void ClientArea::resizeEvent(QResizeEvent*) {
     if (window_.destroyed) return;
     window_.surface.Resize(size(), devicePixelRatioF());
     system_.Dispatch(&window_, SizeMessage(width(), height()));
-    if (system_.Live(&window_)) system_.InvalidateWindow(&window_, nullptr, true);
+    if (system_.Live(&window_)) system_.windows().InvalidateWindow(&window_, nullptr, true);
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {

@@ -13,6 +13,9 @@ namespace lumenta {
 struct PlatformWindow;
 class QtWindowSystem;
 
+// Where a list entry keeps the mark shown beside its text.
+inline constexpr int kMarkRole = Qt::UserRole + 1;
+
 // The key code of a Qt key, or 0 for keys the reader has no code for.
 KeyCode KeyCodeOf(int qtKey);
 
