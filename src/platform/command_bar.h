@@ -25,16 +25,10 @@ struct CommandBarButton {
     std::string_view tip;      // UTF-8
 };
 
-// The version of the handheld shell the program runs on; a desktop is none (0.0).
-struct ShellVersion {
-    int major = 0;
-    int minor = 0;
-};
 class CommandBars {
 public:
     virtual ~CommandBars() = default;
 
-    virtual ShellVersion PlatformShellVersion() = 0;
     // A hidden, empty bar in `window`, owned by the window until DestroyCommandBar.
     virtual CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) = 0;
     // Its height in pixels, the same from creation on; 0 for none.
@@ -54,9 +48,6 @@ public:
 };
 
 // The calls, each answered by the installed CommandBars.
-inline ShellVersion PlatformShellVersion() {
-    return AskRole<CommandBars>([&](CommandBars& role) { return role.PlatformShellVersion(); });
-}
 inline CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) {
     return AskRole<CommandBars>([&](CommandBars& role) { return role.CreateCommandBar(window, edge); });
 }

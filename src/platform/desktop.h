@@ -10,6 +10,12 @@
 
 namespace lumenta {
 
+// The version of the handheld shell the program runs on; a desktop is none (0.0).
+struct ShellVersion {
+    int major = 0;
+    int minor = 0;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -20,6 +26,7 @@ public:
     virtual void SetFullScreen(WindowHandle window, bool on) = 0;
     // Puts `text` on the desktop's clipboard.
     virtual bool SetClipboardText(std::u16string_view text) = 0;
+    virtual ShellVersion PlatformShellVersion() = 0;
 };
 
 // The calls, each answered by the installed Desktop.
@@ -28,6 +35,9 @@ inline bool OpenAddress(std::string_view address) {
 }
 inline void SetFullScreen(WindowHandle window, bool on) {
     TellRole<Desktop>([&](Desktop& role) { return role.SetFullScreen(window, on); });
+}
+inline ShellVersion PlatformShellVersion() {
+    return AskRole<Desktop>([&](Desktop& role) { return role.PlatformShellVersion(); });
 }
 inline bool SetClipboardText(std::u16string_view text) {
     return AskRole<Desktop>([&](Desktop& role) { return role.SetClipboardText(text); });

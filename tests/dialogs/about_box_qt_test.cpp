@@ -83,7 +83,7 @@ TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeaving
         EXPECT_TRUE(link->width() >= QFontMetrics(linkFont).horizontalAdvance(linkText));
         QTest::mouseClick(link, Qt::LeftButton);
         QCoreApplication::processEvents();
-        openAfterClick = system.Live(dialog) && !system.Live(dialog)->endCode;
+        openAfterClick = system.Live(dialog) && !AsDialog(system.Live(dialog))->endCode;
         testing::Press(system, dialog, QDialogButtonBox::Ok);
     });
     RunAboutBox(nullptr);

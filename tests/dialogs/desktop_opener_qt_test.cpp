@@ -68,7 +68,7 @@ TEST_F(DesktopOpener, TheAboutBoxLinkHandsThePublishersSiteToTheDesktopAndStaysO
     testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
         QTest::mouseClick(system.Live(DialogItem(dialog, kLinkButtonId))->widget, Qt::LeftButton);
         QCoreApplication::processEvents();
-        stillOpen = system.Live(dialog) && !system.Live(dialog)->endCode;
+        stillOpen = system.Live(dialog) && !AsDialog(system.Live(dialog))->endCode;
         testing::Press(system, dialog, QDialogButtonBox::Ok);
     });
     RunAboutBox(nullptr);

@@ -34,7 +34,7 @@ protected:
             QDialog* dialog = nullptr;
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QDialog*>(widget); d && d->isVisible()) dialog = d;
-            PlatformWindow* record = dialog ? current->FromWidget(dialog) : nullptr;
+            FramedWindow* record = dialog ? Framed(current->FromWidget(dialog)) : nullptr;
             opened = record;
             const IndexView* view = ChooseSectionView(opened);
             ASSERT_TRUE(dialog && view && record && record->client) << !!dialog << !!view << !!record;
@@ -125,7 +125,7 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
         ASSERT_GT(view.maxTopLine, 5);
         QCoreApplication::processEvents();
-        PlatformWindow* record = current->FromWidget(&dialog);
+        FramedWindow* record = Framed(current->FromWidget(&dialog));
         ASSERT_TRUE(record && record->scrollBar);
         EXPECT_TRUE(record->scrollBar->isVisible()) << "a list longer than the dialog has its scroll bar";
         EXPECT_EQ(record->scrollBar->maximum(), view.maxTopLine);

@@ -198,7 +198,7 @@ class QtDialogEscape : public QtDialogTest, public ::testing::WithParamInterface
 TEST_P(QtDialogEscape, AsksForCancelAndAnUnhandledCancelEndsTheDialog) {
     const bool toClient = GetParam().toClientArea;
     gScript = [toClient](WindowHandle dialog) {
-        PlatformWindow* window = TheQtWindowSystem()->Live(dialog);
+        FramedWindow* window = TheQtWindowSystem()->LiveFramed(dialog);
         QWidget* target = toClient ? static_cast<QWidget*>(window->client) : window->widget.data();
         QTest::keyClick(target, Qt::Key_Escape);
     };
@@ -220,7 +220,7 @@ TEST_F(QtDialogTest, KeysReachADialogWithoutControlsThatLeftTheFocusAlone) {
     ResourceOverride only(bare);
     gScript = [](WindowHandle dialog) {
         QWidget* focused = TheQtWindowSystem()->Live(dialog)->widget->focusWidget();
-        EXPECT_EQ(focused, TheQtWindowSystem()->Live(dialog)->client);
+        EXPECT_EQ(focused, TheQtWindowSystem()->LiveFramed(dialog)->client);
         if (focused) QTest::keyClick(focused, Qt::Key_PageDown);
         EndDialog(dialog, 1);
     };
@@ -234,7 +234,7 @@ TEST_F(QtDialogTest, TapsAndPaintingReachTheDialogProcedure) {
     QPoint tapAt(3, 95);
     QPoint onLabel;
     gScript = [&](WindowHandle dialog) {
-        QWidget* client = TheQtWindowSystem()->Live(dialog)->client;
+        QWidget* client = TheQtWindowSystem()->LiveFramed(dialog)->client;
         QTest::mouseClick(client, Qt::LeftButton, {}, tapAt);
         // A static control lets the tap through to the dialog, in the dialog's coordinates.
         QWidget* label = client->childAt(client->rect().center().x(), 7 * DialogBaseUnits(dialog).second / 8 + 1);
@@ -271,7 +271,7 @@ TEST_F(QtDialogTest, AssistiveToolsFindTheDialogItsControlsAndWhatItsProcedureDr
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             return face ? face->text(QAccessible::Name) : QString("none");
         };
-        PlatformWindow* record = TheQtWindowSystem()->Live(dialog);
+        FramedWindow* record = TheQtWindowSystem()->LiveFramed(dialog);
         names["dialog"] = name(record->widget);
         for (int id : {1004, 1005, 1025}) names[std::to_string(id)] = name(Widget(DialogItem(dialog, id)));
         for (QLabel* label : record->client->findChildren<QLabel*>())

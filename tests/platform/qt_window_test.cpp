@@ -71,7 +71,7 @@ protected:
         if (window) made.push_back(window);
         return window;
     }
-    QWidget* Client(WindowHandle window) { return TheQtWindowSystem()->Live(window)->client; }
+    QWidget* Client(WindowHandle window) { return TheQtWindowSystem()->LiveFramed(window)->client; }
     QWidget* Frame(WindowHandle window) { return TheQtWindowSystem()->Live(window)->widget; }
     std::vector<Msg> Messages() const {
         std::vector<Msg> out;
@@ -293,6 +293,25 @@ struct ScrollCase {
     std::uint16_t kind;
 };
 
+// A change without a redraw waits for the next change that asks for one, or for the paint.
+TEST_F(QtWindowTest, ScrollChangesWithoutRedrawShowWithTheNextRedrawOrPaint) {
+    WindowHandle window = Make(kStyleVisible | kStyleVScroll);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
+    SetScrollRange(window, 0, 40, false);
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(ScrollBar(window).maximum, 40) << "the state is kept at once";
+    SetScrollPosition(window, 10, true);
+    EXPECT_EQ(bar->maximum(), 40);
+    EXPECT_EQ(bar->value(), 10);
+
+    SetScrollPosition(window, 20, false);
+    EXPECT_EQ(bar->value(), 10);
+    InvalidateWindow(window, nullptr, false);
+    PaintNow(window);
+    EXPECT_EQ(bar->value(), 20);
+}
+
 class QtScrollBar : public QtWindowTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(QtScrollBar, RequestsReachTheProcedureAndTheBarShowsOnlyWhatItSets) {
@@ -300,7 +319,7 @@ TEST_P(QtScrollBar, RequestsReachTheProcedureAndTheBarShowsOnlyWhatItSets) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
     SetScrollRange(window, 0, 40, true);
     SetScrollPosition(window, 10, true);
-    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum(), 40);
     EXPECT_EQ(bar->value(), 10);
@@ -330,7 +349,7 @@ TEST_F(QtWindowTest, ScrollBarDragReportsTheThumbAndFollowsTheProcedure) {
     };
     WindowHandle window = Make(kStyleVisible | kStyleVScroll);
     SetScrollRange(window, 0, 40, true);
-    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
     bar->setSliderDown(true);
     bar->setSliderPosition(25);
     bar->setSliderDown(false);
@@ -345,7 +364,7 @@ TEST_F(QtWindowTest, ScrollBarDragReportsTheThumbAndFollowsTheProcedure) {
 TEST_F(QtWindowTest, ScrollBarWithoutTheStyleAppearsOnlyWithARange) {
     WindowHandle window = Make();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
-    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
     EXPECT_FALSE(bar->isVisible());
     SetScrollRange(window, 0, 5, true);
     EXPECT_TRUE(bar->isVisible());
@@ -368,7 +387,7 @@ TEST_F(QtWindowTest, MenuItemsByIdentifierWithCheckMarks) {
     EXPECT_GT(height, 0);
     EXPECT_EQ(WindowMenu(window), bar);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
-    QMenuBar* menuBar = TheQtWindowSystem()->Live(window)->menuBar;
+    QMenuBar* menuBar = TheQtWindowSystem()->LiveFramed(window)->menuBar;
     ASSERT_NE(menuBar, nullptr);
     EXPECT_GE(Client(window)->geometry().top(), menuBar->geometry().bottom()) << "the bar is outside the client area";
 
@@ -395,7 +414,7 @@ TEST_F(QtWindowTest, ToolBarButtonsSendTheirCommandsAndShowTheirImages) {
     int height = SetWindowToolBar(window, buttons, &strip, 16);
     EXPECT_GT(height, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
-    QWidget* bar = TheQtWindowSystem()->Live(window)->toolBar;
+    QWidget* bar = TheQtWindowSystem()->LiveFramed(window)->toolBar;
     ASSERT_NE(bar, nullptr);
     EXPECT_GE(Client(window)->geometry().top(), bar->geometry().bottom()) << "the bar is outside the client area";
     QList<QAction*> actions = bar->actions();

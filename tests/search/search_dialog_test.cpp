@@ -72,7 +72,7 @@ protected:
     void ClickKeyboard(QPoint at) {
         const auto [bx, by] = DialogBaseUnits(gDialog);
         const QPoint point(7 * bx / 4 + at.x(), 71 * by / 8 + at.y());
-        QWidget* client = system.Live(gDialog)->client;
+        QWidget* client = system.LiveFramed(gDialog)->client;
         QWidget* under = client->childAt(point);
         QWidget* target = under ? under : client;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, point));

@@ -82,7 +82,7 @@ protected:
         Client()->setFocus();
         QCoreApplication::processEvents();
     }
-    QWidget* Client() { return system.Live(window)->client; }
+    QWidget* Client() { return system.LiveFramed(window)->client; }
     QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     QAccessibleInterface* Page() { return QAccessible::queryAccessibleInterface(Client()); }
     QString PageText() {

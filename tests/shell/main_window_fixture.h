@@ -89,7 +89,7 @@ protected:
     }
 
     QToolBar* Bar() {
-        PlatformWindow* record = system.Live(window);
+        FramedWindow* record = system.LiveFramed(window);
         return record && record->client ? record->client->findChild<QToolBar*>() : nullptr;
     }
 

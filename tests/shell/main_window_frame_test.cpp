@@ -11,6 +11,7 @@
 #include "shell/command_ids.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/commands.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
@@ -219,38 +220,14 @@ TEST_F(Frame, LessonThatCannotBeLoadedSaysSoAndLeavesTheViewEmpty) {
     EXPECT_TRUE(App().view->text);
 }
 
-// The window system's own command bars, on a handheld shell of version 4.21.
-class HandheldBars : public CommandBars {
-public:
-    explicit HandheldBars(CommandBars& bars) : bars_(bars) {}
-    ShellVersion PlatformShellVersion() override { return {4, 21}; }
-    CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) override {
-        return bars_.CreateCommandBar(window, edge);
-    }
-    int CommandBarHeight(CommandBarHandle bar) override { return bars_.CommandBarHeight(bar); }
-    bool CommandBarInsertMenu(CommandBarHandle bar, MenuHandle menu) override {
-        return bars_.CommandBarInsertMenu(bar, menu);
-    }
-    MenuHandle CommandBarMenu(CommandBarHandle bar) override { return bars_.CommandBarMenu(bar); }
-    bool CommandBarAddButtons(CommandBarHandle bar, BitmapHandle strip, int imageWidth,
-                              std::span<const CommandBarButton> buttons) override {
-        return bars_.CommandBarAddButtons(bar, strip, imageWidth, buttons);
-    }
-    void CommandBarAddAdornments(CommandBarHandle bar) override { bars_.CommandBarAddAdornments(bar); }
-    void ShowCommandBar(CommandBarHandle bar) override { bars_.ShowCommandBar(bar); }
-    void DestroyCommandBar(CommandBarHandle bar) override { bars_.DestroyCommandBar(bar); }
-
-private:
-    CommandBars& bars_;
-};
-
 class FrameOnHandheld : public testing::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        InstalledRole<CommandBars>::Install(&handheld);
+        handheld.version = {4, 21};
+        InstalledRole<Desktop>::Install(&handheld);
     }
-    HandheldBars handheld{*system.Roles().commandBars};
+    testing::FakeDesktop handheld;
 };
 
 TEST_F(FrameOnHandheld, ShellFrom421OnPutsTheBarAtTheBottom) {

@@ -207,9 +207,6 @@ public:
 
 class FakeCommandBars : public CommandBars {
 public:
-    ShellVersion version;  // a desktop's (0.0) unless a test says otherwise
-
-    ShellVersion PlatformShellVersion() override { return version; }
     CommandBarHandle CreateCommandBar(WindowHandle, BarEdge) override { return nullptr; }
     int CommandBarHeight(CommandBarHandle) override { return 0; }
     bool CommandBarInsertMenu(CommandBarHandle, MenuHandle) override { return false; }
@@ -271,7 +268,8 @@ class FakeDesktop : public Desktop {
 public:
     std::vector<std::string> opened;
     std::vector<std::u16string> clipboard;
-    bool opens = true;  // what OpenAddress answers
+    bool opens = true;      // what OpenAddress answers
+    ShellVersion version;   // a desktop's (0.0) unless a test says otherwise
 
     bool OpenAddress(std::string_view address) override {
         opened.emplace_back(address);
@@ -282,6 +280,7 @@ public:
         clipboard.emplace_back(text);
         return true;
     }
+    ShellVersion PlatformShellVersion() override { return version; }
 };
 
 // No other copy runs.

@@ -94,8 +94,6 @@ class QtCommandBars final : public CommandBars {
 public:
     explicit QtCommandBars(QtWindowSystem& system) : system_(system) {}
 
-    // A desktop is no handheld shell.
-    ShellVersion PlatformShellVersion() override { return {}; }
     CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) override;
     int CommandBarHeight(CommandBarHandle bar) override;
     bool CommandBarInsertMenu(CommandBarHandle bar, MenuHandle menu) override;
@@ -121,7 +119,7 @@ PlatformCommandBar* QtCommandBars::KnownBar(CommandBarHandle handle) const {
 }
 
 CommandBarHandle QtCommandBars::CreateCommandBar(WindowHandle handle, BarEdge edge) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !window->client) return nullptr;
     auto record = std::make_unique<PlatformCommandBar>();
     record->owner = window;
@@ -150,7 +148,7 @@ int QtCommandBars::CommandBarHeight(CommandBarHandle handle) {
 
 bool QtCommandBars::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle menu) {
     PlatformCommandBar* bar = KnownBar(handle);
-    PlatformWindow* window = bar ? system_.Live(bar->owner) : nullptr;
+    FramedWindow* window = bar ? system_.LiveFramed(bar->owner) : nullptr;
     if (!window || !menu || !menu->menu) return false;
     QAction* first = bar->bar->actions().value(0, nullptr);
     for (QAction* item : menu->menu->actions()) {
@@ -181,7 +179,7 @@ bool QtCommandBars::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle men
 
 MenuHandle QtCommandBars::CommandBarMenu(CommandBarHandle handle) {
     PlatformCommandBar* bar = KnownBar(handle);
-    PlatformWindow* window = bar ? system_.Live(bar->owner) : nullptr;
+    FramedWindow* window = bar ? system_.LiveFramed(bar->owner) : nullptr;
     // The menu goes with its window.
     return window && window->menu == bar->menu ? bar->menu : nullptr;
 }

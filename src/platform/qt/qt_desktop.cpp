@@ -22,6 +22,8 @@ public:
     bool OpenAddress(std::string_view address) override;
     void SetFullScreen(WindowHandle window, bool on) override;
     bool SetClipboardText(std::u16string_view text) override;
+    // A desktop is no handheld shell.
+    ShellVersion PlatformShellVersion() override { return {}; }
 
 private:
     QtWindowSystem& system_;

@@ -66,13 +66,13 @@ public:
     std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
 
 private:
-    void BuildControl(PlatformWindow* dialog, const ControlTemplate& control);
+    void BuildControl(DialogWindow* dialog, const ControlTemplate& control);
 
     QtWindowSystem& system_;
 };
 
-void QtDialogs::BuildControl(PlatformWindow* dialog, const ControlTemplate& control) {
-    PlatformWindow* window = system_.NewWindow(WindowKind::Control);
+void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& control) {
+    ControlWindow* window = system_.NewControl();
     window->owner = dialog;
     window->controlId = control.id;
     window->controlKind = control.kind;
@@ -168,7 +168,7 @@ void QtDialogs::BuildControl(PlatformWindow* dialog, const ControlTemplate& cont
 LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogTemplate& dialogTemplate,
                                               WindowProc procedure, std::any parameter) {
     if (system_.quitPosted()) return kCommandCancel;
-    PlatformWindow* dialog = system_.NewWindow(WindowKind::Dialog);
+    DialogWindow* dialog = system_.NewDialog();
     dialog->className = "dialog";
     dialog->procedure = procedure;
     dialog->owner = system_.Live(ownerHandle);
@@ -247,38 +247,38 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
 }
 
 void QtDialogs::EndDialog(WindowHandle handle, LResult code) {
-    PlatformWindow* dialog = system_.Live(handle);
-    if (!dialog || dialog->kind != WindowKind::Dialog || dialog->endCode) return;
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    if (!dialog || dialog->endCode) return;
     dialog->endCode = code;
     if (dialog->loop) dialog->loop->exit(0);
 }
 
 const std::any* QtDialogs::DialogParameter(WindowHandle handle) {
-    PlatformWindow* dialog = system_.Live(handle);
-    return dialog && dialog->kind == WindowKind::Dialog ? &dialog->parameter : nullptr;
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    return dialog ? &dialog->parameter : nullptr;
 }
 
 WindowHandle QtDialogs::DialogItem(WindowHandle handle, int id) {
-    PlatformWindow* dialog = system_.Live(handle);
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
     if (!dialog) return nullptr;
     for (PlatformWindow* control : dialog->controls)
-        if (control->controlId == id && system_.Live(control)) return control;
+        if (static_cast<ControlWindow*>(control)->controlId == id && system_.Live(control)) return control;
     return nullptr;
 }
 
 int QtDialogs::ControlId(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
-    return window ? window->controlId : -1;
+    ControlWindow* control = AsControl(system_.Live(handle));
+    return control ? control->controlId : -1;
 }
 
 std::pair<int, int> QtDialogs::DialogBaseUnits(WindowHandle handle) {
-    PlatformWindow* dialog = system_.Live(handle);
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
     return dialog ? std::pair{dialog->baseUnitX, dialog->baseUnitY} : std::pair{0, 0};
 }
 
 }  // namespace
 
-void QtWindowSystem::DialogCommand(PlatformWindow* dialog, std::uint16_t id) {
+void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
     if (!Live(dialog)) return;
     if (Dispatch(dialog, CommandMessage(id)) == 0 && Live(dialog) && !dialog->endCode) dialogs_->EndDialog(dialog, id);
 }

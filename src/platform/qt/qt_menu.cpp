@@ -112,7 +112,7 @@ void QtMenus::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::string_vie
 }
 
 int QtMenus::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !menu || !window->widget || !window->widget->layout()) return 0;
     if (window->menuBar) {
         window->widget->layout()->setMenuBar(nullptr);
@@ -129,7 +129,7 @@ int QtMenus::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
 }
 
 MenuHandle QtMenus::WindowMenu(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     return window ? window->menu : nullptr;
 }
 

@@ -36,7 +36,7 @@ KeyCode KeyCodeOf(int qtKey) {
     return 0;
 }
 
-ClientArea::ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+ClientArea::ClientArea(QtWindowSystem& system, FramedWindow& window, QWidget* parent)
     : QWidget(parent), system_(system), window_(window) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -101,7 +101,7 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-FrameWidget::FrameWidget(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+FrameWidget::FrameWidget(QtWindowSystem& system, FramedWindow& window, QWidget* parent)
     : QWidget(parent, Qt::Window), system_(system), window_(window) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
@@ -128,7 +128,7 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
     system_.Dispatch(&window_, {Msg::PositionChanged, change});
 }
 
-DialogFrame::DialogFrame(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+DialogFrame::DialogFrame(QtWindowSystem& system, DialogWindow& window, QWidget* parent)
     : QDialog(parent), system_(system), window_(window) {}
 
 void DialogFrame::reject() {
@@ -146,7 +146,7 @@ void DialogFrame::changeEvent(QEvent* event) {
         system_.Dispatch(&window_, {Msg::Activate, Activation{isActiveWindow() ? kActivated : kDeactivated}});
 }
 
-OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control, QWidget* parent)
+OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, ControlWindow& control, QWidget* parent)
     : QAbstractButton(parent), system_(system), control_(control) {}
 
 void OwnerDrawButton::paintEvent(QPaintEvent*) {

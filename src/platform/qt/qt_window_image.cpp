@@ -29,7 +29,7 @@ bool QtWindowPictures::SaveWindowImage(WindowHandle handle, std::string_view pat
     QCoreApplication::processEvents();
     window = system_.Live(handle);
     if (!window || !window->widget) return false;
-    system_.RunPendingPaint(window);
+    if (FramedWindow* framed = Framed(window)) system_.RunPendingPaint(framed);
     if (!system_.Live(window) || !window->widget) return false;
     const QPixmap picture = window->widget->grab();
     // The file's suffix picks the format (.png, .bmp, .jpg, ...); PNG when it names none Qt

@@ -47,7 +47,7 @@ public:
         }
         if (event->type() == kPaintEvent) {
             auto* posted = static_cast<MessageEvent*>(event);
-            if (PlatformWindow* window = system_.Live(posted->window)) {
+            if (FramedWindow* window = system_.LiveFramed(posted->window)) {
                 window->paintPosted = false;
                 system_.RunPendingPaint(window);
             }
@@ -112,17 +112,23 @@ void QtWindowSystem::Register(PlatformWindow* window, const QWidget* widget) {
     if (widget) byWidget_[widget] = window;
 }
 
-PlatformWindow* QtWindowSystem::NewWindow(WindowKind kind) {
-    windows_.push_back(std::make_unique<PlatformWindow>());
-    windows_.back()->kind = kind;
-    live_.insert(windows_.back().get());
-    return windows_.back().get();
+template <typename Record>
+Record* QtWindowSystem::Add(std::unique_ptr<Record> record) {
+    Record* added = record.get();
+    live_.insert(added);
+    windows_.push_back(std::move(record));
+    return added;
 }
+
+FramedWindow* QtWindowSystem::NewTopLevel() { return Add(std::make_unique<FramedWindow>(WindowKind::TopLevel)); }
+DialogWindow* QtWindowSystem::NewDialog() { return Add(std::make_unique<DialogWindow>()); }
+ControlWindow* QtWindowSystem::NewControl() { return Add(std::make_unique<ControlWindow>()); }
 
 void QtWindowSystem::MarkDestroyed(PlatformWindow* window) {
     window->destroyed = true;
     live_.erase(window);
-    const QWidget* widgets[] = {window->widget.data(), window->client};
+    const FramedWindow* framed = Framed(window);
+    const QWidget* widgets[] = {window->widget.data(), framed ? framed->client : nullptr};
     for (const QWidget* widget : widgets) {
         auto found = widget ? byWidget_.find(widget) : byWidget_.end();
         if (found != byWidget_.end() && found->second == window) byWidget_.erase(found);
@@ -130,8 +136,9 @@ void QtWindowSystem::MarkDestroyed(PlatformWindow* window) {
 }
 
 void QtWindowSystem::ForgetMenu(PlatformMenu* menu) {
-    for (const auto& record : windows_) {
-        if (record->menu != menu) continue;
+    for (const auto& each : windows_) {
+        FramedWindow* record = Framed(each.get());
+        if (!record || record->menu != menu) continue;
         record->menu = nullptr;
         if (record->menuBar) {
             if (record->widget && record->widget->layout()) record->widget->layout()->setMenuBar(nullptr);
@@ -146,7 +153,7 @@ LResult QtWindowSystem::Dispatch(PlatformWindow* window, const Message& message)
     return window->procedure(window, message);
 }
 
-void QtWindowSystem::AttachClientArea(PlatformWindow* window, QWidget* frame, QBoxLayout* layout) {
+void QtWindowSystem::AttachClientArea(FramedWindow* window, QWidget* frame, QBoxLayout* layout) {
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -190,7 +197,7 @@ void QtWindowSystem::BringProgramForward(WindowHandle handle) {
     }
 }
 
-void QtWindowSystem::RunPendingPaint(PlatformWindow* window) {
+void QtWindowSystem::RunPendingPaint(FramedWindow* window) {
     if (!window->pendingPaint || !window->client) return;
     if (window->scrollChanged) ShowScroll(window, true);
     if (!Live(window)) return;
@@ -202,7 +209,7 @@ void QtWindowSystem::RunPendingPaint(PlatformWindow* window) {
     }
 }
 
-void QtWindowSystem::UpdateScrollBarWidget(PlatformWindow* window) {
+void QtWindowSystem::UpdateScrollBarWidget(FramedWindow* window) {
     QScrollBar* bar = window->scrollBar;
     if (!bar) return;
     const QSignalBlocker quiet(bar);
@@ -227,13 +234,13 @@ void QtWindowSystem::UpdateScrollBarWidget(PlatformWindow* window) {
     }
 }
 
-void QtWindowSystem::ShowScroll(PlatformWindow* window, bool now) {
+void QtWindowSystem::ShowScroll(FramedWindow* window, bool now) {
     // Without a redraw the bar waits for the next change that asks for one, or the next paint.
     window->scrollChanged = !now;
     if (now) UpdateScrollBarWidget(window);
 }
 
-void QtWindowSystem::HandleScrollAction(PlatformWindow* window, int action) {
+void QtWindowSystem::HandleScrollAction(FramedWindow* window, int action) {
     if (!Live(window) || !window->scrollBar) return;
     QScrollBar* bar = window->scrollBar;
     const int thumb = bar->sliderPosition();
@@ -277,7 +284,7 @@ void QtWindowSystem::Post(PlatformWindow* window, const Message& message) {
     QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kMessageEvent, window, message));
 }
 
-void QtWindowSystem::PostPaint(PlatformWindow* window) {
+void QtWindowSystem::PostPaint(FramedWindow* window) {
     QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kPaintEvent, window, {Msg::Paint, PaintRequest{}}),
                                 Qt::LowEventPriority);
 }

@@ -33,42 +33,71 @@ class QtWindowSystem;
 
 enum class WindowKind : std::uint8_t { TopLevel, Dialog, Control };
 
-// The handle's record. Destroyed windows keep their record (marked destroyed) until the
-// window system ends, so that a handle held past its window's end is safely refused.
+// The handle's record: what every window has. Destroyed windows keep their record (marked
+// destroyed) until the window system ends, so that a handle held past its window's end is
+// safely refused.
 struct PlatformWindow {
-    WindowKind kind = WindowKind::TopLevel;
+    explicit PlatformWindow(WindowKind windowKind) : kind(windowKind) {}
+    virtual ~PlatformWindow() = default;
+    PlatformWindow(const PlatformWindow&) = delete;
+    PlatformWindow& operator=(const PlatformWindow&) = delete;
+
+    const WindowKind kind;
     std::string className;
     WindowProc procedure = nullptr;
-    bool redrawOnResize = true;
-    std::uint32_t style = 0;
     PlatformWindow* owner = nullptr;  // the owner window, or a control's dialog
     QPointer<QWidget> widget;         // the frame (top-level, dialog) or the control itself
-    ClientArea* client = nullptr;     // the area the procedure draws on; none for controls
+    ImageSurface surface;             // a control's is for measuring only
+    bool destroyed = false;
+};
+
+// A top-level window or a dialog: a frame around a client area the procedure draws on.
+struct FramedWindow : PlatformWindow {
+    using PlatformWindow::PlatformWindow;
+
+    bool redrawOnResize = true;
+    std::uint32_t style = 0;
+    ClientArea* client = nullptr;
     QScrollBar* scrollBar = nullptr;
     QMenuBar* menuBar = nullptr;
     QWidget* toolBar = nullptr;
     PlatformMenu* menu = nullptr;
-    ImageSurface surface;
     QRect asked;    // the part of the client area asked to be shown again since it was last shown
     QRect invalid;  // the part marked for repainting since the last paint ended
     ScrollBarState scroll;
-    bool destroyed = false;
     bool pendingPaint = false;
     bool pendingErase = false;
     bool paintPosted = false;
     bool scrollChanged = false;  // the scroll state has changed since the bar last showed it
+};
 
-    // Controls.
-    int controlId = -1;
-    ControlKind controlKind = ControlKind::Text;
+struct DialogWindow : FramedWindow {
+    DialogWindow() : FramedWindow(WindowKind::Dialog) {}
 
-    // Dialogs.
     QEventLoop* loop = nullptr;
     std::optional<LResult> endCode;
     std::any parameter;  // what the dialog was opened with
     std::vector<PlatformWindow*> controls;
     int baseUnitX = 0, baseUnitY = 0;
 };
+
+struct ControlWindow : PlatformWindow {
+    ControlWindow() : PlatformWindow(WindowKind::Control) {}
+
+    int controlId = -1;
+    ControlKind controlKind = ControlKind::Text;
+};
+
+// The record as its kind; none for another kind (or none).
+inline FramedWindow* Framed(PlatformWindow* window) {
+    return window && window->kind != WindowKind::Control ? static_cast<FramedWindow*>(window) : nullptr;
+}
+inline DialogWindow* AsDialog(PlatformWindow* window) {
+    return window && window->kind == WindowKind::Dialog ? static_cast<DialogWindow*>(window) : nullptr;
+}
+inline ControlWindow* AsControl(PlatformWindow* window) {
+    return window && window->kind == WindowKind::Control ? static_cast<ControlWindow*>(window) : nullptr;
+}
 
 // A menu goes once Qt is done with it: its own click may be what ends it.
 struct DeleteQObjectLater {
@@ -124,11 +153,15 @@ public:
 
     // The live window, or nullptr for a destroyed or unknown handle.
     PlatformWindow* Live(WindowHandle window) const;
+    // The live top-level window or dialog; none for a control or a destroyed or unknown handle.
+    FramedWindow* LiveFramed(WindowHandle window) const { return Framed(Live(window)); }
     PlatformWindow* FromWidget(const QWidget* widget) const;
     // Every record made, in creation order, the ended ones too.
     const std::vector<std::unique_ptr<PlatformWindow>>& records() const { return windows_; }
-    // A new record of `kind`, live until MarkDestroyed.
-    PlatformWindow* NewWindow(WindowKind kind);
+    // A new record, live until MarkDestroyed.
+    FramedWindow* NewTopLevel();
+    DialogWindow* NewDialog();
+    ControlWindow* NewControl();
     void MarkDestroyed(PlatformWindow* window);
     // Makes `widget` (the window's frame, control or client area) lead back to `window`.
     void Register(PlatformWindow* window, const QWidget* widget);
@@ -138,9 +171,9 @@ public:
     // Queues the message for the loop.
     void Post(PlatformWindow* window, const Message& message);
     // Queues the window's pending paint for the loop.
-    void PostPaint(PlatformWindow* window);
+    void PostPaint(FramedWindow* window);
     // Runs a pending erase and paint now.
-    void RunPendingPaint(PlatformWindow* window);
+    void RunPendingPaint(FramedWindow* window);
 
     // Ends every running loop with `code`, and the next one before it begins.
     void Quit(int code);
@@ -158,18 +191,20 @@ public:
     void BringProgramForward(WindowHandle window);
 
     // A dialog's OK (1) or Cancel (2): the procedure's, or, left unhandled, the dialog ends.
-    void DialogCommand(PlatformWindow* dialog, std::uint16_t id);
+    void DialogCommand(DialogWindow* dialog, std::uint16_t id);
     // Puts a client area (and its scroll bar, shown on demand) into `layout` of `frame`.
-    void AttachClientArea(PlatformWindow* window, QWidget* frame, QBoxLayout* layout);
+    void AttachClientArea(FramedWindow* window, QWidget* frame, QBoxLayout* layout);
     // Every window whose menu `menu` is lets go of it.
     void ForgetMenu(PlatformMenu* menu);
     // Shows the scroll state on the bar `now`, or leaves it for the next paint.
-    void ShowScroll(PlatformWindow* window, bool now);
+    void ShowScroll(FramedWindow* window, bool now);
     // The scroll bar's action `action` (QAbstractSlider's, −1 for a release) as a message.
-    void HandleScrollAction(PlatformWindow* window, int action);
+    void HandleScrollAction(FramedWindow* window, int action);
 
 private:
-    void UpdateScrollBarWidget(PlatformWindow* window);
+    void UpdateScrollBarWidget(FramedWindow* window);
+    template <typename Record>
+    Record* Add(std::unique_ptr<Record> record);
 
     std::vector<std::unique_ptr<PlatformWindow>> windows_;  // in creation order, the ended ones too
     std::unordered_set<const PlatformWindow*> live_;

@@ -79,7 +79,7 @@ private:
         bool redrawOnResize;
         std::uint16_t iconId;
     };
-    void BuildTopLevel(PlatformWindow* window, const WindowCreation& creation);
+    void BuildTopLevel(FramedWindow* window, const WindowCreation& creation);
 
     QtWindowSystem& system_;
     std::unordered_map<std::string, ClassRecord> classes_;
@@ -91,7 +91,7 @@ bool QtWindows::RegisterWindowClass(const WindowClass& windowClass) {
     return true;
 }
 
-void QtWindows::BuildTopLevel(PlatformWindow* window, const WindowCreation& creation) {
+void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creation) {
     QWidget* ownerWidget = window->owner ? window->owner->widget.data() : nullptr;
     auto* frame = new FrameWidget(system_, *window, ownerWidget);
     frame->setWindowTitle(FromUtf8(creation.title));
@@ -110,7 +110,7 @@ void QtWindows::BuildTopLevel(PlatformWindow* window, const WindowCreation& crea
 WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
     auto found = classes_.find(std::string(creation.className));
     if (found == classes_.end()) return nullptr;
-    PlatformWindow* window = system_.NewWindow(WindowKind::TopLevel);
+    FramedWindow* window = system_.NewTopLevel();
     window->className = found->first;
     window->procedure = found->second.procedure;
     window->redrawOnResize = found->second.redrawOnResize;
@@ -137,8 +137,8 @@ WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
 }
 
 void QtWindows::DestroyAppWindow(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
-    if (!window || window->kind == WindowKind::Control) return;
+    FramedWindow* window = system_.LiveFramed(handle);
+    if (!window) return;
     // Owned windows go first, newest first, as their owner is about to.
     auto newestOwned = [&]() -> PlatformWindow* {
         for (auto it = system_.records().rbegin(); it != system_.records().rend(); ++it) {
@@ -151,10 +151,12 @@ void QtWindows::DestroyAppWindow(WindowHandle handle) {
     if (!system_.Live(window)) return;
     system_.Dispatch(window, {Msg::Destroy});
     system_.MarkDestroyed(window);
-    for (PlatformWindow* control : window->controls) system_.MarkDestroyed(control);
-    if (window->loop) {
-        if (!window->endCode) window->endCode = kCommandCancel;
-        window->loop->exit(0);
+    if (DialogWindow* dialog = AsDialog(window)) {
+        for (PlatformWindow* control : dialog->controls) system_.MarkDestroyed(control);
+        if (dialog->loop) {
+            if (!dialog->endCode) dialog->endCode = kCommandCancel;
+            dialog->loop->exit(0);
+        }
     }
     if (window->menu) system_.menus().DestroyAppMenu(window->menu);
     window->surface = ImageSurface();
@@ -254,7 +256,7 @@ bool QtWindows::IsWindowShown(WindowHandle handle) {
 }
 
 void QtWindows::PaintNow(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window) return;
     system_.RunPendingPaint(window);
     if (system_.Live(window) && window->client) window->client->repaint();
@@ -289,7 +291,8 @@ void QtWindows::ResizeAppWindow(WindowHandle handle, int width, int height) {
 Rect QtWindows::ClientRect(WindowHandle handle) {
     PlatformWindow* window = system_.Live(handle);
     if (!window) return {};
-    QWidget* area = window->client ? static_cast<QWidget*>(window->client) : window->widget.data();
+    const FramedWindow* framed = Framed(window);
+    QWidget* area = framed && framed->client ? static_cast<QWidget*>(framed->client) : window->widget.data();
     return area ? Rect{0, 0, area->width(), area->height()} : Rect{};
 }
 
@@ -308,10 +311,11 @@ std::string QtWindows::WindowClassName(WindowHandle handle) {
 }
 
 void QtWindows::InvalidateWindow(WindowHandle handle, const Rect* rect, bool erase) {
-    PlatformWindow* window = system_.Live(handle);
-    if (!window) return;
-    if (!window->client) {
-        if (window->widget) rect ? window->widget->update(ToQRect(*rect)) : window->widget->update();
+    PlatformWindow* record = system_.Live(handle);
+    if (!record) return;
+    FramedWindow* window = Framed(record);
+    if (!window || !window->client) {
+        if (record->widget) rect ? record->widget->update(ToQRect(*rect)) : record->widget->update();
         return;
     }
     // The procedure draws its whole picture; what the rectangle limits is what is shown anew.
@@ -332,7 +336,7 @@ Surface* QtWindows::WindowSurface(WindowHandle handle) {
 }
 
 Surface* QtWindows::BeginPaint(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !window->client) return nullptr;
     window->pendingPaint = false;
     if (window->pendingErase) {
@@ -344,14 +348,14 @@ Surface* QtWindows::BeginPaint(WindowHandle handle) {
 }
 
 void QtWindows::EndPaint(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !window->client) return;
     window->client->update(window->invalid.isEmpty() ? window->client->rect() : window->invalid);
     window->invalid = QRect();
 }
 
 void QtWindows::SetScrollRange(WindowHandle handle, int minimum, int maximum, bool redraw) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window) return;
     window->scroll.minimum = minimum;
     window->scroll.maximum = std::max(minimum, maximum);
@@ -360,14 +364,14 @@ void QtWindows::SetScrollRange(WindowHandle handle, int minimum, int maximum, bo
 }
 
 void QtWindows::SetScrollPosition(WindowHandle handle, int position, bool redraw) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window) return;
     window->scroll.position = std::clamp(position, window->scroll.minimum, window->scroll.maximum);
     system_.ShowScroll(window, redraw);
 }
 
 ScrollBarState QtWindows::ScrollBar(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    FramedWindow* window = system_.LiveFramed(handle);
     return window ? window->scroll : ScrollBarState{};
 }
 
@@ -389,7 +393,8 @@ int QtWindows::VerticalScrollBarWidth() { return QApplication::style()->pixelMet
 void QtWindows::SetFocusTo(WindowHandle handle) {
     PlatformWindow* window = system_.Live(handle);
     if (!window) return;
-    QWidget* target = window->client ? static_cast<QWidget*>(window->client) : window->widget.data();
+    const FramedWindow* framed = Framed(window);
+    QWidget* target = framed && framed->client ? static_cast<QWidget*>(framed->client) : window->widget.data();
     if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
@@ -420,8 +425,8 @@ void QtWindows::SetWindowText(WindowHandle handle, std::u16string_view text) {
 
 int QtWindows::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton> buttons, BitmapHandle strip,
                                      int imageWidth) {
-    PlatformWindow* window = system_.Live(handle);
-    if (!window || window->kind == WindowKind::Control || !window->widget) return 0;
+    FramedWindow* window = system_.LiveFramed(handle);
+    if (!window || !window->widget) return 0;
     auto* layout = qobject_cast<QBoxLayout*>(window->widget->layout());
     if (!layout) return 0;
     delete window->toolBar;
