@@ -268,8 +268,8 @@ class FakeDesktop : public Desktop {
 public:
     std::vector<std::string> opened;
     std::vector<std::u16string> clipboard;
-    bool opens = true;      // what OpenAddress answers
-    ShellVersion version;   // a desktop's (0.0) unless a test says otherwise
+    bool opens = true;     // what OpenAddress answers
+    ShellVersion version;  // a desktop's (0.0) unless a test says otherwise
 
     bool OpenAddress(std::string_view address) override {
         opened.emplace_back(address);

@@ -3,14 +3,10 @@
 #include <vector>
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QIcon>
 #include <QKeySequence>
-#include <QPixmap>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_window_system.h"
