@@ -124,6 +124,8 @@ std::string FollowLinks(std::string path, std::string& refusal) {
         if (lstat(path.c_str(), &info) != 0) return path;
         if (!S_ISLNK(info.st_mode)) {
             if (!S_ISREG(info.st_mode)) refusal = path + " is not a regular file";
+            // Made read-only by its owner: kept as it is, whoever runs the reader.
+            else if ((info.st_mode & S_IWUSR) == 0) refusal = path + " is read-only";
             return path;
         }
         if (info.st_uid != getuid()) {

@@ -164,6 +164,11 @@ bool LinkOfAnother(const std::filesystem::path& at, const std::filesystem::path&
     return lchown(at.c_str(), 54321, static_cast<gid_t>(-1)) == 0;
 }
 
+bool ReadOnlyFile(const std::filesystem::path& at, const std::filesystem::path&) {
+    WriteFile(at, "\"Flags\"=dword:10\n");
+    return chmod(at.c_str(), 0444) == 0;
+}
+
 class SettingsFileNotAFile : public ::testing::TestWithParam<NotAFileCase> {};
 
 TEST_P(SettingsFileNotAFile, IsLeftAsItIsAndTheSaveRefused) {
@@ -196,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileNotAFile,
                          ::testing::Values(NotAFileCase{"Fifo", MakeFifo}, NotAFileCase{"LinkToFifo", LinkToFifo},
                                            NotAFileCase{"LinkToDevice", LinkToDevice},
                                            NotAFileCase{"LinkToLinkToDevice", LinkToLinkToDevice},
-                                           NotAFileCase{"LinkOfAnotherUser", LinkOfAnother}),
+                                           NotAFileCase{"LinkOfAnotherUser", LinkOfAnother},
+                                           NotAFileCase{"ReadOnlyFile", ReadOnlyFile}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What stands at the temporary file's name is never written through, and does not stop a save.
