@@ -2,6 +2,10 @@
 // and its pictures with and without a display.
 
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -273,6 +277,45 @@ TEST_F(Reader, WithoutADisplayOrACacheFolderItDrawsIntoAFileOfItsOwn) {
         EXPECT_NE(Output().find(entry.path().string()), std::string::npos) << Output();
     }
     EXPECT_EQ(pictures, 1);
+}
+
+// Another user who may write the temporary folder swaps a link to a file of the user's in for
+// the picture's file while the reader starts: that file stays as it was.
+TEST_F(Reader, WithoutADisplayThePictureIsWrittenToTheFileItMade) {
+    constexpr uid_t kStranger = 54321;
+    const std::filesystem::path folder = home.root() / "theirs";
+    std::filesystem::create_directories(folder);
+    chmod(folder.c_str(), 0777);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.c_str(), kStranger, kStranger), 0);
+    }
+    chmod(home.root().c_str(), 0711);  // the other user passes through to the folder
+    const std::filesystem::path victim = home.root() / "victim.txt";
+    WriteFile(victim, "precious");
+    const pid_t swapper = fork();
+    if (swapper == 0) {
+        // The other user (the superuser plays one; anyone else plays it as themself).
+        if (geteuid() == 0 && (setgid(kStranger) != 0 || setuid(kStranger) != 0)) _exit(2);
+        for (int i = 0; i < 20000; ++i) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+                if (!entry.path().filename().string().starts_with("lumenta-today-")) continue;
+                if (unlink(entry.path().c_str()) != 0 || symlink(victim.c_str(), entry.path().c_str()) != 0) _exit(3);
+                _exit(0);
+            }
+            usleep(500);
+        }
+        _exit(4);
+    }
+    Process run({"--date", kDate},
+                {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+                 "TMPDIR=" + folder.string()},
+                home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    int status = 0;
+    waitpid(swapper, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the swap did not happen";
+    EXPECT_TRUE(ReadFile(victim) == "precious") << "the user's file was written over";
 }
 
 struct BadOption {
