@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     // program can offer.
     std::string picture = early.screenshot;
     std::string pictureShown;
-    if (picture.empty() && !lumenta::DisplayNamed()) {
+    std::string absence;
+    if (picture.empty() && !lumenta::DisplayNamed(&absence)) {
         const TodayPicture today = TodayPicturePath();
         picture = today.writeTo;
         pictureShown = today.shown;
@@ -130,9 +131,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::fprintf(stderr,
-                     "lumenta: no display found (DISPLAY and WAYLAND_DISPLAY are not set), so the reader's window "
-                     "cannot open.\nlumenta: drawing today's page into %s instead.\n",
-                     pictureShown.c_str());
+                     "lumenta: no display found (%s), so the reader's window cannot open.\nlumenta: drawing today's "
+                     "page into %s instead.\n",
+                     absence.c_str(), pictureShown.c_str());
     }
     if (!picture.empty()) lumenta::UseOffscreenDisplay();
 

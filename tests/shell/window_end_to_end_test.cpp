@@ -318,6 +318,38 @@ TEST_F(Reader, WithoutADisplayThePictureIsWrittenToTheFileItMade) {
     EXPECT_TRUE(ReadFile(victim) == "precious") << "the user's file was written over";
 }
 
+// A display named but gone (a session that ended): as without a display, today's page is
+// drawn into a file and the run says why.
+struct DeadDisplayCase {
+    const char* name;
+    std::vector<std::string> environment;
+    const char* said;
+};
+void PrintTo(const DeadDisplayCase& c, std::ostream* out) { *out << c.name; }
+
+class DeadDisplays : public Reader, public ::testing::WithParamInterface<DeadDisplayCase> {};
+
+TEST_P(DeadDisplays, AreAnsweredAsNoDisplay) {
+    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X87")) << "a display :87 is there";
+    const std::filesystem::path cache = home.root() / "cache";
+    std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
+                                            "XDG_RUNTIME_DIR=" + runtime().string(), "XDG_CACHE_HOME=" + cache.string()};
+    environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+    Process run({"--date", kDate}, environment, home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    EXPECT_TRUE(PngSize(ReadFile(cache / "lumenta" / "today.png")).has_value()) << Output();
+    EXPECT_NE(Output().find(GetParam().said), std::string::npos) << Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeadDisplays,
+    ::testing::Values(DeadDisplayCase{"X", {"DISPLAY=:87"}, "the display :87 does not answer"},
+                      DeadDisplayCase{"XWithScreen", {"DISPLAY=unix:87.0"}, "the display unix:87.0 does not answer"},
+                      DeadDisplayCase{"Wayland", {"WAYLAND_DISPLAY=wayland-87"}, "wayland-87 does not answer"},
+                      DeadDisplayCase{"Both", {"DISPLAY=:87", "WAYLAND_DISPLAY=/nowhere/wayland-0"},
+                                      "and the Wayland display /nowhere/wayland-0 does not answer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadOption {
     const char* name;
     std::vector<std::string> arguments;
