@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,8 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Output nobody reads (`lumenta 2>&1 | true`) must not end the run before its picture is drawn.
+    std::signal(SIGPIPE, SIG_IGN);
     // Help and version need no window system.
     lumenta::CommandLine early = Parse(argc, argv);
     if (early.help) {
