@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -193,6 +194,72 @@ TEST_F(Channel, AListenerOfAnotherUserIsNotTalkedTo) {
     waitpid(stranger, &status, 0);
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 10) << "the stranger heard a request";
 }
+
+// A client of the channel: connected, its requests sent, answers read with a time limit.
+class Client {
+public:
+    explicit Client(const std::filesystem::path& socketPath) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        const sockaddr_un address = Address(socketPath);
+        connected_ = connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        timeval wait{20, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~Client() { close(fd_); }
+    bool connected() const { return connected_; }
+    void Send(const std::string& request) { (void)!send(fd_, request.data(), request.size(), MSG_NOSIGNAL); }
+    std::string Receive() {
+        char buffer[64];
+        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+struct EndWhileAScreenIsUpCase {
+    const char* name;
+    bool byExitCommand;  // else SIGTERM
+};
+void PrintTo(const EndWhileAScreenIsUpCase& c, std::ostream* out) { *out << c.name; }
+
+class EndWhileAScreenIsUp : public Channel, public ::testing::WithParamInterface<EndWhileAScreenIsUpCase> {};
+
+// A client asked for a screen, and the run ends while it is up: the settings are saved, the
+// client gets its answer, and the copy ends in order.
+TEST_P(EndWhileAScreenIsUp, TheChannelOutlivesTheAnswer) {
+    const std::filesystem::path runtime = home.root() / "runtime";
+    std::filesystem::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    auto first = Start({"--date", kDate}, "first", {"XDG_RUNTIME_DIR=" + runtime.string()});
+    ASSERT_TRUE(WaitFor(runtime / ChannelName())) << Output("first");
+    Client asking(runtime / ChannelName());
+    ASSERT_TRUE(asking.connected());
+    asking.Send("COMMAND 40004\n");  // the About box
+    std::this_thread::sleep_for(700ms);
+    if (GetParam().byExitCommand) {
+        Client ending(runtime / ChannelName());
+        ASSERT_TRUE(ending.connected());
+        ending.Send("COMMAND 40005\n");
+        const std::optional<int> code = first->Wait(20s);
+        ASSERT_TRUE(code.has_value()) << Output("first");
+        EXPECT_EQ(*code, 0) << Output("first");
+    } else {
+        first->Signal(SIGTERM);
+        const std::optional<int> code = first->Wait(20s);
+        ASSERT_TRUE(code.has_value()) << Output("first");
+        EXPECT_EQ(*code, 0) << Output("first");
+    }
+    EXPECT_EQ(asking.Receive(), "DONE\n");
+    EXPECT_NE(ReadFile(Settings()).find("\"Flags\""), std::string::npos) << Output("first");
+    EXPECT_FALSE(std::filesystem::exists(runtime / ChannelName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndWhileAScreenIsUp,
+                         ::testing::Values(EndWhileAScreenIsUpCase{"BySignal", false},
+                                           EndWhileAScreenIsUpCase{"ByExitCommand", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Seconds of CPU time the process has used.
 double CpuSeconds(pid_t pid) {

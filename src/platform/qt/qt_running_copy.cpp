@@ -234,7 +234,28 @@ public:
         pause_.setSingleShot(true);
         QObject::connect(&pause_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
     }
-    ~QtRunningCopyServer() { QFile::remove(path_); }
+    ~QtRunningCopyServer() {
+        if (!path_.isEmpty()) QFile::remove(path_);
+    }
+
+    // A command of a peer is being run (a screen may be up in a nested loop).
+    bool Answering() const { return answering_ > 0; }
+
+    // Stops listening and lets every peer go but those being answered; the server then ends
+    // itself once the last answer is sent.
+    void Retire() {
+        retired_ = true;
+        notifier_.setEnabled(false);
+        pause_.stop();
+        close(listener_.release());
+        QFile::remove(path_);
+        path_.clear();
+        peers_.remove_if([](const Peer& peer) { return !peer.busy; });
+        for (Peer& peer : peers_) {
+            peer.notifier.setEnabled(false);
+            peer.silence.stop();
+        }
+    }
 
 private:
     struct Peer {
@@ -296,15 +317,22 @@ private:
         }
         qsizetype end;
         peer.busy = true;
-        while (open && (end = peer.pending.indexOf('\n')) >= 0) {
+        ++answering_;
+        while (open && !retired_ && (end = peer.pending.indexOf('\n')) >= 0) {
             const QByteArray request = peer.pending.left(end).trimmed();
             peer.pending.remove(0, end + 1);
             const QByteArray answer = Answer(request) + '\n';
             open = send(peer.socket.get(), answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL) ==
                    answer.size();
-            peer.silence.start(kSilentPeerMs);
+            if (!retired_) peer.silence.start(kSilentPeerMs);
         }
         peer.busy = false;
+        --answering_;
+        if (retired_) {
+            // The run ended while this peer was answered: the last answer ends the server.
+            if (answering_ == 0) delete this;
+            return;
+        }
         if (open && peer.pending.size() <= kLongestRequest) {
             peer.notifier.setEnabled(true);
             return;
@@ -322,6 +350,7 @@ private:
         peer.silence.stop();
         QTimer::singleShot(0, &notifier_, [this, gone = &peer] {
             peers_.remove_if([gone](const Peer& p) { return &p == gone; });
+            if (retired_) return;
             // A descriptor came free: a resting listener need not wait out its pause.
             if (!notifier_.isEnabled() && peers_.size() < peerRoom_) {
                 pause_.stop();
@@ -364,6 +393,8 @@ private:
     QTimer pause_;
     const std::size_t peerRoom_ = PeerRoom();
     std::list<Peer> peers_;  // a list: each peer's notifier keeps its address
+    int answering_ = 0;      // requests being answered, nested ones counted
+    bool retired_ = false;
 };
 
 void QtWindowSystem::RunningCopyServerDeleter::operator()(QtRunningCopyServer* server) const { delete server; }
@@ -401,6 +432,14 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     return nullptr;
 }
 
-void QtWindowSystem::CloseRunningCopyChannel() { instanceServer_.reset(); }
+void QtWindowSystem::CloseRunningCopyChannel() {
+    // A peer's command may still be running below this call (the run ended while a screen it
+    // asked for was up): that server goes once it has answered.
+    if (instanceServer_ && instanceServer_->Answering()) {
+        instanceServer_.release()->Retire();
+        return;
+    }
+    instanceServer_.reset();
+}
 
 }  // namespace lumenta
