@@ -261,6 +261,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndWhileAScreenIsUp,
                                            EndWhileAScreenIsUpCase{"ByExitCommand", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::string LessonLine(const std::string& settings) {
+    const std::size_t at = settings.find("\"Lesson\"=");
+    return at == std::string::npos ? std::string() : settings.substr(at, settings.find('\n', at) - at);
+}
+
+// A copy started while the last one is ending (its channel closed, its save not yet done)
+// reads what that one saved, and so does not later write the older settings over it.
+TEST_F(Channel, ACopyStartedWhileTheLastOneEndsReadsItsSave) {
+    const std::filesystem::path runtime = home.root() / "runtime";
+    std::filesystem::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    const std::vector<std::string> extra = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    const std::filesystem::path channel = runtime / ChannelName();
+    // A large file makes the save, and the gap before it, long.
+    std::string ballast = "\"Ballast\"=hex:00";
+    for (int i = 0; i < 250000; ++i) ballast += ",5a";
+    WriteFile(Settings(), ballast + "\n");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto first = Start({"--date", kDate}, "first", extra);
+        ASSERT_TRUE(WaitFor(channel)) << Output("first");
+        {
+            Client next(channel);
+            next.Send("COMMAND 109\n");  // the next lesson: a change only this run knows
+            ASSERT_EQ(next.Receive(), "DONE\n");
+        }
+        first->Signal(SIGTERM);
+        for (int i = 0; i < 10000 && std::filesystem::exists(channel); ++i) std::this_thread::sleep_for(100us);
+        first->Signal(SIGSTOP);  // caught ending, its save not yet done
+        auto second = Start({"--date", kDate}, "second", extra);
+        std::this_thread::sleep_for(1s);
+        first->Signal(SIGCONT);
+        ASSERT_EQ(first->Wait(), 0) << Output("first");
+        const std::string saved = LessonLine(ReadFile(Settings()));
+        ASSERT_FALSE(saved.empty());
+        ASSERT_TRUE(WaitFor(channel)) << Output("second");
+        second->Signal(SIGTERM);
+        ASSERT_EQ(second->Wait(), 0) << Output("second");
+        EXPECT_EQ(LessonLine(ReadFile(Settings())), saved) << "the second copy saved what it read before";
+    }
+}
+
 // Seconds of CPU time the process has used.
 double CpuSeconds(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");

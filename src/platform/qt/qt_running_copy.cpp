@@ -36,6 +36,8 @@ namespace {
 // Long enough to outwait the peers the running copy drops for saying nothing.
 constexpr int kConnectMs = 10000;
 constexpr int kAnswerMs = 30000;
+// How long a copy that is ending may hold the channel's lock while it saves.
+constexpr int kEndingLockMs = 1000;
 // A peer that has not sent a whole request this long after connecting or its last answer is
 // dropped, so that silent peers cannot hold the copy's descriptors.
 constexpr int kSilentPeerMs = 3000;
@@ -222,6 +224,15 @@ private:
     Descriptor socket_;
 };
 
+// Held from the moment a copy stops answering until it ends, so that a copy started meanwhile
+// waits for its save instead of reading the settings it is replacing.
+void HoldChannelWhileEnding(const QString& path) {
+    static std::unique_ptr<QLockFile> held;
+    held = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    held->setStaleLockTime(10000);
+    held->tryLock(kEndingLockMs);
+}
+
 }  // namespace
 
 // Answers the copies started later, on behalf of this copy's window.
@@ -237,6 +248,8 @@ public:
     ~QtRunningCopyServer() {
         if (!path_.isEmpty()) QFile::remove(path_);
     }
+
+    const QString& Path() const { return path_; }
 
     // A command of a peer is being run (a screen may be up in a nested loop).
     bool Answering() const { return answering_ > 0; }
@@ -433,6 +446,8 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
 }
 
 void QtWindowSystem::CloseRunningCopyChannel() {
+    if (!instanceServer_) return;
+    HoldChannelWhileEnding(instanceServer_->Path());
     // A peer's command may still be running below this call (the run ended while a screen it
     // asked for was up): that server goes once it has answered.
     if (instanceServer_ && instanceServer_->Answering()) {
