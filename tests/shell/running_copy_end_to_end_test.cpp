@@ -261,6 +261,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndWhileAScreenIsUp,
                                            EndWhileAScreenIsUpCase{"ByExitCommand", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FrozenCase {
+    const char* name;
+    bool fullQueue;  // its queue of callers filled as well
+};
+void PrintTo(const FrozenCase& c, std::ostream* out) { *out << c.name; }
+
+class FrozenFirstCopy : public Channel, public ::testing::WithParamInterface<FrozenCase> {};
+
+// The first copy is stopped: a second start soon says so and ends, and never runs beside it.
+TEST_P(FrozenFirstCopy, ASecondStartSaysSoAndEnds) {
+    const std::filesystem::path runtime = home.root() / "runtime";
+    std::filesystem::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    const std::vector<std::string> extra = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    auto first = Start({"--date", kDate}, "first", extra);
+    ASSERT_TRUE(WaitFor(runtime / ChannelName())) << Output("first");
+    first->Signal(SIGSTOP);
+    std::vector<int> queue;
+    if (GetParam().fullQueue) {
+        const sockaddr_un address = Address(runtime / ChannelName());
+        while (queue.size() < 512) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                close(fd);
+                break;
+            }
+            queue.push_back(fd);
+        }
+    }
+    const auto began = std::chrono::steady_clock::now();
+    auto second = Start({"--date", kDate}, "second", extra);
+    const auto code = second->Wait(15s);
+    const auto waited = std::chrono::steady_clock::now() - began;
+    first->Signal(SIGCONT);
+    ASSERT_TRUE(code.has_value()) << "the second start still waits, or runs beside the first\n" << Output("second");
+    EXPECT_NE(*code, 0);
+    EXPECT_LT(waited, 10s);
+    EXPECT_NE(Output("second").find("running but does not answer"), std::string::npos) << Output("second");
+    for (int fd : queue) close(fd);
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0) << Output("first");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrozenFirstCopy,
+                         ::testing::Values(FrozenCase{"Stopped", false}, FrozenCase{"StoppedWithItsQueueFull", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::string LessonLine(const std::string& settings) {
     const std::size_t at = settings.find("\"Lesson\"=");
     return at == std::string::npos ? std::string() : settings.substr(at, settings.find('\n', at) - at);

@@ -14,30 +14,38 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <chrono>
 #include <cstring>
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <utility>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {
 namespace {
 
-// Long enough to outwait the peers the running copy drops for saying nothing.
-constexpr int kConnectMs = 10000;
+// Long enough to outwait the peers the running copy drops for saying nothing, short enough that
+// a copy that is stopped or hangs is soon said to be one.
+constexpr int kConnectMs = 5000;
+constexpr int kFrontMs = 5000;
 constexpr int kAnswerMs = 30000;
 // How long a copy that is ending may hold the channel's lock while it saves.
 constexpr int kEndingLockMs = 1000;
+// A copy that hangs up unanswered is ending: this many times, the start waits for it and looks again.
+constexpr int kEndingRetries = 3;
 // A peer that has not sent a whole request this long after connecting or its last answer is
 // dropped, so that silent peers cannot hold the copy's descriptors.
 constexpr int kSilentPeerMs = 3000;
@@ -139,16 +147,17 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-enum class Reached { Copy, NoCopy, Unsure, Stranger };
+// Busy: someone listens but takes no call in time.
+enum class Reached { Copy, NoCopy, Busy, Failed, Stranger };
 
 // Connects to the channel; "no copy" only when nobody listens there at all.
 Reached Connect(const QString& path, int& connected) {
     sockaddr_un address{};
-    if (!ChannelAddress(path, address)) return Reached::Unsure;
+    if (!ChannelAddress(path, address)) return Reached::Failed;
     const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
     for (;;) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (fd < 0) return Reached::Unsure;
+        if (fd < 0) return Reached::Failed;
         if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             if (!SameUser(fd)) {
                 close(fd);
@@ -160,8 +169,9 @@ Reached Connect(const QString& path, int& connected) {
         const int error = errno;
         close(fd);
         if (error == ENOENT || error == ECONNREFUSED) return Reached::NoCopy;
+        if (error != EAGAIN) return Reached::Failed;
         // A full backlog: the copy is there but busy.
-        if (error != EAGAIN || MillisecondsLeft(deadline) == 0) return Reached::Unsure;
+        if (MillisecondsLeft(deadline) == 0) return Reached::Busy;
         poll(nullptr, 0, 10);
     }
 }
@@ -183,9 +193,13 @@ bool SendAll(int fd, const QByteArray& bytes, Clock::time_point deadline) {
     return true;
 }
 
-QByteArray Ask(int fd, const QByteArray& request) {
-    if (!SendAll(fd, request + '\n', Clock::now() + std::chrono::milliseconds(kConnectMs))) return {};
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+// The answer, or empty; `hungUp` tells a copy that closed the call from one that said nothing.
+QByteArray Ask(int fd, const QByteArray& request, int answerMs = kAnswerMs, bool* hungUp = nullptr) {
+    if (!SendAll(fd, request + '\n', Clock::now() + std::chrono::milliseconds(kConnectMs))) {
+        if (hungUp) *hungUp = true;
+        return {};
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(answerMs);
     QByteArray answer;
     for (;;) {
         const qsizetype end = answer.indexOf('\n');
@@ -200,21 +214,24 @@ QByteArray Ask(int fd, const QByteArray& request) {
         } else if (n < 0 && errno == EAGAIN) {
             if (!WaitFor(fd, POLLIN, deadline)) return {};
         } else {
+            if (hungUp) *hungUp = true;
             return {};
         }
     }
 }
 
+CopyFront FrontOf(const QByteArray& answer) {
+    if (answer == "WINDOW") return CopyFront::TheWindow;
+    if (answer == "OWNED") return CopyFront::OwnedWindow;
+    return CopyFront::Elsewhere;
+}
+
+// A copy found on the channel, with what it said was in front when it was found.
 class QtRunningCopy : public RunningCopy {
 public:
-    explicit QtRunningCopy(int fd) : socket_(fd) {}
+    QtRunningCopy(int fd, CopyFront front) : socket_(fd), front_(front) {}
 
-    CopyFront Front() override {
-        QByteArray answer = Ask(socket_.get(), "FRONT");
-        if (answer == "WINDOW") return CopyFront::TheWindow;
-        if (answer == "OWNED") return CopyFront::OwnedWindow;
-        return CopyFront::Elsewhere;
-    }
+    CopyFront Front() override { return front_; }
     bool SendCommandAndWait(std::uint16_t id) override {
         return Ask(socket_.get(), "COMMAND " + QByteArray::number(id)) == "DONE";
     }
@@ -222,7 +239,20 @@ public:
 
 private:
     Descriptor socket_;
+    CopyFront front_;
 };
+
+// Said once, on standard error and, where someone can see it, in a box.
+std::unique_ptr<RunningCopy> NotAnswering(std::string_view title) {
+    static constexpr const char* kText =
+        "Another copy of the reader is running but does not answer. End it or wait for it, then start the "
+        "reader again.";
+    std::fprintf(stderr, "lumenta: %s\n", kText);
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        ShowMessageBox(nullptr, kText, title, MessageButtons::Ok, MessageIcon::Exclamation);
+    return std::make_unique<QtRunningCopy>(-1, CopyFront::NotAnswering);
+}
 
 // Held from the moment a copy stops answering until it ends, so that a copy started meanwhile
 // waits for its save instead of reading the settings it is replacing.
@@ -380,7 +410,8 @@ private:
             switch (system_.ProgramFront(window)) {
             case CopyFront::TheWindow: return "WINDOW";
             case CopyFront::OwnedWindow: return "OWNED";
-            case CopyFront::Elsewhere: return "ELSEWHERE";
+            case CopyFront::Elsewhere:
+            case CopyFront::NotAnswering: return "ELSEWHERE";
             }
             return "ELSEWHERE";
         }
@@ -416,18 +447,32 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     const QString path = ChannelPath(className, title);
     // No folder that is this user's alone: run alone rather than trust a shared one.
     if (path.isEmpty()) return nullptr;
-    // Between "no one answers" and "listening" a second copy must not slip in: a second listen
-    // on the same name would quietly take the name over.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    lock.tryLock(5000);
+    std::optional<QLockFile> lock;
+    for (int attempt = 0;; ++attempt) {
+        // Between "no one answers" and "listening" a second copy must not slip in: a second
+        // listen on the same name would quietly take the name over. A copy that is ending holds
+        // the lock until its settings are saved.
+        lock.emplace(path + QStringLiteral(".lock"));
+        lock->setStaleLockTime(10000);
+        lock->tryLock(5000);
 
-    int connected = -1;
-    const Reached reached = Connect(path, connected);
-    if (reached == Reached::Copy) return std::make_unique<QtRunningCopy>(connected);
-    // Someone may be there: never take the name from under them. Another user there is not
-    // trusted: this copy runs alone.
-    if (reached != Reached::NoCopy || instanceServer_) return nullptr;
+        int connected = -1;
+        const Reached reached = Connect(path, connected);
+        if (reached == Reached::Copy) {
+            Descriptor call(connected);
+            lock.reset();
+            bool hungUp = false;
+            const QByteArray answer = Ask(call.get(), "FRONT", kFrontMs, &hungUp);
+            if (!answer.isEmpty()) return std::make_unique<QtRunningCopy>(call.release(), FrontOf(answer));
+            if (hungUp && attempt < kEndingRetries) continue;
+            return NotAnswering(title);
+        }
+        // Someone is there who takes no call: never a second copy beside it.
+        if (reached == Reached::Busy) return NotAnswering(title);
+        // Another user there is not trusted: this copy runs alone.
+        if (reached != Reached::NoCopy || instanceServer_) return nullptr;
+        break;
+    }
 
     sockaddr_un address{};
     ChannelAddress(path, address);
