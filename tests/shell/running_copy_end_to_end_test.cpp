@@ -350,6 +350,24 @@ TEST_F(Channel, ACopyStartedWhileTheLastOneEndsReadsItsSave) {
     }
 }
 
+// A runtime folder too deep for a socket's name: the copies meet in a folder of the user's own
+// in the temporary folder instead of each running alone.
+TEST_F(Channel, ARuntimeFolderTooDeepForTheSocketStillGivesOneCopy) {
+    std::filesystem::path runtime = home.root();
+    while (runtime.string().size() < 120) runtime /= "a-folder-deep-down";
+    std::filesystem::create_directories(runtime);
+    chmod(runtime.c_str(), 0700);
+    const std::vector<std::string> extra = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    auto first = Start({"--date", kDate}, "first", extra);
+    const std::filesystem::path folder = tmp / ("lumenta-" + std::to_string(getuid()));
+    ASSERT_TRUE(WaitFor(folder / ChannelName())) << Output("first");
+    auto second = Start({"--date", kDate}, "second", extra);
+    EXPECT_EQ(second->Wait(), 0) << Output("second");
+    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0);
+}
+
 // Seconds of CPU time the process has used.
 double CpuSeconds(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");

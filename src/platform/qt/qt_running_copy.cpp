@@ -74,16 +74,35 @@ bool PrivateFolder(const std::string& folder) {
            (info.st_mode & 077) == 0;
 }
 
-// The folder for the channel: the runtime folder when it is safe, else a folder of this user's
-// own (the user's id in its name) in the temporary folder; empty when neither is safe.
-std::string ChannelFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/' && PrivateFolder(runtime))
-        return runtime;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string folder =
-        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lumenta-" + std::to_string(getuid());
+// The channel's name within its folder: "lumenta-" and eight hex digits.
+constexpr std::size_t kChannelNameLength = 24;
+
+// Whether a socket of the channel's name in `folder` fits a socket address.
+bool AddressFits(const std::string& folder) {
+    return folder.size() + 1 + kChannelNameLength < sizeof(sockaddr_un{}.sun_path);
+}
+
+// A folder of this user's own (the user's id in its name) in a temporary folder; empty when it
+// is not safe.
+std::string OwnFolderIn(const std::string& tmp) {
+    const std::string folder = tmp + "/lumenta-" + std::to_string(getuid());
+    if (!AddressFits(folder)) return {};
     mkdir(folder.c_str(), 0700);
     return PrivateFolder(folder) ? folder : std::string();
+}
+
+// The folder for the channel: the runtime folder when it is safe, else a folder of this user's
+// own in the temporary folder, or in /tmp when a deep runtime or temporary folder leaves no
+// room for the socket's name; empty when none is safe.
+std::string ChannelFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime && runtime[0] == '/' && PrivateFolder(runtime) && AddressFits(runtime))
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string preferred = tmp && tmp[0] == '/' ? tmp : "/tmp";
+    // A folder there that is not safe is not passed over for another: each copy runs alone then.
+    if (AddressFits(preferred + "/lumenta-" + std::to_string(getuid()))) return OwnFolderIn(preferred);
+    return OwnFolderIn("/tmp");
 }
 
 QString ChannelPath(std::string_view className, std::string_view title) {
