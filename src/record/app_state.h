@@ -13,6 +13,8 @@
 
 namespace lumenta {
 
+class SettingsStore;
+
 // Bits of the Flags word that more than one area reads.
 inline constexpr std::uint32_t kFlagLessonChosen = 0x4;
 inline constexpr std::uint32_t kFlagShowScrollBar = 0xC0;
@@ -43,7 +45,9 @@ struct AppState {
     BlockVector<std::uint16_t> bookmarks;  // lesson numbers in the order added, none of them 0
     std::uint16_t bookmarkNoAsk = 0;
     bool todaySwitch = false;  // the command line was "/today"
-    bool settingsLoaded = false;  // until then there is nothing of this run's to save
+    // The run's settings, borrowed from start-up once loading has finished: until then, and in
+    // a run that keeps nothing, there is nothing of this run's to save.
+    SettingsStore* settings = nullptr;
     bool ended = false;        // ShutDown has run: nothing is saved or freed a second time
 };
 

@@ -10,21 +10,26 @@
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
 
 namespace lumenta {
 
 int AppMain(std::string_view commandLine, ShowMode show) {
     App() = AppState{};
     Switches() = ShellSwitches{};
+    SettingsStore settings;
     // On a desktop there is no taskbar to look up, hide or show again.
-    ReadShellSwitches();
+    ReadShellSwitches(settings);
     if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
-    if (!StartInstance(show)) return 0;
+    if (!StartInstance(settings, show)) return 0;
     // No accelerator table is stored: every message goes to its window as it comes.
-    return RunMessageLoop();
+    const int code = RunMessageLoop();
+    // The store ends with this function: nothing later may save into it.
+    App().settings = nullptr;
+    return code;
 }
 
-WindowHandle StartInstance(ShowMode show) {
+WindowHandle StartInstance(SettingsStore& settings, ShowMode show) {
     if (std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle)) {
         switch (copy->Front()) {
         case CopyFront::TheWindow:
@@ -40,10 +45,10 @@ WindowHandle StartInstance(ShowMode show) {
     }
 
     AppState& app = App();
-    LoadSettings();
+    LoadSettings(settings);
     // An allocation failure while loading has already ended the run.
     if (app.ended) return nullptr;
-    app.settingsLoaded = true;
+    app.settings = &settings;
     ChooseLesson(app, 0, app.todaySwitch);
     if (!RegisterMainClass(kMainClassName)) return nullptr;
 

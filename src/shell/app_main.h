@@ -8,12 +8,14 @@
 
 namespace lumenta {
 
+class SettingsStore;
+
 // Runs the reader with the command line left after the options; returns the exit code.
 int AppMain(std::string_view commandLine, ShowMode show);
 
 // The main window, or none when another copy runs (it was handed Today or brought forward)
 // or the window cannot be made.
-WindowHandle StartInstance(ShowMode show);
+WindowHandle StartInstance(SettingsStore& settings, ShowMode show);
 
 bool RegisterMainClass(std::string_view className);
 

@@ -15,6 +15,7 @@
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -65,9 +66,10 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     App() = AppState{};
     Switches() = ShellSwitches{};
     AppState& app = App();
-    ReadShellSwitches();
+    SettingsStore settings;
+    ReadShellSwitches(settings);
     app.todaySwitch = IsTodaySwitch(commandLine);
-    LoadSettings();
+    LoadSettings(settings);
     if (app.ended) return 1;
     ChooseLesson(app, 0, app.todaySwitch);
     if (request.lesson > 0) ChooseLesson(app, static_cast<std::uint16_t>(request.lesson), false);
@@ -98,8 +100,8 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
             std::fprintf(stderr, "lumenta: the %s screen did not open\n", request.show.c_str());
         CaptureNextDialog({});
     }
-    // A picture changes nothing the user keeps: the end of this run saves nothing.
-    app.settingsLoaded = false;
+    // A picture changes nothing the user keeps: the end of this run saves nothing, as the
+    // record was never given the store.
     DestroyAppWindow(window);
     return written ? 0 : 1;
 }

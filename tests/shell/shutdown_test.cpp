@@ -49,8 +49,8 @@ protected:
         ShellTest::TearDown();
     }
     void StartRun() {
-        LoadSettings();
-        App().settingsLoaded = true;
+        LoadSettings(settings);
+        App().settings = &settings;
         TextViewOwner view = CreateTextView(&surface, nullptr, FontSpec{}, 0);
         ASSERT_TRUE(view);
         view->topLine = 12;

@@ -63,7 +63,7 @@ TEST_P(StartInstanceWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
     FakeSystem system;
     system.other = GetParam().front;
     WindowSystem* previous = InstallWindowSystem(&system);
-    EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
+    EXPECT_EQ(StartInstance(settings, ShowMode::Normal), nullptr);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     std::vector<std::string> expected = {"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)"};
@@ -92,12 +92,12 @@ TEST_P(StartInstanceAlone, LoadsRegistersCreatesShowsAndPaints) {
     gCalls = &calls;
     FakeSystem system;
     WindowSystem* previous = InstallWindowSystem(&system);
-    EXPECT_NE(StartInstance(ShowMode::Normal), nullptr);
+    EXPECT_NE(StartInstance(settings, ShowMode::Normal), nullptr);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)",
                                                "register Lumenta - 5765 (yid)", GetParam().create, "show", "paint"}));
-    EXPECT_TRUE(App().settingsLoaded);
+    EXPECT_EQ(App().settings, &settings);
     EXPECT_NE(ReadFile(home.product()).find("\"Program Path\""), std::string::npos);
 }
 
@@ -117,7 +117,7 @@ TEST_F(StartUp, StartInstanceStopsWhenLoadingRanOutOfMemory) {
     WriteFile(home.product(), "\"FontName\"=\"David CLM\"\n");
     {
         AllocationFailure failure(1);
-        EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
+        EXPECT_EQ(StartInstance(settings, ShowMode::Normal), nullptr);
     }
     InstallWindowSystem(previous);
     gCalls = nullptr;
