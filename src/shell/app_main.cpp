@@ -13,57 +13,75 @@
 #include "shell/settings_store.h"
 
 namespace lumenta {
+namespace {
+
+// True when another copy runs: it was handed Today or brought forward, and this start stops.
+bool HandedToRunningCopy() {
+    std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle);
+    if (!copy) return false;
+    switch (copy->Front()) {
+    case CopyFront::TheWindow:
+        copy->SendCommandAndWait(kCommandToday);
+        break;
+    case CopyFront::Elsewhere:
+        copy->BringForward();
+        break;
+    case CopyFront::OwnedWindow:
+        break;
+    }
+    return true;
+}
+
+}  // namespace
 
 int AppMain(std::string_view commandLine, ShowMode show) {
-    App() = AppState{};
-    Switches() = ShellSwitches{};
     SettingsStore settings;
-    // On a desktop there is no taskbar to look up, hide or show again.
-    ReadShellSwitches(settings);
-    if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
-    if (!StartInstance(settings, show)) return 0;
+    StartOptions options;
+    options.show = show;
     // No accelerator table is stored: every message goes to its window as it comes.
-    const int code = RunMessageLoop();
+    const int code = OpenReader(settings, commandLine, options) ? RunMessageLoop() : 0;
     // The store ends with this function: nothing later may save into it.
     App().settings = nullptr;
     return code;
 }
 
-WindowHandle StartInstance(SettingsStore& settings, ShowMode show) {
-    if (std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle)) {
-        switch (copy->Front()) {
-        case CopyFront::TheWindow:
-            copy->SendCommandAndWait(kCommandToday);
-            break;
-        case CopyFront::Elsewhere:
-            copy->BringForward();
-            break;
-        case CopyFront::OwnedWindow:
-            break;
-        }
-        return nullptr;
-    }
-
+WindowHandle OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options) {
+    App() = AppState{};
+    Switches() = ShellSwitches{};
     AppState& app = App();
+    // On a desktop there is no taskbar to look up, hide or show again.
+    ReadShellSwitches(settings);
+    app.todaySwitch = IsTodaySwitch(commandLine);
+    if (options.singleCopy && HandedToRunningCopy()) return nullptr;
+
     LoadSettings(settings);
     // An allocation failure while loading has already ended the run.
     if (app.ended) return nullptr;
-    app.settings = &settings;
+    if (options.saveAtEnd) app.settings = &settings;
     ChooseLesson(app, 0, app.todaySwitch);
+    if (options.lesson > 0) ChooseLesson(app, options.lesson, false);
+    if (options.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(options.topLine);
     if (!RegisterMainClass(kMainClassName)) return nullptr;
 
     WindowCreation creation;
     creation.className = kMainClassName;
     creation.title = kMainTitle;
     creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+    if (options.width > 0 && options.height > 0) {
+        creation.width = options.width;
+        creation.height = options.height;
+    }
     const ReadingStart start = ReadingStartOf(app);
     creation.parameter = &start;
     WindowHandle window = CreateAppWindow(creation);
     if (!window) return nullptr;
 
-    if (Switches().fullScreen) SetFullScreen(window, true);
-    ShowAppWindow(window, show);
+    if (options.show) {
+        if (Switches().fullScreen) SetFullScreen(window, true);
+        ShowAppWindow(window, *options.show);
+    }
     PaintNow(window);
+    if (!options.show) return window;
     // Damaged settings kept aside while loading are said once the window is there to own the box.
     if (!app.ended) ShowSettingsNotices(window);
     // No face was ever chosen: a first run asks for one over the window just shown.
