@@ -27,6 +27,8 @@ inline constexpr std::uint32_t kFlagTapPaging = 0x80000000;
 inline constexpr std::size_t kSearchStringBytes = 34;  // 33 letters and the terminator
 
 struct AppState {
+    // The reading font, the only one: the reading view borrows it, the search and the index are
+    // handed it, the font chooser changes it and the end of the run saves it.
     FontSpec fontSpec;
     std::uint16_t lastPosition = 0;  // the reading view's top line saved last run ("LastPosition")
     std::uint32_t flags = 0;         // the Flags word

@@ -51,7 +51,7 @@ protected:
     void StartRun() {
         LoadSettings(settings);
         App().settings = &settings;
-        TextViewOwner view = CreateTextView(&surface, nullptr, FontSpec{}, 0);
+        TextViewOwner view = CreateTextView(&surface, nullptr, App().fontSpec, 0);
         ASSERT_TRUE(view);
         view->topLine = 12;
         App().view = std::move(view);
