@@ -95,7 +95,7 @@ void ReaderStartToFirstPaint(benchmark::State& state) {
         lumenta::SettingsStore settings;
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        lumenta::WindowHandle window = lumenta::OpenReader(settings, "", lumenta::StartOptions{});
+        lumenta::WindowHandle window = lumenta::OpenReader(settings, "", lumenta::StartOptions{}).window;
         QApplication::processEvents();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();

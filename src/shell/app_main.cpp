@@ -15,10 +15,12 @@
 namespace lumenta {
 namespace {
 
-// True when another copy runs: it was handed Today or brought forward, and this start stops.
-bool HandedToRunningCopy() {
+// What another copy running was handed; nothing when none runs.
+enum class CopyAnswer { None, Handed, NotAnswering };
+
+CopyAnswer HandToRunningCopy() {
     std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle);
-    if (!copy) return false;
+    if (!copy) return CopyAnswer::None;
     switch (copy->Front()) {
     case CopyFront::TheWindow:
         copy->SendCommandAndWait(kCommandToday);
@@ -28,8 +30,10 @@ bool HandedToRunningCopy() {
         break;
     case CopyFront::OwnedWindow:
         break;
+    case CopyFront::NotAnswering:
+        return CopyAnswer::NotAnswering;
     }
-    return true;
+    return CopyAnswer::Handed;
 }
 
 }  // namespace
@@ -38,30 +42,35 @@ int AppMain(std::string_view commandLine, ShowMode show) {
     SettingsStore settings;
     StartOptions options;
     options.show = show;
+    const OpenedReader opened = OpenReader(settings, commandLine, options);
     // No accelerator table is stored: every message goes to its window as it comes.
-    const int code = OpenReader(settings, commandLine, options) ? RunMessageLoop() : 0;
+    const int code = opened.window ? RunMessageLoop() : opened.exitCode;
     // The store ends with this function: nothing later may save into it.
     App().settings = nullptr;
     return code;
 }
 
-WindowHandle OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options) {
+OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options) {
     App() = AppState{};
     Switches() = ShellSwitches{};
     AppState& app = App();
     // On a desktop there is no taskbar to look up, hide or show again.
     ReadShellSwitches(settings);
     app.todaySwitch = IsTodaySwitch(commandLine);
-    if (options.singleCopy && HandedToRunningCopy()) return nullptr;
+    if (options.singleCopy) {
+        // A copy that does not answer has been said; this start ends as a failure.
+        if (const CopyAnswer answer = HandToRunningCopy(); answer != CopyAnswer::None)
+            return {nullptr, answer == CopyAnswer::NotAnswering ? 1 : 0};
+    }
 
     LoadSettings(settings);
     // An allocation failure while loading has already ended the run.
-    if (app.ended) return nullptr;
+    if (app.ended) return {};
     if (options.saveAtEnd) app.settings = &settings;
     ChooseLesson(app, 0, app.todaySwitch);
     if (options.lesson > 0) ChooseLesson(app, options.lesson, false);
     if (options.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(options.topLine);
-    if (!RegisterMainClass(kMainClassName)) return nullptr;
+    if (!RegisterMainClass(kMainClassName)) return {};
 
     WindowCreation creation;
     creation.className = kMainClassName;
@@ -74,19 +83,19 @@ WindowHandle OpenReader(SettingsStore& settings, std::string_view commandLine, c
     const ReadingStart start = ReadingStartOf(app);
     creation.parameter = &start;
     WindowHandle window = CreateAppWindow(creation);
-    if (!window) return nullptr;
+    if (!window) return {};
 
     if (options.show) {
         if (Switches().fullScreen) SetFullScreen(window, true);
         ShowAppWindow(window, *options.show);
     }
     PaintNow(window);
-    if (!options.show) return window;
+    if (!options.show) return {window};
     // Damaged settings kept aside while loading are said once the window is there to own the box.
     if (!app.ended) ShowSettingsNotices(window);
     // No face was ever chosen: a first run asks for one over the window just shown.
     if (app.fontSpec.faceName[0] == 0 && !app.ended) ChooseFont(window, true);
-    return window;
+    return {window};
 }
 
 bool RegisterMainClass(std::string_view className) {

@@ -29,11 +29,17 @@ struct StartOptions {
     int width = 0, height = 0;  // the window's size; 0: the usual size
 };
 
+// What a start came to.
+struct OpenedReader {
+    WindowHandle window = nullptr;  // none when the start stopped
+    int exitCode = 0;               // then the run's: 1 when a copy found running does not answer
+};
+
 // Starts the reader on `settings`: a fresh application record, the shell switches, "/today"
 // from `commandLine`, the running copy (with singleCopy), the settings, the lesson and the
-// main window on it. The window; none when another copy took the start, the run ended while
-// loading, or the window cannot be made.
-WindowHandle OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options);
+// main window on it. No window when another copy took the start (or does not answer), the run
+// ended while loading, or the window cannot be made.
+OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options);
 
 // Runs the reader with the command line left after the options; returns the exit code.
 int AppMain(std::string_view commandLine, ShowMode show);

@@ -72,7 +72,7 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     }
     const UnseenMessageBoxes unseen;
     SettingsStore settings;
-    WindowHandle window = OpenReader(settings, commandLine, PictureStart(request));
+    const WindowHandle window = OpenReader(settings, commandLine, PictureStart(request)).window;
     if (!window) return 1;
     bool written = false;
     if (command == 0) {

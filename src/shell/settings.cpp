@@ -82,8 +82,12 @@ void ReadShellSwitches(SettingsStore& store) {
     switches.fullScreen = store.ReadNumber(kSharedKey, kSwitchFullScreen, 0);
     switches.allowSipInHebrewSearch = store.ReadNumber(kSharedKey, kSwitchAllowSip, 1);
     App().menuBarOnBottom = store.ReadNumber(kSharedKey, kSwitchMenuBarOnBottom, 0);
-    App().surroundingGutter = store.ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
-    App().surroundingGutterStored = store.HasSetting(kSharedKey, kSwitchSurroundingGutter);
+    // A margin no screen has room for (or a negative one) is left to the window, as a font size
+    // out of range is: twice it must stay a sensible number of pixels.
+    const std::int32_t gutter = store.ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
+    const bool usable = gutter >= 0 && gutter <= kLargestSurroundingGutter;
+    App().surroundingGutter = usable ? gutter : 0;
+    App().surroundingGutterStored = usable && store.HasSetting(kSharedKey, kSwitchSurroundingGutter);
 }
 
 }  // namespace lumenta

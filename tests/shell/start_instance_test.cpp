@@ -53,6 +53,7 @@ struct CopyCase {
     const char* name;
     CopyFront front;
     std::vector<std::string> calls;
+    int exitCode = 0;  // of the run that stops
 };
 
 class OpenReaderWithAnotherCopy : public testing::ShellTest, public ::testing::WithParamInterface<CopyCase> {};
@@ -63,7 +64,9 @@ TEST_P(OpenReaderWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
     FakeSystem system;
     system.other = GetParam().front;
     WindowSystem* previous = InstallWindowSystem(&system);
-    EXPECT_EQ(OpenReader(settings, "", StartOptions{}), nullptr);
+    const OpenedReader opened = OpenReader(settings, "", StartOptions{});
+    EXPECT_EQ(opened.window, nullptr);
+    EXPECT_EQ(opened.exitCode, GetParam().exitCode);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     std::vector<std::string> expected = {"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)"};
@@ -75,7 +78,8 @@ TEST_P(OpenReaderWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenReaderWithAnotherCopy,
                          ::testing::Values(CopyCase{"ItsWindowInFront", CopyFront::TheWindow, {"send 108"}},
                                            CopyCase{"ItsDialogInFront", CopyFront::OwnedWindow, {}},
-                                           CopyCase{"SomethingElseInFront", CopyFront::Elsewhere, {"bring forward"}}),
+                                           CopyCase{"SomethingElseInFront", CopyFront::Elsewhere, {"bring forward"}},
+                                           CopyCase{"NotAnswering", CopyFront::NotAnswering, {}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AloneCase {
@@ -92,7 +96,7 @@ TEST_P(OpenReaderAlone, LoadsRegistersCreatesShowsAndPaints) {
     gCalls = &calls;
     FakeSystem system;
     WindowSystem* previous = InstallWindowSystem(&system);
-    EXPECT_NE(OpenReader(settings, "", StartOptions{}), nullptr);
+    EXPECT_NE(OpenReader(settings, "", StartOptions{}).window, nullptr);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)",
@@ -117,7 +121,7 @@ TEST_F(StartUp, OpenReaderStopsWhenLoadingRanOutOfMemory) {
     WriteFile(home.product(), "\"FontName\"=\"David CLM\"\n");
     {
         AllocationFailure failure(1);
-        EXPECT_EQ(OpenReader(settings, "", StartOptions{}), nullptr);
+        EXPECT_EQ(OpenReader(settings, "", StartOptions{}).window, nullptr);
     }
     InstallWindowSystem(previous);
     gCalls = nullptr;
@@ -139,7 +143,7 @@ TEST_F(StartUp, APictureStartAsksNoCopyShowsNothingAndKeepsNoStore) {
     options.show = std::nullopt;
     options.lesson = 144;
     options.topLine = 6;
-    EXPECT_NE(OpenReader(settings, "", options), nullptr);
+    EXPECT_NE(OpenReader(settings, "", options).window, nullptr);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"register Lumenta - 5765 (yid)", "create with scroll bar", "paint"}));
