@@ -9,7 +9,7 @@ namespace lumenta {
 namespace {
 
 void MakeStyleFont(TextView& view, FontRecord& record) {
-    record.font = view.dc.CreateFont(StyleFontRequest(FaceNameOf(view.fontSpec), view.fontSpec.size, record.styleKey));
+    record.font = view.dc.CreateFont(StyleFontRequest(FaceNameOf(*view.font), view.font->size, record.styleKey));
     MarkUnbuilt(record.widths);
 }
 
@@ -43,11 +43,11 @@ void ReleaseTextView::operator()(TextView* view) const noexcept {
     ReleaseObject(view);
 }
 
-TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity) {
+TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font, int initialCapacity) {
     if (!dc) return nullptr;
     TextViewOwner view(AllocateObject<TextView>(nullptr, *dc));
     if (!view) return nullptr;
-    view->fontSpec = fontSpec;
+    view->font = &font;
     if (page) {
         view->pageLeft = page->left;
         view->pageTop = page->top;
@@ -86,7 +86,7 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec) {
         ReleaseStyleFonts(*view);
         return 0;
     }
-    view->fontSpec = *fontSpec;
+    view->font = fontSpec;
     ReleaseStyleFonts(*view);
     // Newest first, the order the fonts were always made in.
     const auto records = view->fonts.All();
@@ -119,7 +119,7 @@ PlatformFont* SelectStyleFont(TextView* view, int word) {
     PlatformFont* previous = view->dc.SelectFont(record ? record->font.get() : nullptr);
     if (record) {
         view->widths = &record->widths;
-        BuildWidthTable(view->dc, record->widths, made, view->fontSpec.letterBase, view->codes[key]);
+        BuildWidthTable(view->dc, record->widths, made, view->font->letterBase, view->codes[key]);
     }
     return previous;
 }
@@ -129,7 +129,7 @@ void WantWidths(TextView& view, int word, std::span<const std::uint8_t> text) {
     const CodeSet found = CodesOf(text);
     if ((found & ~wanted).none()) return;
     wanted |= found;
-    if (view.widths) BuildWidthTable(view.dc, *view.widths, false, view.fontSpec.letterBase, wanted);
+    if (view.widths) BuildWidthTable(view.dc, *view.widths, false, view.font->letterBase, wanted);
 }
 
 }  // namespace lumenta

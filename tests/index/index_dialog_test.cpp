@@ -228,7 +228,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     PlatformRoles first = InstallPlatform(next.Roles());
     current = &next;
     App() = AppState{};
-    LoadSettings();
+    LoadSettings(settings);
     ChooseLesson(App(), 0, false);
     ASSERT_EQ(App().lesson, today);
     ASSERT_EQ(App().bookmarks.size(), 2u);
@@ -242,7 +242,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
         EXPECT_EQ(view.visibleCount, 3 + 13) << "a bookmarked current lesson opens no section";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    App().settingsLoaded = false;
+    App().settings = nullptr;
     DestroyAppWindow(window);
     window = nullptr;
     InstallPlatform(first);
