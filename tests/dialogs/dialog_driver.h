@@ -31,15 +31,16 @@ inline void WhenDialogOpens(QtWindowSystem& system, std::function<void(WindowHan
         timer->deleteLater();
         DialogWindow* dialog = modal ? AsDialog(system.FromWidget(modal)) : nullptr;
         if (!dialog) return;
-        act(dialog);
-        if (system.Live(dialog) && !dialog->endCode) EndDialog(dialog, kCommandCancel);
+        const WindowHandle handle = HandleOf(dialog);
+        act(handle);
+        if (AsDialog(system.Live(handle)) && !dialog->endCode) EndDialog(handle, kCommandCancel);
     });
     timer->start();
 }
 
 template <typename Widget>
 Widget* ControlWidget(QtWindowSystem& system, WindowHandle dialog, int id) {
-    PlatformWindow* control = system.Live(DialogItem(dialog, id));
+    auto* control = system.Live(DialogItem(dialog, id));
     return control ? qobject_cast<Widget*>(control->widget.data()) : nullptr;
 }
 
@@ -76,7 +77,7 @@ inline void Click(QtWindowSystem& system, WindowHandle dialog, int id) {
 
 // OK or Cancel of the dialog's button row.
 inline void Press(QtWindowSystem& system, WindowHandle dialog, QDialogButtonBox::StandardButton which) {
-    PlatformWindow* record = system.Live(dialog);
+    auto* record = system.Live(dialog);
     if (!record || !record->widget) return;
     if (auto* box = record->widget->findChild<QDialogButtonBox*>())
         if (QAbstractButton* button = box->button(which)) button->click();

@@ -35,7 +35,7 @@ protected:
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QDialog*>(widget); d && d->isVisible()) dialog = d;
             FramedWindow* record = dialog ? Framed(current->FromWidget(dialog)) : nullptr;
-            opened = record;
+            opened = HandleOf(record);
             const IndexView* view = ChooseSectionView(opened);
             ASSERT_TRUE(dialog && view && record && record->client) << !!dialog << !!view << !!record;
             ran = true;
@@ -111,7 +111,7 @@ TEST_F(IndexDialog, ATapOnAHeadingExpandsItAndATapOnALinkOpensThatLesson) {
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, heading));
         EXPECT_EQ(view.visibleCount, 15 + 18);
         EXPECT_TRUE(view.lines[heading].flags & kIndexExpanded);
-        EXPECT_EQ(ScrollBar(system.FromWidget(client.window())).maximum, view.maxTopLine);
+        EXPECT_EQ(ScrollBar(HandleOf(system.FromWidget(client.window()))).maximum, view.maxTopLine);
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0x4000 + 3)));
     });
     EXPECT_EQ(App().lesson, 3);
@@ -139,7 +139,7 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&client, &wheel);
         EXPECT_EQ(view.topLine, 2 + QApplication::wheelScrollLines());
-        EXPECT_EQ(ScrollBar(system.FromWidget(&dialog)).position, view.topLine);
+        EXPECT_EQ(ScrollBar(HandleOf(system.FromWidget(&dialog))).position, view.topLine);
         QTest::keyClick(&client, Qt::Key_Up);
         EXPECT_EQ(view.topLine, 1 + QApplication::wheelScrollLines());
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -150,7 +150,7 @@ TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
     OpenOn(70, 480, 300);
     RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
-        WindowHandle handle = current->FromWidget(&dialog);
+        WindowHandle handle = HandleOf(current->FromWidget(&dialog));
         const int most = view.maxTopLine;
         ASSERT_GT(most, 12);
         struct Request {

@@ -266,6 +266,39 @@ TEST_F(QtWindowTest, PostedMessagesArriveFromTheLoop) {
     EXPECT_EQ(Last(Msg::KeyDown)->full.Value<KeyPress>().key, 13u);
 }
 
+// A window's record goes once its widgets have; no later window, whatever its address, answers
+// to an ended window's handle, and a message posted to it is dropped.
+TEST_F(QtWindowTest, AnEndedWindowsHandleIsRefusedForGoodAndItsRecordIsFreed) {
+    QtWindowSystem& system = *TheQtWindowSystem();
+    auto freeEnded = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    Settle();
+    freeEnded();
+    const std::size_t before = system.RecordCount();
+    const WindowHandle ended = Make(0, "Ended");
+    PostWindowMessage(ended, CommandMessage(108));
+    DestroyAppWindow(ended);
+    for (int i = 0; i < 300; ++i) {
+        const WindowHandle window = Make(0);
+        ASSERT_NE(window, ended);
+        DestroyAppWindow(window);
+        freeEnded();
+    }
+    const WindowHandle live = Make(0, "Live");
+    EXPECT_NE(system.Live(live), nullptr);
+    EXPECT_EQ(system.Live(ended), nullptr);
+    EXPECT_EQ(WindowClassName(ended), "");
+    EXPECT_EQ(SendWindowMessage(ended, KeyMessage(13)), 0);
+    EXPECT_EQ(Count(Msg::Command), 0u) << "the posted message went with its window";
+    EXPECT_EQ(Count(Msg::KeyDown), 0u);
+    EXPECT_EQ(system.RecordCount(), before + 1);
+    DestroyAppWindow(live);
+    freeEnded();
+    EXPECT_EQ(system.RecordCount(), before);
+}
+
 TEST_F(QtWindowTest, MoveSizeShowAndRectangles) {
     WindowHandle window = Make();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));

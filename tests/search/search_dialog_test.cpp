@@ -240,7 +240,7 @@ TEST_F(SearchDialogTest, TheSearchCommandFindsTheTappedWordInTheNextLessonHoldin
     ASSERT_NE(expected, 0);
     bool sawDialog = false;
     QTimer::singleShot(0, [&] {
-        gDialog = system.FromWidget(QApplication::activeModalWidget());
+        gDialog = HandleOf(system.FromWidget(QApplication::activeModalWidget()));
         sawDialog = gDialog != nullptr;
         if (!sawDialog) return;
         for (int position : {14, 13, 5}) Tap(position);
@@ -262,7 +262,7 @@ TEST_F(SearchDialogTest, TheSearchCommandsNotFoundBoxBelongsToTheDialogWhichStay
     const std::uint16_t top = View().topLine;
     bool stayed = false;
     QTimer::singleShot(0, [&] {
-        gDialog = system.FromWidget(QApplication::activeModalWidget());
+        gDialog = HandleOf(system.FromWidget(QApplication::activeModalWidget()));
         if (!gDialog) return;
         for (int i = 0; i < 12; ++i) Tap(27);  // twelve tavs in a row occur nowhere
         ClickOk();

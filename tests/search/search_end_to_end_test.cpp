@@ -94,7 +94,7 @@ TEST_F(SearchEndToEnd, ThreeTapsAndOkShowTheHitUnderItsBannerAndThePatternOutliv
         WindowHandle main = MainWindow();
         ASSERT_NE(main, nullptr);
         QTimer::singleShot(0, [&] {
-            WindowHandle dialog = system->FromWidget(QApplication::activeModalWidget());
+            WindowHandle dialog = HandleOf(system->FromWidget(QApplication::activeModalWidget()));
             dialogSeen = dialog != nullptr;
             if (!dialogSeen) return;
             for (int position : {14, 13, 5}) Tap(dialog, position);

@@ -61,7 +61,7 @@ TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {
     testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
         ++dialogsSeen;
         windowShown = IsWindowShown(MainWindow());
-        ownedByIt = system.Live(dialog)->owner == system.Live(MainWindow());
+        ownedByIt = system.Live(dialog)->owner == HandleOf(system.Live(MainWindow()));
         offered = testing::Selected(dialog, kFontListId);
         testing::Pick(system, dialog, kFontListId, u"David CLM");
         testing::Pick(system, dialog, kSizeListId, u"20");

@@ -30,7 +30,7 @@ private:
 };
 
 struct PlatformCommandBar {
-    PlatformWindow* owner = nullptr;
+    WindowHandle owner = nullptr;
     QPointer<QToolBar> bar;
     BarEdge edge = BarEdge::Top;
     int height = 0;
@@ -73,7 +73,7 @@ int MeasureBarHeight(QToolBar& bar) {
     return height;
 }
 
-void SetMenuOwner(PlatformMenu* menu, PlatformWindow* owner) {
+void SetMenuOwner(PlatformMenu* menu, WindowHandle owner) {
     menu->owner = owner;
     for (auto& submenu : menu->submenus) SetMenuOwner(submenu.get(), owner);
 }
@@ -122,7 +122,7 @@ CommandBarHandle QtCommandBars::CreateCommandBar(WindowHandle handle, BarEdge ed
     FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !window->client) return nullptr;
     auto record = std::make_unique<PlatformCommandBar>();
-    record->owner = window;
+    record->owner = HandleOf(window);
     record->edge = edge;
     record->bar = new QToolBar(window->client);
     record->bar->setMovable(false);
@@ -171,7 +171,7 @@ bool QtCommandBars::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle men
     }
     if (window->menu && window->menu != menu) system_.menus().DestroyAppMenu(window->menu);
     window->menu = menu;
-    SetMenuOwner(menu, window);
+    SetMenuOwner(menu, HandleOf(window));
     ListenForMenuKeys(menu, window->widget);
     bar->menu = menu;
     return true;
@@ -202,7 +202,7 @@ bool QtCommandBars::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle s
         action->setData(static_cast<uint>(button.command));
         KeepFocusOff(bar->bar, action);
         NameAfterTip(bar->bar, action);
-        PlatformWindow* owner = bar->owner;
+        const WindowHandle owner = bar->owner;
         const std::uint16_t command = button.command;
         QObject::connect(action, &QAction::triggered, [this, owner, command] {
             system_.windows().SendWindowMessage(owner, CommandMessage(command));
@@ -221,7 +221,7 @@ void QtCommandBars::CommandBarAddAdornments(CommandBarHandle handle) {
     close->setToolTip(QStringLiteral("Close"));
     KeepFocusOff(bar->bar, close);
     NameAfterTip(bar->bar, close);
-    PlatformWindow* owner = bar->owner;
+    const WindowHandle owner = bar->owner;
     // Posted: the bar may go with the window before the click has finished.
     QObject::connect(close, &QAction::triggered,
                      [this, owner] { system_.windows().PostWindowMessage(owner, {Msg::Close}); });

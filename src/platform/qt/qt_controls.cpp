@@ -17,7 +17,7 @@ namespace lumenta {
 namespace {
 
 template <typename Widget>
-Widget* As(PlatformWindow* window) {
+Widget* As(WindowRecord* window) {
     return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
 }
 
@@ -135,7 +135,7 @@ std::u16string QtControls::ListBoxText(WindowHandle list, int index) {
 }
 
 FontRequest QtControls::ControlFont(WindowHandle control) {
-    PlatformWindow* window = system_.Live(control);
+    WindowRecord* window = system_.Live(control);
     if (!window || !window->widget) return {};
     const QFont font = window->widget->font();
     FontRequest request;
@@ -147,7 +147,7 @@ FontRequest QtControls::ControlFont(WindowHandle control) {
 }
 
 void QtControls::SetControlFont(WindowHandle control, const FontRequest& request) {
-    PlatformWindow* window = system_.Live(control);
+    WindowRecord* window = system_.Live(control);
     if (!window || !window->widget) return;
     QFont font = window->widget->font();
     if (!request.face.empty()) font.setFamily(FromUtf16(request.face));
@@ -164,7 +164,7 @@ void QtControls::SetControlFont(WindowHandle control, const FontRequest& request
 }
 
 bool QtControls::ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) {
-    PlatformWindow* window = system_.Live(control);
+    WindowRecord* window = system_.Live(control);
     if (!window || !window->widget) return true;
     // The raw font is what an edit box of ours draws with, fallback family included.
     const QRawFont raw = QRawFont::fromFont(window->widget->font());

@@ -51,7 +51,7 @@ bool QtDesktop::SetClipboardText(std::u16string_view text) {
 }
 
 void QtDesktop::SetFullScreen(WindowHandle handle, bool on) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     if (on) {
         window->widget->showFullScreen();

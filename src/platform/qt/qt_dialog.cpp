@@ -73,7 +73,7 @@ private:
 
 void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& control) {
     ControlWindow* window = system_.NewControl();
-    window->owner = dialog;
+    window->owner = HandleOf(dialog);
     window->controlId = control.id;
     window->controlKind = control.kind;
     window->className = ClassNameOf(control.kind);
@@ -83,8 +83,9 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
     QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
     const QString text = FromUtf8(control.text);
     const auto id = static_cast<std::uint16_t>(control.id);
-    auto notify = [this, dialog, window, id](std::uint16_t code) {
-        if (system_.Live(window)) system_.Dispatch(dialog, CommandMessage(id, code, window));
+    auto notify = [this, dialogHandle = HandleOf(dialog), controlHandle = HandleOf(window), id](std::uint16_t code) {
+        if (system_.Live(controlHandle))
+            system_.Dispatch(system_.Live(dialogHandle), CommandMessage(id, code, controlHandle));
     };
     Qt::Alignment align = (control.options & kControlRight)    ? Qt::AlignRight
                           : (control.options & kControlCentre) ? Qt::AlignHCenter
@@ -171,9 +172,12 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     DialogWindow* dialog = system_.NewDialog();
     dialog->className = "dialog";
     dialog->procedure = procedure;
-    dialog->owner = system_.Live(ownerHandle);
+    const RecordPin pin(system_, dialog);  // read below after its window may have gone
+    const WindowHandle handle = HandleOf(dialog);
+    const WindowRecord* owner = system_.Live(ownerHandle);
+    dialog->owner = HandleOf(owner);
     dialog->parameter = std::move(parameter);
-    QWidget* ownerWidget = dialog->owner ? dialog->owner->widget.data() : nullptr;
+    QWidget* ownerWidget = owner ? owner->widget.data() : nullptr;
     auto* frame = new DialogFrame(system_, *dialog, ownerWidget);
     dialog->widget = frame;
     system_.Register(dialog, frame);
@@ -201,9 +205,9 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
         auto* buttons = new QDialogButtonBox(kinds, frame);
         buttons->setContentsMargins(6, 4, 6, 4);
         QObject::connect(buttons, &QDialogButtonBox::accepted,
-                         [this, dialog] { system_.DialogCommand(dialog, kCommandOk); });
+                         [this, handle] { system_.DialogCommand(AsDialog(system_.Live(handle)), kCommandOk); });
         QObject::connect(buttons, &QDialogButtonBox::rejected,
-                         [this, dialog] { system_.DialogCommand(dialog, kCommandCancel); });
+                         [this, handle] { system_.DialogCommand(AsDialog(system_.Live(handle)), kCommandCancel); });
         layout->addWidget(buttons);
         buttonRow = buttons->sizeHint().height();
     }
@@ -214,22 +218,22 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     for (const ControlTemplate& control : dialogTemplate.controls) BuildControl(dialog, control);
 
     const bool defaultFocus = system_.Dispatch(dialog, {Msg::InitDialog}) != 0;
-    if (system_.Live(dialog) && (defaultFocus || !frame->focusWidget())) {
+    if (Alive(dialog) && (defaultFocus || !frame->focusWidget())) {
         // The default focus is the first control that takes it, else the dialog's own area,
         // which then gets the keys.
         QWidget* first = nullptr;
-        for (PlatformWindow* control : dialog->controls)
+        for (WindowRecord* control : dialog->controls)
             if (!first && control->widget && control->widget->focusPolicy() & Qt::TabFocus) first = control->widget;
         (first && defaultFocus ? first : static_cast<QWidget*>(dialog->client))->setFocus(Qt::OtherFocusReason);
     }
     LResult code = kCommandCancel;
-    if (system_.Live(dialog)) {
+    if (Alive(dialog)) {
         if (!dialog->endCode) {
             frame->show();
-            system_.windows().InvalidateWindow(dialog, nullptr, true);
+            system_.windows().InvalidateWindow(handle, nullptr, true);
             if (const std::string picture = TakeDialogCapture(); !picture.empty()) {
-                SetDialogCaptureResult(system_.pictures().SaveWindowImage(dialog, picture));
-                if (system_.Live(dialog) && !dialog->endCode) dialog->endCode = kCommandCancel;
+                SetDialogCaptureResult(system_.pictures().SaveWindowImage(handle, picture));
+                if (Alive(dialog) && !dialog->endCode) dialog->endCode = kCommandCancel;
             } else {
                 QEventLoop loop;
                 dialog->loop = &loop;
@@ -238,11 +242,11 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
             }
         }
         code = dialog->endCode.value_or(kCommandCancel);
-        system_.windows().DestroyAppWindow(dialog);
+        system_.windows().DestroyAppWindow(handle);
     } else if (dialog->endCode) {
         code = *dialog->endCode;
     }
-    if (ownerWidget && dialog->owner && system_.Live(dialog->owner)) ownerWidget->activateWindow();
+    if (ownerWidget && system_.Live(dialog->owner)) ownerWidget->activateWindow();
     return code;
 }
 
@@ -261,8 +265,8 @@ const std::any* QtDialogs::DialogParameter(WindowHandle handle) {
 WindowHandle QtDialogs::DialogItem(WindowHandle handle, int id) {
     DialogWindow* dialog = AsDialog(system_.Live(handle));
     if (!dialog) return nullptr;
-    for (PlatformWindow* control : dialog->controls)
-        if (static_cast<ControlWindow*>(control)->controlId == id && system_.Live(control)) return control;
+    for (WindowRecord* control : dialog->controls)
+        if (static_cast<ControlWindow*>(control)->controlId == id && Alive(control)) return HandleOf(control);
     return nullptr;
 }
 
@@ -279,8 +283,9 @@ std::pair<int, int> QtDialogs::DialogBaseUnits(WindowHandle handle) {
 }  // namespace
 
 void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
-    if (!Live(dialog)) return;
-    if (Dispatch(dialog, CommandMessage(id)) == 0 && Live(dialog) && !dialog->endCode) dialogs_->EndDialog(dialog, id);
+    if (!Alive(dialog)) return;
+    if (Dispatch(dialog, CommandMessage(id)) == 0 && Alive(dialog) && !dialog->endCode)
+        dialogs_->EndDialog(HandleOf(dialog), id);
 }
 
 std::unique_ptr<Dialogs> MakeQtDialogs(QtWindowSystem& system) { return std::make_unique<QtDialogs>(system); }

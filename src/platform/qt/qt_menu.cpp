@@ -24,7 +24,7 @@ QAction* FindItem(PlatformMenu* menu, std::uint16_t id) {
     return nullptr;
 }
 
-void SetOwner(PlatformMenu* menu, PlatformWindow* owner) {
+void SetOwner(PlatformMenu* menu, WindowHandle owner) {
     menu->owner = owner;
     for (auto& submenu : menu->submenus) SetOwner(submenu.get(), owner);
 }
@@ -119,7 +119,7 @@ int QtMenus::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
     window->widget->layout()->setMenuBar(window->menuBar);
     if (window->menu && window->menu != menu) DestroyAppMenu(window->menu);
     window->menu = menu;
-    SetOwner(menu, window);
+    SetOwner(menu, HandleOf(window));
     ListenForMenuKeys(menu, window->widget);
     return window->menuBar->sizeHint().height();
 }

@@ -28,7 +28,7 @@ void OnSignal(int) {
 MessageAnswer PresentMessageBox(const MessageBoxRequest& request) {
     QWidget* owner = nullptr;
     if (QtWindowSystem* system = TheQtWindowSystem())
-        if (PlatformWindow* window = system->Live(request.owner)) owner = window->widget;
+        if (WindowRecord* window = system->Live(request.owner)) owner = window->widget;
     QMessageBox box(owner);
     box.setText(FromUtf8(request.text));
     box.setWindowTitle(FromUtf8(request.caption));

@@ -59,7 +59,7 @@ void ClientArea::resizeEvent(QResizeEvent*) {
     if (window_.destroyed) return;
     window_.surface.Resize(size(), devicePixelRatioF());
     system_.Dispatch(&window_, SizeMessage(width(), height()));
-    if (system_.Live(&window_)) system_.windows().InvalidateWindow(&window_, nullptr, true);
+    if (Alive(&window_)) system_.windows().InvalidateWindow(HandleOf(&window_), nullptr, true);
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
@@ -77,7 +77,7 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     if (code != 0) system_.Dispatch(&window_, KeyMessage(code));
     const QString text = event->text();
     for (QChar c : text) {
-        if (!system_.Live(&window_)) return;
+        if (!Alive(&window_)) return;
         if (c.unicode() >= 0x20 && c.unicode() != 0x7F) system_.Dispatch(&window_, {Msg::Char, CharInput{c.unicode()}});
     }
 }
@@ -97,7 +97,7 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     wheelTurned_ -= notches * kNotch;
     const std::uint16_t kind = notches > 0 ? kScrollLineUp : kScrollLineDown;
     const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
-    for (int i = 0; i < lines && system_.Live(&window_); ++i) system_.Dispatch(&window_, ScrollMessage(kind));
+    for (int i = 0; i < lines && Alive(&window_); ++i) system_.Dispatch(&window_, ScrollMessage(kind));
     event->accept();
 }
 
@@ -155,7 +155,8 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     ImageSurface scratch;
     scratch.Resize(size(), devicePixelRatioF());
     // What lies under the button on its dialog's own picture.
-    const Rgb background = control_.owner ? control_.owner->surface.PixelAt(x(), y()) : kWhite;
+    WindowRecord* dialog = system_.Live(control_.owner);
+    const Rgb background = dialog ? dialog->surface.PixelAt(x(), y()) : kWhite;
     scratch.FillRect({0, 0, width(), height()}, background);
     FontRequest own;
     own.face = font().family().toStdU16String();
@@ -165,11 +166,11 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     const QtFont buttonFont(own);
     scratch.SelectFont(const_cast<QtFont*>(&buttonFont));
     DrawItemRequest request;
-    request.control = &control_;
+    request.control = HandleOf(&control_);
     request.id = static_cast<std::uint16_t>(control_.controlId);
     request.surface = &scratch;
     request.rect = {0, 0, width(), height()};
-    if (control_.owner) system_.Dispatch(control_.owner, {Msg::DrawItem, request});
+    system_.Dispatch(system_.Live(control_.owner), {Msg::DrawItem, request});
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), scratch.image());
     scratch.SelectFont(nullptr);

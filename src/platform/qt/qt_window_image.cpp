@@ -22,7 +22,7 @@ private:
 };
 
 bool QtWindowPictures::SaveWindowImage(WindowHandle handle, std::string_view path) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return false;
     // Bars and buttons settle their layout from posted events.
     QCoreApplication::sendPostedEvents();
@@ -30,7 +30,7 @@ bool QtWindowPictures::SaveWindowImage(WindowHandle handle, std::string_view pat
     window = system_.Live(handle);
     if (!window || !window->widget) return false;
     if (FramedWindow* framed = Framed(window)) system_.RunPendingPaint(framed);
-    if (!system_.Live(window) || !window->widget) return false;
+    if (!Alive(window) || !window->widget) return false;
     const QPixmap picture = window->widget->grab();
     // The file's suffix picks the format (.png, .bmp, .jpg, ...); PNG when it names none Qt
     // writes. Light compression: the picture is wanted now, not smallest.

@@ -28,9 +28,9 @@ const QEvent::Type kMessageEvent = static_cast<QEvent::Type>(QEvent::User + 1);
 const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::User + 2);
 
 struct MessageEvent : QEvent {
-    MessageEvent(QEvent::Type type, PlatformWindow* target, Message posted)
+    MessageEvent(QEvent::Type type, WindowHandle target, Message posted)
         : QEvent(type), window(target), message(std::move(posted)) {}
-    PlatformWindow* window;
+    WindowHandle window;  // a window destroyed meanwhile drops the message
     Message message;
 };
 
@@ -41,7 +41,7 @@ public:
     bool event(QEvent* event) override {
         if (event->type() == kMessageEvent) {
             auto* posted = static_cast<MessageEvent*>(event);
-            if (PlatformWindow* window = system_.Live(posted->window))
+            if (WindowRecord* window = system_.Live(posted->window))
                 system_.Dispatch(window, posted->message);
             return true;
         }
@@ -79,14 +79,15 @@ QtWindowSystem::~QtWindowSystem() {
     runningCopies_.reset();
     commandBars_.reset();
     menus_.reset();
-    for (auto& window : windows_) {
-        if (!window->destroyed && window->kind != WindowKind::Control && window->widget) delete window->widget;
+    for (auto& [id, window] : windows_) {
+        if (window->kind != WindowKind::Control && window->widget) delete window->widget;
     }
     if (gSystem == this) gSystem = previousSystem_;
 }
 
-PlatformWindow* QtWindowSystem::Live(WindowHandle window) const {
-    return window && live_.count(window) ? window : nullptr;
+WindowRecord* QtWindowSystem::Live(WindowHandle window) const {
+    auto found = windows_.find(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window)));
+    return found != windows_.end() ? found->second.get() : nullptr;
 }
 
 PlatformRoles QtWindowSystem::Roles() {
@@ -103,20 +104,20 @@ PlatformRoles QtWindowSystem::Roles() {
     return roles;
 }
 
-PlatformWindow* QtWindowSystem::FromWidget(const QWidget* widget) const {
+WindowRecord* QtWindowSystem::FromWidget(const QWidget* widget) const {
     auto found = widget ? byWidget_.find(widget) : byWidget_.end();
     return found != byWidget_.end() ? Live(found->second) : nullptr;
 }
 
-void QtWindowSystem::Register(PlatformWindow* window, const QWidget* widget) {
-    if (widget) byWidget_[widget] = window;
+void QtWindowSystem::Register(WindowRecord* window, const QWidget* widget) {
+    if (widget) byWidget_[widget] = HandleOf(window);
 }
 
 template <typename Record>
 Record* QtWindowSystem::Add(std::unique_ptr<Record> record) {
     Record* added = record.get();
-    live_.insert(added);
-    windows_.push_back(std::move(record));
+    added->id = ++lastId_;
+    windows_.emplace(added->id, std::move(record));
     return added;
 }
 
@@ -124,19 +125,51 @@ FramedWindow* QtWindowSystem::NewTopLevel() { return Add(std::make_unique<Framed
 DialogWindow* QtWindowSystem::NewDialog() { return Add(std::make_unique<DialogWindow>()); }
 ControlWindow* QtWindowSystem::NewControl() { return Add(std::make_unique<ControlWindow>()); }
 
-void QtWindowSystem::MarkDestroyed(PlatformWindow* window) {
+void QtWindowSystem::MarkDestroyed(WindowRecord* window) {
+    auto found = windows_.find(window->id);
+    if (found == windows_.end()) return;
     window->destroyed = true;
-    live_.erase(window);
+    retired_.emplace(window->id, std::move(found->second));
+    windows_.erase(found);
     const FramedWindow* framed = Framed(window);
     const QWidget* widgets[] = {window->widget.data(), framed ? framed->client : nullptr};
     for (const QWidget* widget : widgets) {
         auto found = widget ? byWidget_.find(widget) : byWidget_.end();
-        if (found != byWidget_.end() && found->second == window) byWidget_.erase(found);
+        if (found != byWidget_.end() && found->second == HandleOf(window)) byWidget_.erase(found);
+    }
+}
+
+void QtWindowSystem::Release(WindowRecord* window, QWidget* widget) {
+    const std::uint64_t id = window->id;
+    if (!widget) {
+        Free(id);
+        return;
+    }
+    // Queued: the widget's children (the client area, the controls) still refer to the record
+    // while it is being deleted.
+    QObject::connect(widget, &QObject::destroyed, dispatcher_.get(), [this, id] { Free(id); }, Qt::QueuedConnection);
+}
+
+void QtWindowSystem::Unpin(WindowRecord* window) {
+    if (--window->pins == 0 && window->released) Free(window->id);
+}
+
+void QtWindowSystem::Free(std::uint64_t id) {
+    auto found = retired_.find(id);
+    if (found == retired_.end()) return;
+    if (found->second->pins > 0) {
+        found->second->released = true;
+        return;
+    }
+    std::unique_ptr<WindowRecord> record = std::move(found->second);
+    retired_.erase(found);
+    if (DialogWindow* dialog = AsDialog(record.get())) {
+        for (WindowRecord* control : dialog->controls) retired_.erase(control->id);
     }
 }
 
 void QtWindowSystem::ForgetMenu(PlatformMenu* menu) {
-    for (const auto& each : windows_) {
+    for (const auto& [id, each] : windows_) {
         FramedWindow* record = Framed(each.get());
         if (!record || record->menu != menu) continue;
         record->menu = nullptr;
@@ -148,9 +181,9 @@ void QtWindowSystem::ForgetMenu(PlatformMenu* menu) {
     }
 }
 
-LResult QtWindowSystem::Dispatch(PlatformWindow* window, const Message& message) {
-    if (!Live(window) || !window->procedure) return 0;
-    return window->procedure(window, message);
+LResult QtWindowSystem::Dispatch(WindowRecord* window, const Message& message) {
+    if (!Alive(window) || !window->procedure) return 0;
+    return window->procedure(HandleOf(window), message);
 }
 
 void QtWindowSystem::AttachClientArea(FramedWindow* window, QWidget* frame, QBoxLayout* layout) {
@@ -167,10 +200,11 @@ void QtWindowSystem::AttachClientArea(FramedWindow* window, QWidget* frame, QBox
     row->addWidget(window->client, 1);
     row->addWidget(window->scrollBar);
     layout->addLayout(row, 1);
+    const WindowHandle handle = HandleOf(window);
     QObject::connect(window->scrollBar, &QAbstractSlider::actionTriggered,
-                     [this, window](int action) { HandleScrollAction(window, action); });
+                     [this, handle](int action) { HandleScrollAction(LiveFramed(handle), action); });
     QObject::connect(window->scrollBar, &QAbstractSlider::sliderReleased,
-                     [this, window] { HandleScrollAction(window, -1); });
+                     [this, handle] { HandleScrollAction(LiveFramed(handle), -1); });
     // A page is drawn in hundreds of pieces: Qt is asked once for the area they all lie in.
     window->surface.SetChangeListener([window](const QRect& rect) {
         if (!window->client || window->asked.contains(rect)) return;
@@ -180,13 +214,13 @@ void QtWindowSystem::AttachClientArea(FramedWindow* window, QWidget* frame, QBox
 }
 
 CopyFront QtWindowSystem::ProgramFront(WindowHandle handle) {
-    PlatformWindow* window = Live(handle);
+    WindowRecord* window = Live(handle);
     if (!window || (!QApplication::activeWindow() && !QGuiApplication::focusWindow())) return CopyFront::Elsewhere;
     // A modal box or dialog stands over every other window of the program, whichever of them
     // the platform calls active (without a window manager it may still be the main window).
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window->widget)
         return CopyFront::OwnedWindow;
-    return windowManager_->ForegroundWindow() == window ? CopyFront::TheWindow : CopyFront::OwnedWindow;
+    return windowManager_->ForegroundWindow() == handle ? CopyFront::TheWindow : CopyFront::OwnedWindow;
 }
 
 void QtWindowSystem::BringProgramForward(WindowHandle handle) {
@@ -200,10 +234,10 @@ void QtWindowSystem::BringProgramForward(WindowHandle handle) {
 void QtWindowSystem::RunPendingPaint(FramedWindow* window) {
     if (!window->pendingPaint || !window->client) return;
     if (window->scrollChanged) ShowScroll(window, true);
-    if (!Live(window)) return;
+    if (!Alive(window)) return;
     Dispatch(window, {Msg::Paint, PaintRequest{}});
     // A procedure that did not paint has still had its turn: no endless repainting.
-    if (Live(window)) {
+    if (Alive(window)) {
         window->pendingPaint = false;
         window->pendingErase = false;
     }
@@ -241,7 +275,7 @@ void QtWindowSystem::ShowScroll(FramedWindow* window, bool now) {
 }
 
 void QtWindowSystem::HandleScrollAction(FramedWindow* window, int action) {
-    if (!Live(window) || !window->scrollBar) return;
+    if (!Alive(window) || !window->scrollBar) return;
     QScrollBar* bar = window->scrollBar;
     const int thumb = bar->sliderPosition();
     auto send = [&](std::uint16_t kind) {
@@ -257,12 +291,12 @@ void QtWindowSystem::HandleScrollAction(FramedWindow* window, int action) {
     case QAbstractSlider::SliderMove: send(kScrollThumbTrack); break;
     case -1:
         send(kScrollThumbPosition);
-        if (Live(window)) send(kScrollEnd);
+        if (Alive(window)) send(kScrollEnd);
         break;
     default: return;
     }
     // The bar shows what the procedure set, not where Qt would have moved it.
-    if (Live(window) && window->scrollBar) {
+    if (Alive(window) && window->scrollBar) {
         window->scrollBar->setSliderPosition(window->scroll.position);
         if (action == -1) UpdateScrollBarWidget(window);
     }
@@ -271,21 +305,24 @@ void QtWindowSystem::HandleScrollAction(FramedWindow* window, int action) {
 void QtWindowSystem::EndSession() {
     sessionEnding_ = true;
     bool any = false;
-    for (std::size_t i = windows_.size(); i-- > 0;) {
-        PlatformWindow* window = windows_[i].get();
-        if (window->destroyed || window->kind == WindowKind::Control || window->owner) continue;
+    std::vector<WindowHandle> ending;
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        const WindowRecord* window = it->second.get();
+        if (window->kind != WindowKind::Control && !window->owner) ending.push_back(HandleOf(window));
+    }
+    for (WindowHandle window : ending) {
         any = true;
         windowManager_->DestroyAppWindow(window);
     }
     if (!any) windowManager_->PostQuit(0);
 }
 
-void QtWindowSystem::Post(PlatformWindow* window, const Message& message) {
-    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kMessageEvent, window, message));
+void QtWindowSystem::Post(WindowRecord* window, const Message& message) {
+    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kMessageEvent, HandleOf(window), message));
 }
 
 void QtWindowSystem::PostPaint(FramedWindow* window) {
-    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kPaintEvent, window, {Msg::Paint, PaintRequest{}}),
+    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kPaintEvent, HandleOf(window), {Msg::Paint, PaintRequest{}}),
                                 Qt::LowEventPriority);
 }
 

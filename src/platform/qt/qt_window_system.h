@@ -3,6 +3,8 @@
 // events, and drawing goes to a backing image per window.
 
 #include <any>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,27 +35,30 @@ class QtWindowSystem;
 
 enum class WindowKind : std::uint8_t { TopLevel, Dialog, Control };
 
-// The handle's record: what every window has. Destroyed windows keep their record (marked
-// destroyed) until the window system ends, so that a handle held past its window's end is
-// safely refused.
-struct PlatformWindow {
-    explicit PlatformWindow(WindowKind windowKind) : kind(windowKind) {}
-    virtual ~PlatformWindow() = default;
-    PlatformWindow(const PlatformWindow&) = delete;
-    PlatformWindow& operator=(const PlatformWindow&) = delete;
+// What every window has. A handle carries the record's id, which is never given again, so a
+// handle held past its window's end is refused however many windows come after it. The record
+// itself lives until its widgets are gone.
+struct WindowRecord {
+    explicit WindowRecord(WindowKind windowKind) : kind(windowKind) {}
+    virtual ~WindowRecord() = default;
+    WindowRecord(const WindowRecord&) = delete;
+    WindowRecord& operator=(const WindowRecord&) = delete;
 
     const WindowKind kind;
+    std::uint64_t id = 0;
+    int pins = 0;           // RecordPins holding it past its window's end
+    bool released = false;  // its widgets are gone: freed when the last pin goes
     std::string className;
     WindowProc procedure = nullptr;
-    PlatformWindow* owner = nullptr;  // the owner window, or a control's dialog
+    WindowHandle owner = nullptr;  // the owner window, or a control's dialog
     QPointer<QWidget> widget;         // the frame (top-level, dialog) or the control itself
     ImageSurface surface;             // a control's is for measuring only
     bool destroyed = false;
 };
 
 // A top-level window or a dialog: a frame around a client area the procedure draws on.
-struct FramedWindow : PlatformWindow {
-    using PlatformWindow::PlatformWindow;
+struct FramedWindow : WindowRecord {
+    using WindowRecord::WindowRecord;
 
     bool redrawOnResize = true;
     std::uint32_t style = 0;
@@ -77,25 +82,32 @@ struct DialogWindow : FramedWindow {
     QEventLoop* loop = nullptr;
     std::optional<LResult> endCode;
     std::any parameter;  // what the dialog was opened with
-    std::vector<PlatformWindow*> controls;
+    std::vector<WindowRecord*> controls;
     int baseUnitX = 0, baseUnitY = 0;
 };
 
-struct ControlWindow : PlatformWindow {
-    ControlWindow() : PlatformWindow(WindowKind::Control) {}
+struct ControlWindow : WindowRecord {
+    ControlWindow() : WindowRecord(WindowKind::Control) {}
 
     int controlId = -1;
     ControlKind controlKind = ControlKind::Text;
 };
 
+// The handle that names `record`; none for none.
+inline WindowHandle HandleOf(const WindowRecord* record) {
+    return record ? reinterpret_cast<WindowHandle>(static_cast<std::uintptr_t>(record->id)) : nullptr;
+}
+// A live record: one not yet destroyed.
+inline bool Alive(const WindowRecord* record) { return record && !record->destroyed; }
+
 // The record as its kind; none for another kind (or none).
-inline FramedWindow* Framed(PlatformWindow* window) {
+inline FramedWindow* Framed(WindowRecord* window) {
     return window && window->kind != WindowKind::Control ? static_cast<FramedWindow*>(window) : nullptr;
 }
-inline DialogWindow* AsDialog(PlatformWindow* window) {
+inline DialogWindow* AsDialog(WindowRecord* window) {
     return window && window->kind == WindowKind::Dialog ? static_cast<DialogWindow*>(window) : nullptr;
 }
-inline ControlWindow* AsControl(PlatformWindow* window) {
+inline ControlWindow* AsControl(WindowRecord* window) {
     return window && window->kind == WindowKind::Control ? static_cast<ControlWindow*>(window) : nullptr;
 }
 
@@ -107,7 +119,7 @@ struct DeleteQObjectLater {
 struct PlatformMenu {
     std::unique_ptr<QMenu, DeleteQObjectLater> menu;  // its items; a sub-menu's record is owned by its parent
     std::vector<std::unique_ptr<PlatformMenu>> submenus;
-    PlatformWindow* owner = nullptr;
+    WindowHandle owner = nullptr;
 };
 
 // The keys an item's shortcut label names work while `frame`'s window is active, whether or
@@ -152,24 +164,31 @@ public:
     WindowPictures& pictures() { return *pictures_; }
 
     // The live window, or nullptr for a destroyed or unknown handle.
-    PlatformWindow* Live(WindowHandle window) const;
+    WindowRecord* Live(WindowHandle window) const;
+    // How many records are held, destroyed ones whose widgets are not yet gone included.
+    std::size_t RecordCount() const { return windows_.size() + retired_.size(); }
     // The live top-level window or dialog; none for a control or a destroyed or unknown handle.
     FramedWindow* LiveFramed(WindowHandle window) const { return Framed(Live(window)); }
-    PlatformWindow* FromWidget(const QWidget* widget) const;
-    // Every record made, in creation order, the ended ones too.
-    const std::vector<std::unique_ptr<PlatformWindow>>& records() const { return windows_; }
+    WindowRecord* FromWidget(const QWidget* widget) const;
+    // The live records, oldest first.
+    const std::map<std::uint64_t, std::unique_ptr<WindowRecord>>& records() const { return windows_; }
     // A new record, live until MarkDestroyed.
     FramedWindow* NewTopLevel();
     DialogWindow* NewDialog();
     ControlWindow* NewControl();
-    void MarkDestroyed(PlatformWindow* window);
+    // Refuses the window's handle from now on; the record stays until Release.
+    void MarkDestroyed(WindowRecord* window);
+    // Frees a destroyed record (and a dialog's controls) once `widget`, its last user, is gone,
+    // or now without one.
+    void Release(WindowRecord* window, QWidget* widget);
+    void Unpin(WindowRecord* window);
     // Makes `widget` (the window's frame, control or client area) lead back to `window`.
-    void Register(PlatformWindow* window, const QWidget* widget);
+    void Register(WindowRecord* window, const QWidget* widget);
 
     // Hands a message made from a Qt event to the window's procedure: the one way in.
-    LResult Dispatch(PlatformWindow* window, const Message& message);
+    LResult Dispatch(WindowRecord* window, const Message& message);
     // Queues the message for the loop.
-    void Post(PlatformWindow* window, const Message& message);
+    void Post(WindowRecord* window, const Message& message);
     // Queues the window's pending paint for the loop.
     void PostPaint(FramedWindow* window);
     // Runs a pending erase and paint now.
@@ -206,9 +225,12 @@ private:
     template <typename Record>
     Record* Add(std::unique_ptr<Record> record);
 
-    std::vector<std::unique_ptr<PlatformWindow>> windows_;  // in creation order, the ended ones too
-    std::unordered_set<const PlatformWindow*> live_;
-    std::unordered_map<const QWidget*, PlatformWindow*> byWidget_;
+    void Free(std::uint64_t id);
+
+    std::map<std::uint64_t, std::unique_ptr<WindowRecord>> windows_;  // live, by id
+    std::unordered_map<std::uint64_t, std::unique_ptr<WindowRecord>> retired_;  // destroyed, widgets pending
+    std::uint64_t lastId_ = 0;
+    std::unordered_map<const QWidget*, WindowHandle> byWidget_;
     std::unique_ptr<QObject> dispatcher_;
     QtWindowSystem* previousSystem_ = nullptr;
     bool quitPosted_ = false;
@@ -224,6 +246,20 @@ private:
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<RunningCopies> runningCopies_;
     std::unique_ptr<WindowPictures> pictures_;
+};
+
+// Keeps a record in memory (its handle still goes with its window) for code that reads it
+// after running procedures, which may destroy the window.
+class RecordPin {
+public:
+    RecordPin(QtWindowSystem& system, WindowRecord* record) : system_(system), record_(record) { ++record->pins; }
+    ~RecordPin() { system_.Unpin(record_); }
+    RecordPin(const RecordPin&) = delete;
+    RecordPin& operator=(const RecordPin&) = delete;
+
+private:
+    QtWindowSystem& system_;
+    WindowRecord* record_;
 };
 
 // The window system installed by QtPlatform, or by a test.

@@ -29,7 +29,7 @@ namespace lumenta {
 namespace {
 
 template <typename Widget>
-Widget* As(PlatformWindow* window) {
+Widget* As(WindowRecord* window) {
     return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
 }
 
@@ -92,7 +92,8 @@ bool QtWindows::RegisterWindowClass(const WindowClass& windowClass) {
 }
 
 void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creation) {
-    QWidget* ownerWidget = window->owner ? window->owner->widget.data() : nullptr;
+    WindowRecord* owner = system_.Live(window->owner);
+    QWidget* ownerWidget = owner ? owner->widget.data() : nullptr;
     auto* frame = new FrameWidget(system_, *window, ownerWidget);
     frame->setWindowTitle(FromUtf8(creation.title));
     auto* layout = new QVBoxLayout(frame);
@@ -115,7 +116,7 @@ WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
     window->procedure = found->second.procedure;
     window->redrawOnResize = found->second.redrawOnResize;
     window->style = creation.style;
-    window->owner = system_.Live(creation.parent);
+    window->owner = HandleOf(system_.Live(creation.parent));
     BuildTopLevel(window, creation);
     if (found->second.iconId != 0) {
         if (std::optional<std::span<const std::uint8_t>> bytes = FindResource(ResourceType::Icon, found->second.iconId)) {
@@ -127,32 +128,33 @@ WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
     window->widget->layout()->activate();
     window->surface.Resize(window->client->size(), window->client->devicePixelRatioF());
     LResult created = system_.Dispatch(window, {Msg::Create, &creation});
-    if (created == -1 || !system_.Live(window)) {
-        if (system_.Live(window)) DestroyAppWindow(window);
+    const WindowHandle handle = HandleOf(window);
+    if (created == -1 || !system_.Live(handle)) {
+        DestroyAppWindow(handle);
         return nullptr;
     }
     if (creation.style & kStyleVisible) window->widget->show();
-    InvalidateWindow(window, nullptr, true);
-    return window;
+    InvalidateWindow(handle, nullptr, true);
+    return handle;
 }
 
 void QtWindows::DestroyAppWindow(WindowHandle handle) {
     FramedWindow* window = system_.LiveFramed(handle);
     if (!window) return;
     // Owned windows go first, newest first, as their owner is about to.
-    auto newestOwned = [&]() -> PlatformWindow* {
+    auto newestOwned = [&]() -> WindowHandle {
         for (auto it = system_.records().rbegin(); it != system_.records().rend(); ++it) {
-            PlatformWindow* other = it->get();
-            if (!other->destroyed && other->owner == window && other->kind != WindowKind::Control) return other;
+            const WindowRecord* other = it->second.get();
+            if (other->owner == handle && other->kind != WindowKind::Control) return HandleOf(other);
         }
         return nullptr;
     };
-    while (PlatformWindow* owned = newestOwned()) DestroyAppWindow(owned);
-    if (!system_.Live(window)) return;
+    while (WindowHandle owned = newestOwned()) DestroyAppWindow(owned);
+    if (!system_.Live(handle)) return;
     system_.Dispatch(window, {Msg::Destroy});
     system_.MarkDestroyed(window);
     if (DialogWindow* dialog = AsDialog(window)) {
-        for (PlatformWindow* control : dialog->controls) system_.MarkDestroyed(control);
+        for (WindowRecord* control : dialog->controls) system_.MarkDestroyed(control);
         if (dialog->loop) {
             if (!dialog->endCode) dialog->endCode = kCommandCancel;
             dialog->loop->exit(0);
@@ -160,7 +162,8 @@ void QtWindows::DestroyAppWindow(WindowHandle handle) {
     }
     if (window->menu) system_.menus().DestroyAppMenu(window->menu);
     window->surface = ImageSurface();
-    if (QWidget* widget = window->widget.data()) {
+    QWidget* widget = window->widget.data();
+    if (widget) {
         widget->hide();
         widget->deleteLater();
     }
@@ -168,25 +171,26 @@ void QtWindows::DestroyAppWindow(WindowHandle handle) {
     window->scrollBar = nullptr;
     window->menuBar = nullptr;
     window->toolBar = nullptr;
+    system_.Release(window, widget);
 }
 
 LResult QtWindows::DefaultWindowProc(WindowHandle handle, const Message& message) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window) return 0;
     switch (message.kind) {
     case Msg::Close:
         if (window->kind == WindowKind::Dialog) {
-            system_.dialogs().EndDialog(window, kCommandCancel);
+            system_.dialogs().EndDialog(handle, kCommandCancel);
         } else {
-            DestroyAppWindow(window);
+            DestroyAppWindow(handle);
         }
         return 0;
     case Msg::EraseBackground:
-        window->surface.FillRect(ClientRect(window), kWhite);
+        window->surface.FillRect(ClientRect(handle), kWhite);
         return 1;
     case Msg::Paint:
-        BeginPaint(window);
-        EndPaint(window);
+        BeginPaint(handle);
+        EndPaint(handle);
         return 0;
     default:
         return 0;
@@ -198,8 +202,7 @@ LResult QtWindows::SendWindowMessage(WindowHandle window, const Message& message
 }
 
 void QtWindows::PostWindowMessage(WindowHandle window, const Message& message) {
-    if (!system_.Live(window)) return;
-    system_.Post(window, message);
+    if (WindowRecord* record = system_.Live(window)) system_.Post(record, message);
 }
 
 void QtWindows::PostQuit(int code) { system_.Quit(code); }
@@ -212,25 +215,25 @@ int QtWindows::RunMessageLoop() {
 
 WindowHandle QtWindows::FindTopWindow(std::string_view className, std::string_view title) {
     const QString wanted = FromUtf8(title);
-    for (const auto& record : system_.records()) {
+    for (const auto& [id, record] : system_.records()) {
         if (record->destroyed || record->kind != WindowKind::TopLevel || record->className != className) continue;
-        if (record->widget && record->widget->windowTitle() == wanted) return record.get();
+        if (record->widget && record->widget->windowTitle() == wanted) return HandleOf(record.get());
     }
     return nullptr;
 }
 
 WindowHandle QtWindows::ForegroundWindow() {
     QWidget* active = QApplication::activeWindow();
-    return active ? system_.FromWidget(active) : nullptr;
+    return active ? HandleOf(system_.FromWidget(active)) : nullptr;
 }
 
 WindowHandle QtWindows::ParentWindow(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
-    return window ? system_.Live(window->owner) : nullptr;
+    WindowRecord* window = system_.Live(handle);
+    return window ? HandleOf(system_.Live(window->owner)) : nullptr;
 }
 
 void QtWindows::BringToForeground(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     QWidget* widget = window->widget;
     if (widget->isMinimized()) widget->showNormal();
@@ -240,7 +243,7 @@ void QtWindows::BringToForeground(WindowHandle handle) {
 }
 
 void QtWindows::ShowAppWindow(WindowHandle handle, ShowMode mode) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     switch (mode) {
     case ShowMode::Hide: window->widget->hide(); break;
@@ -251,7 +254,7 @@ void QtWindows::ShowAppWindow(WindowHandle handle, ShowMode mode) {
 }
 
 bool QtWindows::IsWindowShown(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     return window && window->widget && window->widget->isVisible();
 }
 
@@ -259,11 +262,11 @@ void QtWindows::PaintNow(WindowHandle handle) {
     FramedWindow* window = system_.LiveFramed(handle);
     if (!window) return;
     system_.RunPendingPaint(window);
-    if (system_.Live(window) && window->client) window->client->repaint();
+    if (Alive(window) && window->client) window->client->repaint();
 }
 
 void QtWindows::MoveAppWindow(WindowHandle handle, const Rect& rect, bool repaint) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     QWidget* widget = window->widget;
     if (window->kind == WindowKind::Control) {
@@ -271,7 +274,8 @@ void QtWindows::MoveAppWindow(WindowHandle handle, const Rect& rect, bool repain
     } else {
         QSize frameExtra = widget->frameGeometry().size() - widget->size();
         // A window not shown yet has no frame to measure; its owner's is the same kind.
-        QWidget* owner = window->owner ? window->owner->widget.data() : nullptr;
+        const WindowRecord* ownerRecord = system_.Live(window->owner);
+        QWidget* owner = ownerRecord ? ownerRecord->widget.data() : nullptr;
         if (!widget->isVisible() && owner && owner->isVisible())
             frameExtra = owner->frameGeometry().size() - owner->size();
         widget->move(rect.left, rect.top);
@@ -281,7 +285,7 @@ void QtWindows::MoveAppWindow(WindowHandle handle, const Rect& rect, bool repain
 }
 
 void QtWindows::ResizeAppWindow(WindowHandle handle, int width, int height) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     QWidget* widget = window->widget;
     const QSize frameExtra = window->kind == WindowKind::Control ? QSize() : widget->frameGeometry().size() - widget->size();
@@ -289,7 +293,7 @@ void QtWindows::ResizeAppWindow(WindowHandle handle, int width, int height) {
 }
 
 Rect QtWindows::ClientRect(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window) return {};
     const FramedWindow* framed = Framed(window);
     QWidget* area = framed && framed->client ? static_cast<QWidget*>(framed->client) : window->widget.data();
@@ -297,7 +301,7 @@ Rect QtWindows::ClientRect(WindowHandle handle) {
 }
 
 Rect QtWindows::WindowRect(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return {};
     QWidget* widget = window->widget;
     QRect frame = widget->isWindow() ? widget->frameGeometry()
@@ -306,12 +310,12 @@ Rect QtWindows::WindowRect(WindowHandle handle) {
 }
 
 std::string QtWindows::WindowClassName(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     return window ? window->className : std::string();
 }
 
 void QtWindows::InvalidateWindow(WindowHandle handle, const Rect* rect, bool erase) {
-    PlatformWindow* record = system_.Live(handle);
+    WindowRecord* record = system_.Live(handle);
     if (!record) return;
     FramedWindow* window = Framed(record);
     if (!window || !window->client) {
@@ -329,7 +333,7 @@ void QtWindows::InvalidateWindow(WindowHandle handle, const Rect* rect, bool era
 }
 
 Surface* QtWindows::WindowSurface(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window) return nullptr;
     if (window->kind == WindowKind::Control && window->widget) window->surface.Resize(window->widget->size());
     return &window->surface;
@@ -342,9 +346,9 @@ Surface* QtWindows::BeginPaint(WindowHandle handle) {
     if (window->pendingErase) {
         window->pendingErase = false;
         const Message erase{Msg::EraseBackground, PaintRequest{&window->surface}};
-        if (system_.Dispatch(window, erase) == 0 && system_.Live(window)) DefaultWindowProc(window, erase);
+        if (system_.Dispatch(window, erase) == 0 && Alive(window)) DefaultWindowProc(handle, erase);
     }
-    return system_.Live(window) ? &window->surface : nullptr;
+    return Alive(window) ? &window->surface : nullptr;
 }
 
 void QtWindows::EndPaint(WindowHandle handle) {
@@ -391,7 +395,7 @@ int QtWindows::GetSystemMetric(SystemMetric metric) {
 int QtWindows::VerticalScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
 void QtWindows::SetFocusTo(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window) return;
     const FramedWindow* framed = Framed(window);
     QWidget* target = framed && framed->client ? static_cast<QWidget*>(framed->client) : window->widget.data();
@@ -399,7 +403,7 @@ void QtWindows::SetFocusTo(WindowHandle handle) {
 }
 
 std::u16string QtWindows::WindowText(WindowHandle handle) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return {};
     if (window->kind != WindowKind::Control) return ToUtf16(window->widget->windowTitle());
     if (auto* label = As<QLabel>(window)) return ToUtf16(label->text());
@@ -409,7 +413,7 @@ std::u16string QtWindows::WindowText(WindowHandle handle) {
 }
 
 void QtWindows::SetWindowText(WindowHandle handle, std::u16string_view text) {
-    PlatformWindow* window = system_.Live(handle);
+    WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     const QString value = FromUtf16(text);
     if (window->kind != WindowKind::Control) {
@@ -447,8 +451,8 @@ int QtWindows::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton>
             widget->setAccessibleDescription(action->toolTip());
         }
         const std::uint16_t command = button.command;
-        QObject::connect(action, &QAction::triggered, [this, window, command] {
-            SendWindowMessage(window, CommandMessage(command));
+        QObject::connect(action, &QAction::triggered, [this, handle, command] {
+            SendWindowMessage(handle, CommandMessage(command));
         });
     }
     layout->insertWidget(0, bar);
