@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "index/index_view.h"
 #include "text/conversion.h"
@@ -10,15 +9,10 @@ namespace lumenta {
 namespace {
 
 constexpr int kNoLimit = 0x7FFF;
-constexpr std::size_t kMostLines = 0xFFFE;  // lineCount and the terminator's index are 16-bit
 
 bool Refused(std::span<const std::uint8_t> stream) {
     const auto first = ReadIndexRecord(stream, 0);
     return !first || first->text.empty();
-}
-
-IndexLineArray AllocateLines(const IndexView& view, std::size_t count) {
-    return IndexLineArray(static_cast<IndexLine*>(AllocateFrom(view.context.allocate, count * sizeof(IndexLine))));
 }
 
 // One layout of the view's stream into its line table.
@@ -29,12 +23,7 @@ public:
     IndexStatus Run() {
         view_.visibleCount = 0;
         view_.maxTopLine = 0;
-        if (!view_.lines || view_.capacity == 0) {
-            view_.lines = AllocateLines(view_, std::size_t{kIndexLineStep} + 1);
-            view_.capacity = view_.lines ? kIndexLineStep : 0;
-            view_.lineCount = 0;
-            if (!view_.lines) return IndexStatus::NoMemory;
-        }
+        if (!EnsureLineTable(view_, view_.context.allocate)) return IndexStatus::NoMemory;
         const RightToLeftRun run(view_.context.text);
         const KeptFont kept(view_.dc, IndexViewSelectFont(&view_, 0x01, false));
         textHeight_ = view_.dc.GetTextMetrics().height;
@@ -115,17 +104,7 @@ private:
         return true;
     }
 
-    bool EnsureLine() {
-        if (line_ < view_.capacity) return true;
-        const std::size_t grown = std::min<std::size_t>(std::size_t{view_.capacity} + kIndexLineStep, kMostLines);
-        if (grown <= view_.capacity) return false;
-        IndexLineArray lines = AllocateLines(view_, grown + 1);
-        if (!lines) return false;
-        std::memcpy(lines.get(), view_.lines.get(), std::size_t{view_.capacity} * sizeof(IndexLine));
-        view_.lines = std::move(lines);
-        view_.capacity = static_cast<std::uint16_t>(grown);
-        return true;
-    }
+    bool EnsureLine() { return EnsureLineRoom(view_, line_, view_.context.allocate); }
 
     void Store(const IndexRecord& record, int n, int s, int k, int width, int indentation) {
         IndexLine& line = view_.lines[line_];

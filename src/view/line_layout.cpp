@@ -1,7 +1,6 @@
 #include "view/line_layout.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 
 #include "text/letter_code.h"
@@ -85,17 +84,7 @@ private:
     }
 
     // Room for line record line_, growing the array by a step when it is full.
-    bool EnsureLine() {
-        if (line_ < view_.capacity) return true;
-        const std::size_t grown = std::size_t{view_.capacity} + kLineArrayStep;
-        if (grown >= 0xFFFF) return false;
-        LineArray lines = AllocateLines(grown + 1);
-        if (!lines) return false;
-        std::memcpy(lines.get(), view_.lines.get(), std::size_t{view_.capacity} * sizeof(LineRecord));
-        view_.lines = std::move(lines);
-        view_.capacity = static_cast<std::uint16_t>(grown);
-        return true;
-    }
+    bool EnsureLine() { return EnsureLineRoom(view_, std::size_t(line_), nullptr); }
 
     bool Rule(const ParagraphRecord& record) {
         const int b = record.second;
@@ -235,23 +224,12 @@ private:
 };
 
 LayoutStatus LayOut(TextView& view, std::span<const std::uint8_t> bytes) {
-    if (!view.lines || view.capacity == 0) {
-        view.lines = AllocateLines(kLineArrayStep + 1);
-        view.capacity = view.lines ? kLineArrayStep : 0;
-        if (!view.lines) {
-            view.lineCount = 0;
-            return LayoutStatus::NoMemory;
-        }
-    }
+    if (!EnsureLineTable(view, nullptr)) return LayoutStatus::NoMemory;
     const StyleFontScope font(view, 1);
     return LayoutPass(view, bytes).Run();
 }
 
 }  // namespace
-
-LineArray AllocateLines(std::size_t count) {
-    return LineArray(static_cast<LineRecord*>(Allocate(count * sizeof(LineRecord))));
-}
 
 LayoutStatus LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious) {
     if (!view) return LayoutStatus::NoView;
