@@ -2,13 +2,11 @@
 
 #include "index/index_view.h"
 #include "text/conversion.h"
-#include "text/letter_code.h"
+#include "text/line_breaking.h"
 #include "text/run_drawing.h"
 
 namespace lumenta {
 namespace {
-
-constexpr int kNoLimit = 0x7FFF;
 
 bool Refused(std::span<const std::uint8_t> stream) {
     const auto first = ReadIndexRecord(stream, 0);
@@ -40,6 +38,25 @@ public:
         return status;
     }
 
+    // What BreakLines asks of the lines' keeper. The index measures by the platform only.
+    bool RoomForLine() { return EnsureLineRoom(view_, line_, view_.context.allocate); }
+    int LineLimit() const { return view_.width - indentation_; }
+    void Measure(const std::uint8_t* run, int& width, int& count) { MeasureRun(view_.dc, run, width, count); }
+    void Keep(const BrokenLine& broken) {
+        // The copy is the stored text read backwards: the line's bytes lie that far from its end.
+        const int n = static_cast<int>(record_->text.size());
+        IndexLine& line = view_.lines[line_];
+        line.offset = static_cast<std::uint16_t>(record_->textOffset() + n - broken.start - broken.count);
+        line.count = static_cast<std::uint16_t>(broken.count);
+        line.width = static_cast<std::uint16_t>(std::max(0, broken.width));
+        line.x = static_cast<std::uint16_t>(view_.left + view_.width - indentation_ - line.width);
+        line.height = static_cast<std::uint16_t>(textHeight_);
+        line.key = record_->key;
+        line.flags = record_->format;
+        if (line.flags & kIndexShown) ++view_.visibleCount;
+        ++line_;
+    }
+
 private:
     bool Record(const IndexRecord& record) {
         int indentation = record.indent * kIndexIndentUnit;
@@ -49,46 +66,10 @@ private:
             textHeight_ = view_.dc.GetTextMetrics().height;
         }
         previousFormat_ = record.format;
-        const int n = static_cast<int>(record.text.size());
         if (!Reverse(record.text)) return false;
-        const std::uint8_t* copy = copy_.get();
-        int s = 0;
-        int remaining = n;
-        for (;;) {
-            while (s < n && copy[s] == ' ') {
-                ++s;
-                --remaining;
-            }
-            if (s >= n) return true;
-            if (!EnsureLine()) return false;
-            int width = view_.width - indentation;
-            int k = remaining;
-            MeasureRun(view_.dc, copy + s, width, k);
-            k = std::clamp(k, 0, remaining);
-            if (k < remaining && copy[s + k] != ' ') {
-                // Break at the last space of the fitting run; a word wider than the line is cut.
-                int p = k - 1;
-                while (p >= 1 && copy[s + p] != ' ') --p;
-                if (p >= 1) {
-                    k = p;
-                    width = kNoLimit;
-                    MeasureRun(view_.dc, copy + s, width, k);
-                    k = std::clamp(k, 1, p);
-                }
-            }
-            if (k == 0) {
-                // Not even one letter fits: the line takes one anyway, with the points that go
-                // with it, so that every line moves the layout on.
-                k = 1;
-                while (k < remaining && IsPointCode(copy[s + k])) ++k;
-                width = kNoLimit;
-                int counted = k;
-                MeasureRun(view_.dc, copy + s, width, counted);
-            }
-            Store(record, n, s, k, width, indentation);
-            s += k;
-            remaining -= k;
-        }
+        record_ = &record;
+        indentation_ = indentation;
+        return BreakLines(*this, copy_.get(), static_cast<int>(record.text.size()), 0, LineBreakRules{true, false});
     }
 
     // The text read from its last byte, with a zero after it: lines are cut from its start.
@@ -104,22 +85,9 @@ private:
         return true;
     }
 
-    bool EnsureLine() { return EnsureLineRoom(view_, line_, view_.context.allocate); }
-
-    void Store(const IndexRecord& record, int n, int s, int k, int width, int indentation) {
-        IndexLine& line = view_.lines[line_];
-        line.offset = static_cast<std::uint16_t>(record.textOffset() + n - s - k);
-        line.count = static_cast<std::uint16_t>(k);
-        line.width = static_cast<std::uint16_t>(std::max(0, width));
-        line.x = static_cast<std::uint16_t>(view_.left + view_.width - indentation - line.width);
-        line.height = static_cast<std::uint16_t>(textHeight_);
-        line.key = record.key;
-        line.flags = record.format;
-        if (line.flags & kIndexShown) ++view_.visibleCount;
-        ++line_;
-    }
-
     IndexView& view_;
+    const IndexRecord* record_ = nullptr;  // the record being broken into lines
+    int indentation_ = 0;                  // its lines end this far from the right edge
     std::size_t line_ = 0;
     int textHeight_ = 0;
     std::uint8_t previousFormat_ = 0x01;
