@@ -22,6 +22,13 @@ void ReleaseIndexView::operator()(IndexView* view) const noexcept {
     ReleaseObject(view);
 }
 
+void EmptyIndexView(IndexView& view) {
+    view.stream = ByteBuffer();
+    ReleaseLines(view);
+    view.visibleCount = 0;
+    ReleaseFonts(view);
+}
+
 int LineIndentation(const IndexView& view, const IndexLine& line) {
     return view.left + view.width - LineLeft(line) - line.width;
 }
@@ -31,20 +38,8 @@ IndexViewOwner IndexViewCreate(Surface* surface, const Rect* rect, const IndexVi
     IndexViewOwner view = MakeLinedView<IndexViewOwner>(surface, initialCapacity, context.allocate);
     if (!view) return nullptr;
     view->context = context;
-    if (rect) {
-        view->left = rect->left;
-        view->top = rect->top;
-        view->width = rect->width();
-        view->height = rect->height();
-    }
+    if (rect) std::tie(view->left, view->top, view->width, view->height) = AreaOf(*rect);
     return view;
-}
-
-void EmptyIndexView(IndexView& view) {
-    view.stream = ByteBuffer();
-    ReleaseLines(view);
-    view.visibleCount = 0;
-    ReleaseFonts(view);
 }
 
 PlatformFont* IndexViewSelectFont(IndexView* view, std::uint8_t format, bool setColour) {

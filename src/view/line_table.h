@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
+#include "platform/geometry.h"
 #include "platform/memory.h"
 #include "platform/surface.h"
 
@@ -76,6 +78,11 @@ void ReleaseLines(LineTable<Line>& table) {
     table.lines.reset();
     table.capacity = 0;
     table.lineCount = 0;
+}
+
+// A view's area from a rectangle: left, top, width and height, in the order the views keep them.
+inline std::tuple<int, int, int, int> AreaOf(const Rect& rect) {
+    return {rect.left, rect.top, rect.width(), rect.height()};
 }
 
 // A view of type Owner's on `surface` (none without one or memory), made in a block from

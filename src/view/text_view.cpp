@@ -38,12 +38,7 @@ TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font
     TextViewOwner view = MakeLinedView<TextViewOwner>(dc, initialCapacity, nullptr);
     if (!view) return nullptr;
     view->fontSpec = fontSpec;
-    if (page) {
-        view->pageLeft = page->left;
-        view->pageTop = page->top;
-        view->pageWidth = page->width();
-        view->pageHeight = page->height();
-    }
+    if (page) std::tie(view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight) = AreaOf(*page);
     return view;
 }
 
