@@ -44,9 +44,8 @@ public:
     void Measure(const std::uint8_t* run, int& width, int& count) { MeasureRun(view_.dc, run, width, count); }
     void Keep(const BrokenLine& broken) {
         // The copy is the stored text read backwards: the line's bytes lie that far from its end.
-        const int n = static_cast<int>(record_->text.size());
         IndexLine& line = view_.lines[line_];
-        line.offset = static_cast<std::uint16_t>(record_->textOffset() + n - broken.start - broken.count);
+        line.offset = static_cast<std::uint16_t>(textEnd_ - broken.start - broken.count);
         line.count = static_cast<std::uint16_t>(broken.count);
         line.width = static_cast<std::uint16_t>(std::max(0, broken.width));
         line.x = static_cast<std::uint16_t>(view_.left + view_.width - indentation_ - line.width);
@@ -68,6 +67,7 @@ private:
         previousFormat_ = record.format;
         if (!Reverse(record.text)) return false;
         record_ = &record;
+        textEnd_ = record.textOffset() + static_cast<int>(record.text.size());
         indentation_ = indentation;
         return BreakLines(*this, copy_.get(), static_cast<int>(record.text.size()), 0, LineBreakRules{true, false});
     }
@@ -87,6 +87,7 @@ private:
 
     IndexView& view_;
     const IndexRecord* record_ = nullptr;  // the record being broken into lines
+    int textEnd_ = 0;                      // stream offset just past its text
     int indentation_ = 0;                  // its lines end this far from the right edge
     std::size_t line_ = 0;
     int textHeight_ = 0;

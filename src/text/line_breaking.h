@@ -44,7 +44,7 @@ inline constexpr int kNoWidthLimit = 0x7FFF;
 // line moves the layout on.
 template <LineKeeper Lines>
 BrokenLine FitLine(Lines& lines, const std::uint8_t* run, int available, int limit, bool mayForce,
-                   const LineBreakRules& rules) {
+                   LineBreakRules rules) {
     BrokenLine line;
     line.count = available;
     line.width = limit;
@@ -75,7 +75,7 @@ BrokenLine FitLine(Lines& lines, const std::uint8_t* run, int available, int lim
 // at every break. With `hang` the first word hangs in a strip that wide, outside the first
 // line's limit. False when the keeper had no room for a line.
 template <LineKeeper Lines>
-bool BreakLines(Lines& lines, const std::uint8_t* text, int n, int hang, const LineBreakRules& rules) {
+bool BreakLines(Lines& lines, const std::uint8_t* text, int n, int hang, LineBreakRules rules) {
     int s = 0;
     for (;;) {
         while (s < n && text[s] == ' ') ++s;
