@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,8 +36,13 @@ bool OwnFolder(const std::string& folder) {
 
 // Where today's page goes when there is no display: the user's own cache folder, or else a new
 // file with a name of its own in the temporary folder, never a fixed name in a shared folder
-// that someone else could have prepared. Empty when neither can be had.
-std::string TodayPicturePath() {
+// that someone else could have prepared. `shown` is empty when neither can be had.
+struct TodayPicture {
+    std::string shown;    // the name the user is told
+    std::string writeTo;  // the name the picture is written by
+};
+
+TodayPicture TodayPicturePath() {
     std::string cache;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
         cache = xdg;
@@ -48,18 +54,28 @@ std::string TodayPicturePath() {
         // Whatever stands there is replaced, never written through.
         struct stat info;
         if (lstat(picture.c_str(), &info) != 0 || S_ISREG(info.st_mode) || (S_ISLNK(info.st_mode) && unlink(picture.c_str()) == 0))
-            return picture;
+            return {picture, picture};
     }
     const char* tmp = std::getenv("TMPDIR");
     std::string name = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lumenta-today-XXXXXX.png";
+    // Kept open to the end of the run: whoever may write the temporary folder can put a link at
+    // the name meanwhile, so the picture goes to the file made here through its descriptor.
     const int fd = mkostemps(name.data(), 4, O_CLOEXEC);
     if (fd < 0) return {};
+    const std::string made = "/proc/self/fd/" + std::to_string(fd);
+    struct stat opened, named;
+    if (fstat(fd, &opened) == 0 && stat(made.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev)
+        return {name, made};
+    // No way to the descriptor by a name: no picture rather than one written by name.
     close(fd);
-    return name;
+    unlink(name.c_str());
+    return {};
 }
 
 // The run proper, once the window system has taken its own options out of argv.
-int Run(int argc, char** argv, std::string picture, lumenta::RunningApplication& application) {
+int Run(int argc, char** argv, std::string picture, const std::string& pictureShown,
+        lumenta::RunningApplication& application) {
     lumenta::CommandLine commandLine = Parse(argc, argv);
     if (!commandLine.error.empty()) {
         std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
@@ -76,10 +92,11 @@ int Run(int argc, char** argv, std::string picture, lumenta::RunningApplication&
         lumenta::PictureRequest request{picture, commandLine.width, commandLine.height, commandLine.show,
                                         commandLine.lesson, commandLine.topLine};
         const int code = lumenta::RunScreenshot(line, request);
+        const std::string& shown = asked ? picture : pictureShown;
         if (code != 0) {
-            std::fprintf(stderr, "lumenta: could not write %s\n", picture.c_str());
+            std::fprintf(stderr, "lumenta: could not write %s\n", shown.c_str());
         } else if (!asked) {
-            std::fprintf(stderr, "lumenta: today's page is in %s\n", picture.c_str());
+            std::fprintf(stderr, "lumenta: today's page is in %s\n", shown.c_str());
         }
         return code;
     }
@@ -90,6 +107,8 @@ int Run(int argc, char** argv, std::string picture, lumenta::RunningApplication&
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Output nobody reads (`lumenta 2>&1 | true`) must not end the run before its picture is drawn.
+    std::signal(SIGPIPE, SIG_IGN);
     // Help and version need no window system.
     lumenta::CommandLine early = Parse(argc, argv);
     if (early.help) {
@@ -104,20 +123,24 @@ int main(int argc, char** argv) {
     // A picture needs no screen; without any display, a picture of today's page is all the
     // program can offer.
     std::string picture = early.screenshot;
-    if (picture.empty() && !lumenta::DisplayNamed()) {
-        picture = TodayPicturePath();
+    std::string pictureShown;
+    std::string absence;
+    if (picture.empty() && !lumenta::DisplayNamed(&absence)) {
+        const TodayPicture today = TodayPicturePath();
+        picture = today.writeTo;
+        pictureShown = today.shown;
         if (picture.empty()) {
             std::fprintf(stderr, "lumenta: no display found, and no place for a picture of today's page either.\n");
             return 1;
         }
         std::fprintf(stderr,
-                     "lumenta: no display found (DISPLAY and WAYLAND_DISPLAY are not set), so the reader's window "
-                     "cannot open.\nlumenta: drawing today's page into %s instead.\n",
-                     picture.c_str());
+                     "lumenta: no display found (%s), so the reader's window cannot open.\nlumenta: drawing today's "
+                     "page into %s instead.\n",
+                     absence.c_str(), pictureShown.c_str());
     }
     if (!picture.empty()) lumenta::UseOffscreenDisplay();
 
     return lumenta::RunApplication(argc, argv, [&](lumenta::RunningApplication& application) {
-        return Run(argc, argv, picture, application);
+        return Run(argc, argv, picture, pictureShown, application);
     });
 }

@@ -3,12 +3,13 @@
 // the end, and how the run finds out whether there is a screen to show windows on.
 
 #include <functional>
+#include <string>
 
 namespace lumenta {
 
 // Whether a screen was named for this run: a window-system platform chosen explicitly, or an
-// X or Wayland display in the environment.
-bool DisplayNamed();
+// X or Wayland display in the environment that answers. When not, `absence` says why.
+bool DisplayNamed(std::string* absence = nullptr);
 
 // From now on windows are drawn off screen, unless a platform was chosen explicitly. Call
 // before RunApplication.

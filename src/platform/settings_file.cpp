@@ -116,17 +116,29 @@ std::string FolderOf(const std::string& path) {
 }
 
 // The file a path finally names once its symbolic links are followed (dotfiles kept elsewhere
-// and linked in); a link to a file not yet there gives that file's name.
-std::string FollowLinks(std::string path) {
+// and linked in); a link to a file not yet there gives that file's name. Only links of the
+// user's own are followed to a file that may be replaced: the reason, in `refusal`, otherwise.
+std::string FollowLinks(std::string path, std::string& refusal) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat info;
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (lstat(path.c_str(), &info) != 0) return path;
+        if (!S_ISLNK(info.st_mode)) {
+            if (!S_ISREG(info.st_mode)) refusal = path + " is not a regular file";
+            // Made read-only by its owner: kept as it is, whoever runs the reader.
+            else if ((info.st_mode & S_IWUSR) == 0) refusal = path + " is read-only";
+            return path;
+        }
+        if (info.st_uid != getuid()) {
+            refusal = path + " is a link of another user";
+            return path;
+        }
         std::string target(PATH_MAX, '\0');
         const ssize_t length = readlink(path.c_str(), target.data(), target.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
         target.resize(static_cast<std::size_t>(length));
         path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
     }
+    refusal = path + " is reached through too many links";
     return path;
 }
 
@@ -281,8 +293,11 @@ bool SettingsKey::Save() {
         return false;
     };
     if (path_.empty()) return fail("no folder for the settings was found");
-    // A settings file that is a link (dotfiles kept elsewhere) is saved where it points.
-    const std::string target = FollowLinks(path_);
+    // A settings file that is a link (dotfiles kept elsewhere) is saved where it points; what
+    // is not a plain file of the user's (a device, a pipe) is never replaced.
+    std::string refusal;
+    const std::string target = FollowLinks(path_, refusal);
+    if (!refusal.empty()) return fail(refusal + ", so the settings are not saved over it");
     if (!MakeFolders(target)) return fail(FolderOf(target) + ": " + std::strerror(errno));
     std::vector<std::string> dropped;
     std::string text = FormatSettingsTextWithin(keyPath_, values_, kMaxSettingsTextBytes, &dropped);

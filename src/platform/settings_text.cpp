@@ -292,8 +292,32 @@ std::optional<std::string> StringValueToUtf8(std::span<const std::uint8_t> data)
     return out;
 }
 
+namespace {
+
+// A file saved as UTF-16 (its byte order mark says which way round) as UTF-8; nothing when it
+// is not one, or does not decode.
+std::optional<std::string> FromUtf16File(std::string_view text) {
+    const bool little = text.substr(0, 2) == "\xFF\xFE";
+    if (!little && text.substr(0, 2) != "\xFE\xFF") return std::nullopt;
+    text.remove_prefix(2);
+    // A last unit cut in half (a file cut at the read limit) is left out.
+    std::vector<std::uint8_t> units;
+    units.reserve(text.size() + 2);
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const auto a = static_cast<std::uint8_t>(text[i]), b = static_cast<std::uint8_t>(text[i + 1]);
+        units.push_back(little ? a : b);
+        units.push_back(little ? b : a);
+    }
+    units.insert(units.end(), {0, 0});
+    return StringValueToUtf8(units);
+}
+
+}  // namespace
+
 ParsedSettings ParseSettingsText(std::string_view text) {
     ParsedSettings parsed;
+    const std::optional<std::string> decoded = FromUtf16File(text);
+    if (decoded) text = *decoded;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     // Later duplicates replace earlier ones: the earlier entry is only marked, so that reading
     // stays linear in the number of values.

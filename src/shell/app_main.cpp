@@ -12,6 +12,12 @@
 #include "shell/settings.h"
 
 namespace lumenta {
+namespace {
+
+// The start found a copy that does not answer: it ends without a window, as a failure.
+bool gCopyNotAnswering = false;
+
+}  // namespace
 
 int AppMain(std::string_view commandLine, ShowMode show) {
     App() = AppState{};
@@ -19,7 +25,8 @@ int AppMain(std::string_view commandLine, ShowMode show) {
     // On a desktop there is no taskbar to look up, hide or show again.
     ReadShellSwitches();
     if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
-    if (!StartInstance(show)) return 0;
+    gCopyNotAnswering = false;
+    if (!StartInstance(show)) return gCopyNotAnswering ? 1 : 0;
     // No accelerator table is stored: every message goes to its window as it comes.
     return RunMessageLoop();
 }
@@ -34,6 +41,9 @@ WindowHandle StartInstance(ShowMode show) {
             copy->BringForward();
             break;
         case CopyFront::OwnedWindow:
+            break;
+        case CopyFront::NotAnswering:
+            gCopyNotAnswering = true;
             break;
         }
         return nullptr;

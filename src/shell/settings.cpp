@@ -94,8 +94,12 @@ void ReadShellSwitches() {
     switches.fullScreen = ReadNumber(kSharedKey, kSwitchFullScreen, 0);
     switches.allowSipInHebrewSearch = ReadNumber(kSharedKey, kSwitchAllowSip, 1);
     App().menuBarOnBottom = ReadNumber(kSharedKey, kSwitchMenuBarOnBottom, 0);
-    App().surroundingGutter = ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
-    App().surroundingGutterStored = HasSetting(kSharedKey, kSwitchSurroundingGutter);
+    // A margin no screen has room for (or a negative one) is left to the window, as a font size
+    // out of range is: twice it must stay a sensible number of pixels.
+    const std::int32_t gutter = ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
+    const bool usable = gutter >= 0 && gutter <= kLargestSurroundingGutter;
+    App().surroundingGutter = usable ? gutter : 0;
+    App().surroundingGutterStored = usable && HasSetting(kSharedKey, kSwitchSurroundingGutter);
 }
 
 }  // namespace lumenta

@@ -24,6 +24,8 @@ inline constexpr std::string_view kSwitchFullScreen = "FullScreen";
 inline constexpr std::string_view kSwitchAllowSip = "AllowSipInHebrewSearch";
 inline constexpr std::string_view kSwitchMenuBarOnBottom = "MenuBarOnBottom";
 inline constexpr std::string_view kSwitchSurroundingGutter = "SurroundingGutter";
+// Pixels; a stored margin beyond this is ignored.
+inline constexpr std::int32_t kLargestSurroundingGutter = 512;
 
 inline constexpr std::string_view kSettingsCaption = "Lumenta - 5765 (yid)";
 

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_display_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,29 @@ TEST(DisplayEdit, DrawsHebrewInStringOrderWithoutReordering) {
         for (int y = 0; y < first.height(); ++y) ASSERT_EQ(Ink(first, x, y), Ink(both, x, y)) << x << "," << y;
     std::vector<int> together = InkColumns(both);
     EXPECT_GT(together.back(), alone.back());
+}
+
+// A paste far longer than the box holds is cut before it is translated; what goes in is its
+// beginning, in reading order, however the box fills.
+TEST(DisplayEdit, AHugePasteIsCutBeforeItIsTranslated) {
+    for (const bool leftward : {false, true}) {
+        DisplayEdit edit(false, Qt::AlignLeft, false, nullptr);
+        edit.setMaxLength(5);
+        edit.fillsLeftward = leftward;
+        qsizetype longest = 0;
+        edit.translate = [&](const QString& text) {
+            longest = std::max(longest, text.size());
+            QString out = text;
+            if (leftward) std::reverse(out.begin(), out.end());
+            return out;
+        };
+        QString pasted = QStringLiteral("abcdefg");
+        pasted += QString(1 << 20, QLatin1Char('z'));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_LT(longest, 1000) << leftward;
+        EXPECT_EQ(edit.text(), leftward ? QStringLiteral("edcba") : QStringLiteral("abcde"));
+    }
 }
 
 TEST(DisplayEdit, RightAlignedTextEndsAtTheRightEdge) {

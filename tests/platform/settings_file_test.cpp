@@ -1,6 +1,7 @@
 #include "platform/settings_file.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -132,6 +133,77 @@ TEST(SettingsFile, ALinkedSettingsFileIsSavedThroughToItsTarget) {
     EXPECT_TRUE(std::filesystem::is_symlink(home.product())) << "the link stays a link";
     EXPECT_NE(ReadFile(dotfiles).find("\"Lesson\"=dword:00000011"), std::string::npos);
 }
+
+// Only a regular file, reached through links of the user's own, is replaced: a device, a pipe
+// or a link someone else made stays as it is, the save is refused and says why.
+struct NotAFileCase {
+    const char* name;
+    // Puts the thing at `at` (the settings file's name); false when this machine cannot.
+    bool (*make)(const std::filesystem::path& at, const std::filesystem::path& folder);
+};
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
+
+bool MakeFifo(const std::filesystem::path& at, const std::filesystem::path&) { return mkfifo(at.c_str(), 0600) == 0; }
+bool LinkToFifo(const std::filesystem::path& at, const std::filesystem::path& folder) {
+    std::filesystem::create_symlink(folder / "pipe", at);
+    return mkfifo((folder / "pipe").c_str(), 0600) == 0;
+}
+bool LinkToDevice(const std::filesystem::path& at, const std::filesystem::path& folder) {
+    // A null device of the test's own: the real one is never at stake.
+    std::filesystem::create_symlink(folder / "null", at);
+    return mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+bool LinkToLinkToDevice(const std::filesystem::path& at, const std::filesystem::path& folder) {
+    std::filesystem::create_symlink(folder / "hop", at);
+    return LinkToDevice(folder / "hop", folder);
+}
+bool LinkOfAnother(const std::filesystem::path& at, const std::filesystem::path& folder) {
+    if (geteuid() != 0) return false;
+    WriteFile(folder / "theirs.reg", "\"Flags\"=dword:10\n");
+    std::filesystem::create_symlink(folder / "theirs.reg", at);
+    return lchown(at.c_str(), 54321, static_cast<gid_t>(-1)) == 0;
+}
+
+bool ReadOnlyFile(const std::filesystem::path& at, const std::filesystem::path&) {
+    WriteFile(at, "\"Flags\"=dword:10\n");
+    return chmod(at.c_str(), 0444) == 0;
+}
+
+class SettingsFileNotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(SettingsFileNotAFile, IsLeftAsItIsAndTheSaveRefused) {
+    TempConfigHome home;
+    const std::filesystem::path folder = home.root() / "elsewhere";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(home.product().parent_path());
+    if (!GetParam().make(home.product(), folder)) GTEST_SKIP() << "this machine cannot make one";
+    auto snapshot = [&] {
+        std::string listing;
+        for (const auto& dir : {folder, home.product().parent_path()}) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                struct stat info {};
+                lstat(entry.path().c_str(), &info);
+                listing += entry.path().string() + " " + std::to_string(info.st_mode) + " " +
+                           std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + "\n";
+            }
+        }
+        return listing;
+    };
+    const std::string before = snapshot();
+    SettingsKey key = SettingsKey::Open(kKey);
+    key.Set("Lesson", SettingType::Number, kSeventeen);
+    EXPECT_FALSE(key.Save());
+    EXPECT_NE(key.failure().find("not saved"), std::string::npos) << key.failure();
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileNotAFile,
+                         ::testing::Values(NotAFileCase{"Fifo", MakeFifo}, NotAFileCase{"LinkToFifo", LinkToFifo},
+                                           NotAFileCase{"LinkToDevice", LinkToDevice},
+                                           NotAFileCase{"LinkToLinkToDevice", LinkToLinkToDevice},
+                                           NotAFileCase{"LinkOfAnotherUser", LinkOfAnother},
+                                           NotAFileCase{"ReadOnlyFile", ReadOnlyFile}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What stands at the temporary file's name is never written through, and does not stop a save.
 TEST(SettingsFile, WhatStandsAtTheTemporaryNameIsNotWrittenThrough) {

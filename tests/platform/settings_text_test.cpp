@@ -17,6 +17,16 @@ std::vector<std::uint8_t> Utf16(std::u16string_view text) {
     return out;
 }
 
+// A settings file as some editors save it: UTF-16 with its byte order mark.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string out;
+    for (char16_t c : std::u16string(u"\uFEFF") + std::u16string(text)) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
 struct ReadCase {
     const char* name;
     std::string text;
@@ -57,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"B", SettingType::Bytes, {1, 2, 3, 4}}, {"N", SettingType::Number, Dword(2)}}},
         ReadCase{"RawString", "\"S\"=hex(1):41,00,0a,00", {{"S", SettingType::String, {0x41, 0, 0x0a, 0}}}},
         ReadCase{"RawNumber", "\"N\"=hex(4):10,00,00,00", {{"N", SettingType::Number, Dword(16)}}},
+        ReadCase{"Utf16LittleEndian", Utf16File(u"\"FontName\"=\"\u05D0\u05D1\"\r\n\"N\"=dword:10\r\n", false),
+                 {{"FontName", SettingType::String, Utf16(u"\u05D0\u05D1")}, {"N", SettingType::Number, Dword(16)}}},
+        ReadCase{"Utf16BigEndian", Utf16File(u"\"N\"=dword:10\n", true), {{"N", SettingType::Number, Dword(16)}}},
         ReadCase{"ByteOrderMarkAndCrLf", "\xEF\xBB\xBF\"N\"=dword:10\r\n", {{"N", SettingType::Number, Dword(16)}}},
         ReadCase{"CarriageReturnsAlone", "[k]\r\"N\"=dword:10\r\"B\"=hex:01,\\\r 02\r\"M\"=dword:2",
                  {{"N", SettingType::Number, Dword(16)}, {"B", SettingType::Bytes, {1, 2}}, {"M", SettingType::Number, Dword(2)}}},

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -192,6 +193,179 @@ TEST_F(Channel, AListenerOfAnotherUserIsNotTalkedTo) {
     int status = 0;
     waitpid(stranger, &status, 0);
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 10) << "the stranger heard a request";
+}
+
+// A client of the channel: connected, its requests sent, answers read with a time limit.
+class Client {
+public:
+    explicit Client(const std::filesystem::path& socketPath) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        const sockaddr_un address = Address(socketPath);
+        connected_ = connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        timeval wait{20, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~Client() { close(fd_); }
+    bool connected() const { return connected_; }
+    void Send(const std::string& request) { (void)!send(fd_, request.data(), request.size(), MSG_NOSIGNAL); }
+    std::string Receive() {
+        char buffer[64];
+        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+struct EndWhileAScreenIsUpCase {
+    const char* name;
+    bool byExitCommand;  // else SIGTERM
+};
+void PrintTo(const EndWhileAScreenIsUpCase& c, std::ostream* out) { *out << c.name; }
+
+class EndWhileAScreenIsUp : public Channel, public ::testing::WithParamInterface<EndWhileAScreenIsUpCase> {};
+
+// A client asked for a screen, and the run ends while it is up: the settings are saved, the
+// client gets its answer, and the copy ends in order.
+TEST_P(EndWhileAScreenIsUp, TheChannelOutlivesTheAnswer) {
+    const std::filesystem::path runtime = home.root() / "runtime";
+    std::filesystem::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    auto first = Start({"--date", kDate}, "first", {"XDG_RUNTIME_DIR=" + runtime.string()});
+    ASSERT_TRUE(WaitFor(runtime / ChannelName())) << Output("first");
+    Client asking(runtime / ChannelName());
+    ASSERT_TRUE(asking.connected());
+    asking.Send("COMMAND 40004\n");  // the About box
+    std::this_thread::sleep_for(700ms);
+    if (GetParam().byExitCommand) {
+        Client ending(runtime / ChannelName());
+        ASSERT_TRUE(ending.connected());
+        ending.Send("COMMAND 40005\n");
+        const std::optional<int> code = first->Wait(20s);
+        ASSERT_TRUE(code.has_value()) << Output("first");
+        EXPECT_EQ(*code, 0) << Output("first");
+    } else {
+        first->Signal(SIGTERM);
+        const std::optional<int> code = first->Wait(20s);
+        ASSERT_TRUE(code.has_value()) << Output("first");
+        EXPECT_EQ(*code, 0) << Output("first");
+    }
+    EXPECT_EQ(asking.Receive(), "DONE\n");
+    EXPECT_NE(ReadFile(Settings()).find("\"Flags\""), std::string::npos) << Output("first");
+    EXPECT_FALSE(std::filesystem::exists(runtime / ChannelName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndWhileAScreenIsUp,
+                         ::testing::Values(EndWhileAScreenIsUpCase{"BySignal", false},
+                                           EndWhileAScreenIsUpCase{"ByExitCommand", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FrozenCase {
+    const char* name;
+    bool fullQueue;  // its queue of callers filled as well
+};
+void PrintTo(const FrozenCase& c, std::ostream* out) { *out << c.name; }
+
+class FrozenFirstCopy : public Channel, public ::testing::WithParamInterface<FrozenCase> {};
+
+// The first copy is stopped: a second start soon says so and ends, and never runs beside it.
+TEST_P(FrozenFirstCopy, ASecondStartSaysSoAndEnds) {
+    const std::filesystem::path runtime = home.root() / "runtime";
+    std::filesystem::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    const std::vector<std::string> extra = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    auto first = Start({"--date", kDate}, "first", extra);
+    ASSERT_TRUE(WaitFor(runtime / ChannelName())) << Output("first");
+    first->Signal(SIGSTOP);
+    std::vector<int> queue;
+    if (GetParam().fullQueue) {
+        const sockaddr_un address = Address(runtime / ChannelName());
+        while (queue.size() < 512) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                close(fd);
+                break;
+            }
+            queue.push_back(fd);
+        }
+    }
+    const auto began = std::chrono::steady_clock::now();
+    auto second = Start({"--date", kDate}, "second", extra);
+    const auto code = second->Wait(15s);
+    const auto waited = std::chrono::steady_clock::now() - began;
+    first->Signal(SIGCONT);
+    ASSERT_TRUE(code.has_value()) << "the second start still waits, or runs beside the first\n" << Output("second");
+    EXPECT_NE(*code, 0);
+    EXPECT_LT(waited, 10s);
+    EXPECT_NE(Output("second").find("running but does not answer"), std::string::npos) << Output("second");
+    for (int fd : queue) close(fd);
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0) << Output("first");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrozenFirstCopy,
+                         ::testing::Values(FrozenCase{"Stopped", false}, FrozenCase{"StoppedWithItsQueueFull", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string LessonLine(const std::string& settings) {
+    const std::size_t at = settings.find("\"Lesson\"=");
+    return at == std::string::npos ? std::string() : settings.substr(at, settings.find('\n', at) - at);
+}
+
+// A copy started while the last one is ending (its channel closed, its save not yet done)
+// reads what that one saved, and so does not later write the older settings over it.
+TEST_F(Channel, ACopyStartedWhileTheLastOneEndsReadsItsSave) {
+    const std::filesystem::path runtime = home.root() / "runtime";
+    std::filesystem::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    const std::vector<std::string> extra = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    const std::filesystem::path channel = runtime / ChannelName();
+    // A large file makes the save, and the gap before it, long.
+    std::string ballast = "\"Ballast\"=hex:00";
+    for (int i = 0; i < 250000; ++i) ballast += ",5a";
+    WriteFile(Settings(), ballast + "\n");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto first = Start({"--date", kDate}, "first", extra);
+        ASSERT_TRUE(WaitFor(channel)) << Output("first");
+        {
+            Client next(channel);
+            next.Send("COMMAND 109\n");  // the next lesson: a change only this run knows
+            ASSERT_EQ(next.Receive(), "DONE\n");
+        }
+        first->Signal(SIGTERM);
+        for (int i = 0; i < 10000 && std::filesystem::exists(channel); ++i) std::this_thread::sleep_for(100us);
+        first->Signal(SIGSTOP);  // caught ending, its save not yet done
+        auto second = Start({"--date", kDate}, "second", extra);
+        std::this_thread::sleep_for(1s);
+        first->Signal(SIGCONT);
+        ASSERT_EQ(first->Wait(), 0) << Output("first");
+        const std::string saved = LessonLine(ReadFile(Settings()));
+        ASSERT_FALSE(saved.empty());
+        ASSERT_TRUE(WaitFor(channel)) << Output("second");
+        second->Signal(SIGTERM);
+        ASSERT_EQ(second->Wait(), 0) << Output("second");
+        EXPECT_EQ(LessonLine(ReadFile(Settings())), saved) << "the second copy saved what it read before";
+    }
+}
+
+// A runtime folder too deep for a socket's name: the copies meet in a folder of the user's own
+// in the temporary folder instead of each running alone.
+TEST_F(Channel, ARuntimeFolderTooDeepForTheSocketStillGivesOneCopy) {
+    std::filesystem::path runtime = home.root();
+    while (runtime.string().size() < 120) runtime /= "a-folder-deep-down";
+    std::filesystem::create_directories(runtime);
+    chmod(runtime.c_str(), 0700);
+    const std::vector<std::string> extra = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    auto first = Start({"--date", kDate}, "first", extra);
+    const std::filesystem::path folder = tmp / ("lumenta-" + std::to_string(getuid()));
+    ASSERT_TRUE(WaitFor(folder / ChannelName())) << Output("first");
+    auto second = Start({"--date", kDate}, "second", extra);
+    EXPECT_EQ(second->Wait(), 0) << Output("second");
+    EXPECT_FALSE(first->Wait(200ms).has_value()) << "the first copy goes on";
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 0);
 }
 
 // Seconds of CPU time the process has used.

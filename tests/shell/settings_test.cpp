@@ -169,5 +169,22 @@ TEST_F(Settings, ShellSwitchesComeFromTheSharedKeyOnly) {
     EXPECT_EQ(ReadFile(home.shared()), shared);
 }
 
+// A margin too wide for any screen (or negative) is no margin the page can be drawn with: it
+// is left to the window to choose, as a font size out of range is.
+TEST_F(Settings, SurroundingGutterOutOfRangeIsLeftToTheWindow) {
+    struct Case {
+        const char* stored;
+        int gutter;
+        bool kept;
+    };
+    for (const Case& c : {Case{"0", 0, true}, Case{"200", 512, true}, Case{"201", 0, false},
+                          Case{"7fffffff", 0, false}, Case{"bfffffff", 0, false}, Case{"ffffffff", 0, false}}) {
+        WriteFile(home.shared(), std::string("\"SurroundingGutter\"=dword:") + c.stored + "\n");
+        ReadShellSwitches();
+        EXPECT_EQ(App().surroundingGutter, c.gutter) << c.stored;
+        EXPECT_EQ(App().surroundingGutterStored, c.kept) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace lumenta

@@ -75,7 +75,8 @@ TEST_P(StartInstanceWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartInstanceWithAnotherCopy,
                          ::testing::Values(CopyCase{"ItsWindowInFront", CopyFront::TheWindow, {"send 108"}},
                                            CopyCase{"ItsDialogInFront", CopyFront::OwnedWindow, {}},
-                                           CopyCase{"SomethingElseInFront", CopyFront::Elsewhere, {"bring forward"}}),
+                                           CopyCase{"SomethingElseInFront", CopyFront::Elsewhere, {"bring forward"}},
+                                           CopyCase{"NotAnswering", CopyFront::NotAnswering, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AloneCase {

@@ -2,6 +2,11 @@
 // and its pictures with and without a display.
 
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -273,6 +278,112 @@ TEST_F(Reader, WithoutADisplayOrACacheFolderItDrawsIntoAFileOfItsOwn) {
         EXPECT_NE(Output().find(entry.path().string()), std::string::npos) << Output();
     }
     EXPECT_EQ(pictures, 1);
+}
+
+// Another user who may write the temporary folder swaps a link to a file of the user's in for
+// the picture's file while the reader starts: that file stays as it was.
+TEST_F(Reader, WithoutADisplayThePictureIsWrittenToTheFileItMade) {
+    constexpr uid_t kStranger = 54321;
+    const std::filesystem::path folder = home.root() / "theirs";
+    std::filesystem::create_directories(folder);
+    chmod(folder.c_str(), 0777);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.c_str(), kStranger, kStranger), 0);
+    }
+    chmod(home.root().c_str(), 0711);  // the other user passes through to the folder
+    const std::filesystem::path victim = home.root() / "victim.txt";
+    WriteFile(victim, "precious");
+    const pid_t swapper = fork();
+    if (swapper == 0) {
+        // The other user (the superuser plays one; anyone else plays it as themself).
+        if (geteuid() == 0 && (setgid(kStranger) != 0 || setuid(kStranger) != 0)) _exit(2);
+        for (int i = 0; i < 20000; ++i) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+                if (!entry.path().filename().string().starts_with("lumenta-today-")) continue;
+                if (unlink(entry.path().c_str()) != 0 || symlink(victim.c_str(), entry.path().c_str()) != 0) _exit(3);
+                _exit(0);
+            }
+            usleep(500);
+        }
+        _exit(4);
+    }
+    Process run({"--date", kDate},
+                {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+                 "TMPDIR=" + folder.string()},
+                home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    int status = 0;
+    waitpid(swapper, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the swap did not happen";
+    EXPECT_TRUE(ReadFile(victim) == "precious") << "the user's file was written over";
+}
+
+// A display named but gone (a session that ended): as without a display, today's page is
+// drawn into a file and the run says why.
+struct DeadDisplayCase {
+    const char* name;
+    std::vector<std::string> environment;
+    const char* said;
+};
+void PrintTo(const DeadDisplayCase& c, std::ostream* out) { *out << c.name; }
+
+class DeadDisplays : public Reader, public ::testing::WithParamInterface<DeadDisplayCase> {};
+
+TEST_P(DeadDisplays, AreAnsweredAsNoDisplay) {
+    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X87")) << "a display :87 is there";
+    const std::filesystem::path cache = home.root() / "cache";
+    std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
+                                            "XDG_RUNTIME_DIR=" + runtime().string(), "XDG_CACHE_HOME=" + cache.string()};
+    environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+    Process run({"--date", kDate}, environment, home.root() / "first.out");
+    EXPECT_EQ(run.Wait(), 0) << Output();
+    EXPECT_TRUE(PngSize(ReadFile(cache / "lumenta" / "today.png")).has_value()) << Output();
+    EXPECT_NE(Output().find(GetParam().said), std::string::npos) << Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeadDisplays,
+    ::testing::Values(DeadDisplayCase{"X", {"DISPLAY=:87"}, "the display :87 does not answer"},
+                      DeadDisplayCase{"XWithScreen", {"DISPLAY=unix:87.0"}, "the display unix:87.0 does not answer"},
+                      DeadDisplayCase{"Wayland", {"WAYLAND_DISPLAY=wayland-87"}, "wayland-87 does not answer"},
+                      DeadDisplayCase{"Both", {"DISPLAY=:87", "WAYLAND_DISPLAY=/nowhere/wayland-0"},
+                                      "and the Wayland display /nowhere/wayland-0 does not answer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Standard output and error lead to a pipe nobody reads (`lumenta 2>&1 | true`): the picture is
+// still drawn.
+TEST_F(Reader, WithoutADisplayAClosedPipeForOutputStopsNothing) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const std::filesystem::path cache = home.root() / "cache";
+    std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
+                                            "XDG_RUNTIME_DIR=" + runtime().string(), "XDG_CACHE_HOME=" + cache.string()};
+    std::vector<std::string> arguments = {LUMENTA_PROGRAM, "--date", kDate};
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry = *e;
+        if (!entry.starts_with("XDG_") && !entry.starts_with("QT_QPA") && !entry.starts_with("DISPLAY=") &&
+            !entry.starts_with("WAYLAND_DISPLAY="))
+            environment.emplace_back(entry);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, LUMENTA_PROGRAM, &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(PngSize(ReadFile(cache / "lumenta" / "today.png")).has_value());
 }
 
 struct BadOption {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/display_probe.h"
 #include "platform/qt/qt_platform.h"
 
 namespace lumenta {
@@ -19,8 +20,16 @@ bool PlatformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); 
 
 }  // namespace
 
-bool DisplayNamed() {
-    return PlatformChosen() || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+bool DisplayNamed(std::string* absence) {
+    if (PlatformChosen()) return true;
+    // Qt ends the whole run when the display it picks does not answer: only one that answers
+    // is handed to it.
+    const DisplayProbe probe = ProbeDisplays();
+    if (probe.x == DisplayState::Answers && probe.wayland == DisplayState::Dead) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (probe.wayland == DisplayState::Answers && probe.x == DisplayState::Dead) qputenv("QT_QPA_PLATFORM", "wayland");
+    const std::string why = DisplayAbsence(probe);
+    if (absence) *absence = why;
+    return why.empty();
 }
 
 void UseOffscreenDisplay() {

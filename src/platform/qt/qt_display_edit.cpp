@@ -15,6 +15,9 @@ namespace lumenta {
 namespace {
 
 constexpr int kMargin = 3;
+// UTF-16 units of pasted text allowed per character the box has room for: a letter with its
+// points and marks, or a pair of surrogates, stays well within.
+constexpr qsizetype kUnitsPerCharacter = 16;
 
 }  // namespace
 
@@ -51,8 +54,15 @@ void DisplayEdit::insert(const QString& text) {
 }
 
 void DisplayEdit::Enter(const QString& typed) {
-    const QString text = translate ? translate(typed) : typed;
+    const qsizetype room = maxLength_ - (text_.size() - (selectionEnd() - selectionStart()));
+    if (room <= 0) return;
+    // Only the beginning of a long paste can fit: it alone is translated, with room for the
+    // points and marks that may come with each letter.
+    const QString fitting = typed.left(room * kUnitsPerCharacter);
+    QString text = translate ? translate(fitting) : fitting;
     if (text.isEmpty()) return;
+    // Filling leftward, the text is in display order: its beginning is at the right.
+    if (fillsLeftward && text.size() > room) text = text.right(room);
     const int before = static_cast<int>(text_.size()) - (selectionEnd() - selectionStart());
     insert(text);
     if (fillsLeftward) {

@@ -14,28 +14,38 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <chrono>
 #include <cstring>
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <utility>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {
 namespace {
 
-// Long enough to outwait the peers the running copy drops for saying nothing.
-constexpr int kConnectMs = 10000;
+// Long enough to outwait the peers the running copy drops for saying nothing, short enough that
+// a copy that is stopped or hangs is soon said to be one.
+constexpr int kConnectMs = 5000;
+constexpr int kFrontMs = 5000;
 constexpr int kAnswerMs = 30000;
+// How long a copy that is ending may hold the channel's lock while it saves.
+constexpr int kEndingLockMs = 1000;
+// A copy that hangs up unanswered is ending: this many times, the start waits for it and looks again.
+constexpr int kEndingRetries = 3;
 // A peer that has not sent a whole request this long after connecting or its last answer is
 // dropped, so that silent peers cannot hold the copy's descriptors.
 constexpr int kSilentPeerMs = 3000;
@@ -64,16 +74,35 @@ bool PrivateFolder(const std::string& folder) {
            (info.st_mode & 077) == 0;
 }
 
-// The folder for the channel: the runtime folder when it is safe, else a folder of this user's
-// own (the user's id in its name) in the temporary folder; empty when neither is safe.
-std::string ChannelFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/' && PrivateFolder(runtime))
-        return runtime;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string folder =
-        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lumenta-" + std::to_string(getuid());
+// The channel's name within its folder: "lumenta-" and eight hex digits.
+constexpr std::size_t kChannelNameLength = 24;
+
+// Whether a socket of the channel's name in `folder` fits a socket address.
+bool AddressFits(const std::string& folder) {
+    return folder.size() + 1 + kChannelNameLength < sizeof(sockaddr_un{}.sun_path);
+}
+
+// A folder of this user's own (the user's id in its name) in a temporary folder; empty when it
+// is not safe.
+std::string OwnFolderIn(const std::string& tmp) {
+    const std::string folder = tmp + "/lumenta-" + std::to_string(getuid());
+    if (!AddressFits(folder)) return {};
     mkdir(folder.c_str(), 0700);
     return PrivateFolder(folder) ? folder : std::string();
+}
+
+// The folder for the channel: the runtime folder when it is safe, else a folder of this user's
+// own in the temporary folder, or in /tmp when a deep runtime or temporary folder leaves no
+// room for the socket's name; empty when none is safe.
+std::string ChannelFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime && runtime[0] == '/' && PrivateFolder(runtime) && AddressFits(runtime))
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string preferred = tmp && tmp[0] == '/' ? tmp : "/tmp";
+    // A folder there that is not safe is not passed over for another: each copy runs alone then.
+    if (AddressFits(preferred + "/lumenta-" + std::to_string(getuid()))) return OwnFolderIn(preferred);
+    return OwnFolderIn("/tmp");
 }
 
 QString ChannelPath(std::string_view className, std::string_view title) {
@@ -137,16 +166,17 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-enum class Reached { Copy, NoCopy, Unsure, Stranger };
+// Busy: someone listens but takes no call in time.
+enum class Reached { Copy, NoCopy, Busy, Failed, Stranger };
 
 // Connects to the channel; "no copy" only when nobody listens there at all.
 Reached Connect(const QString& path, int& connected) {
     sockaddr_un address{};
-    if (!ChannelAddress(path, address)) return Reached::Unsure;
+    if (!ChannelAddress(path, address)) return Reached::Failed;
     const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
     for (;;) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (fd < 0) return Reached::Unsure;
+        if (fd < 0) return Reached::Failed;
         if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             if (!SameUser(fd)) {
                 close(fd);
@@ -158,8 +188,9 @@ Reached Connect(const QString& path, int& connected) {
         const int error = errno;
         close(fd);
         if (error == ENOENT || error == ECONNREFUSED) return Reached::NoCopy;
+        if (error != EAGAIN) return Reached::Failed;
         // A full backlog: the copy is there but busy.
-        if (error != EAGAIN || MillisecondsLeft(deadline) == 0) return Reached::Unsure;
+        if (MillisecondsLeft(deadline) == 0) return Reached::Busy;
         poll(nullptr, 0, 10);
     }
 }
@@ -181,9 +212,13 @@ bool SendAll(int fd, const QByteArray& bytes, Clock::time_point deadline) {
     return true;
 }
 
-QByteArray Ask(int fd, const QByteArray& request) {
-    if (!SendAll(fd, request + '\n', Clock::now() + std::chrono::milliseconds(kConnectMs))) return {};
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+// The answer, or empty; `hungUp` tells a copy that closed the call from one that said nothing.
+QByteArray Ask(int fd, const QByteArray& request, int answerMs = kAnswerMs, bool* hungUp = nullptr) {
+    if (!SendAll(fd, request + '\n', Clock::now() + std::chrono::milliseconds(kConnectMs))) {
+        if (hungUp) *hungUp = true;
+        return {};
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(answerMs);
     QByteArray answer;
     for (;;) {
         const qsizetype end = answer.indexOf('\n');
@@ -198,21 +233,24 @@ QByteArray Ask(int fd, const QByteArray& request) {
         } else if (n < 0 && errno == EAGAIN) {
             if (!WaitFor(fd, POLLIN, deadline)) return {};
         } else {
+            if (hungUp) *hungUp = true;
             return {};
         }
     }
 }
 
+CopyFront FrontOf(const QByteArray& answer) {
+    if (answer == "WINDOW") return CopyFront::TheWindow;
+    if (answer == "OWNED") return CopyFront::OwnedWindow;
+    return CopyFront::Elsewhere;
+}
+
+// A copy found on the channel, with what it said was in front when it was found.
 class QtRunningCopy : public RunningCopy {
 public:
-    explicit QtRunningCopy(int fd) : socket_(fd) {}
+    QtRunningCopy(int fd, CopyFront front) : socket_(fd), front_(front) {}
 
-    CopyFront Front() override {
-        QByteArray answer = Ask(socket_.get(), "FRONT");
-        if (answer == "WINDOW") return CopyFront::TheWindow;
-        if (answer == "OWNED") return CopyFront::OwnedWindow;
-        return CopyFront::Elsewhere;
-    }
+    CopyFront Front() override { return front_; }
     bool SendCommandAndWait(std::uint16_t id) override {
         return Ask(socket_.get(), "COMMAND " + QByteArray::number(id)) == "DONE";
     }
@@ -220,7 +258,29 @@ public:
 
 private:
     Descriptor socket_;
+    CopyFront front_;
 };
+
+// Said once, on standard error and, where someone can see it, in a box.
+std::unique_ptr<RunningCopy> NotAnswering(std::string_view title) {
+    static constexpr const char* kText =
+        "Another copy of the reader is running but does not answer. End it or wait for it, then start the "
+        "reader again.";
+    std::fprintf(stderr, "lumenta: %s\n", kText);
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        ShowMessageBox(nullptr, kText, title, MessageButtons::Ok, MessageIcon::Exclamation);
+    return std::make_unique<QtRunningCopy>(-1, CopyFront::NotAnswering);
+}
+
+// Held from the moment a copy stops answering until it ends, so that a copy started meanwhile
+// waits for its save instead of reading the settings it is replacing.
+void HoldChannelWhileEnding(const QString& path) {
+    static std::unique_ptr<QLockFile> held;
+    held = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    held->setStaleLockTime(10000);
+    held->tryLock(kEndingLockMs);
+}
 
 }  // namespace
 
@@ -234,7 +294,30 @@ public:
         pause_.setSingleShot(true);
         QObject::connect(&pause_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
     }
-    ~QtRunningCopyServer() { QFile::remove(path_); }
+    ~QtRunningCopyServer() {
+        if (!path_.isEmpty()) QFile::remove(path_);
+    }
+
+    const QString& Path() const { return path_; }
+
+    // A command of a peer is being run (a screen may be up in a nested loop).
+    bool Answering() const { return answering_ > 0; }
+
+    // Stops listening and lets every peer go but those being answered; the server then ends
+    // itself once the last answer is sent.
+    void Retire() {
+        retired_ = true;
+        notifier_.setEnabled(false);
+        pause_.stop();
+        close(listener_.release());
+        QFile::remove(path_);
+        path_.clear();
+        peers_.remove_if([](const Peer& peer) { return !peer.busy; });
+        for (Peer& peer : peers_) {
+            peer.notifier.setEnabled(false);
+            peer.silence.stop();
+        }
+    }
 
 private:
     struct Peer {
@@ -296,15 +379,22 @@ private:
         }
         qsizetype end;
         peer.busy = true;
-        while (open && (end = peer.pending.indexOf('\n')) >= 0) {
+        ++answering_;
+        while (open && !retired_ && (end = peer.pending.indexOf('\n')) >= 0) {
             const QByteArray request = peer.pending.left(end).trimmed();
             peer.pending.remove(0, end + 1);
             const QByteArray answer = Answer(request) + '\n';
             open = send(peer.socket.get(), answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL) ==
                    answer.size();
-            peer.silence.start(kSilentPeerMs);
+            if (!retired_) peer.silence.start(kSilentPeerMs);
         }
         peer.busy = false;
+        --answering_;
+        if (retired_) {
+            // The run ended while this peer was answered: the last answer ends the server.
+            if (answering_ == 0) delete this;
+            return;
+        }
         if (open && peer.pending.size() <= kLongestRequest) {
             peer.notifier.setEnabled(true);
             return;
@@ -322,6 +412,7 @@ private:
         peer.silence.stop();
         QTimer::singleShot(0, &notifier_, [this, gone = &peer] {
             peers_.remove_if([gone](const Peer& p) { return &p == gone; });
+            if (retired_) return;
             // A descriptor came free: a resting listener need not wait out its pause.
             if (!notifier_.isEnabled() && peers_.size() < peerRoom_) {
                 pause_.stop();
@@ -338,7 +429,8 @@ private:
             switch (system_.ProgramFront(window)) {
             case CopyFront::TheWindow: return "WINDOW";
             case CopyFront::OwnedWindow: return "OWNED";
-            case CopyFront::Elsewhere: return "ELSEWHERE";
+            case CopyFront::Elsewhere:
+            case CopyFront::NotAnswering: return "ELSEWHERE";
             }
             return "ELSEWHERE";
         }
@@ -364,6 +456,8 @@ private:
     QTimer pause_;
     const std::size_t peerRoom_ = PeerRoom();
     std::list<Peer> peers_;  // a list: each peer's notifier keeps its address
+    int answering_ = 0;      // requests being answered, nested ones counted
+    bool retired_ = false;
 };
 
 void QtWindowSystem::RunningCopyServerDeleter::operator()(QtRunningCopyServer* server) const { delete server; }
@@ -372,18 +466,32 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     const QString path = ChannelPath(className, title);
     // No folder that is this user's alone: run alone rather than trust a shared one.
     if (path.isEmpty()) return nullptr;
-    // Between "no one answers" and "listening" a second copy must not slip in: a second listen
-    // on the same name would quietly take the name over.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    lock.tryLock(5000);
+    std::optional<QLockFile> lock;
+    for (int attempt = 0;; ++attempt) {
+        // Between "no one answers" and "listening" a second copy must not slip in: a second
+        // listen on the same name would quietly take the name over. A copy that is ending holds
+        // the lock until its settings are saved.
+        lock.emplace(path + QStringLiteral(".lock"));
+        lock->setStaleLockTime(10000);
+        lock->tryLock(5000);
 
-    int connected = -1;
-    const Reached reached = Connect(path, connected);
-    if (reached == Reached::Copy) return std::make_unique<QtRunningCopy>(connected);
-    // Someone may be there: never take the name from under them. Another user there is not
-    // trusted: this copy runs alone.
-    if (reached != Reached::NoCopy || instanceServer_) return nullptr;
+        int connected = -1;
+        const Reached reached = Connect(path, connected);
+        if (reached == Reached::Copy) {
+            Descriptor call(connected);
+            lock.reset();
+            bool hungUp = false;
+            const QByteArray answer = Ask(call.get(), "FRONT", kFrontMs, &hungUp);
+            if (!answer.isEmpty()) return std::make_unique<QtRunningCopy>(call.release(), FrontOf(answer));
+            if (hungUp && attempt < kEndingRetries) continue;
+            return NotAnswering(title);
+        }
+        // Someone is there who takes no call: never a second copy beside it.
+        if (reached == Reached::Busy) return NotAnswering(title);
+        // Another user there is not trusted: this copy runs alone.
+        if (reached != Reached::NoCopy || instanceServer_) return nullptr;
+        break;
+    }
 
     sockaddr_un address{};
     ChannelAddress(path, address);
@@ -401,6 +509,16 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
     return nullptr;
 }
 
-void QtWindowSystem::CloseRunningCopyChannel() { instanceServer_.reset(); }
+void QtWindowSystem::CloseRunningCopyChannel() {
+    if (!instanceServer_) return;
+    HoldChannelWhileEnding(instanceServer_->Path());
+    // A peer's command may still be running below this call (the run ended while a screen it
+    // asked for was up): that server goes once it has answered.
+    if (instanceServer_ && instanceServer_->Answering()) {
+        instanceServer_.release()->Retire();
+        return;
+    }
+    instanceServer_.reset();
+}
 
 }  // namespace lumenta
