@@ -13,7 +13,8 @@ if [ "${1:-}" = "--brief" ]; then
 fi
 bash scripts/setup.sh
 echo "==> Building the benchmarks"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENTA_TESTS=OFF >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMENTA_TESTS=OFF \
+  -DLUMENTA_WERROR="${LUMENTA_WERROR:-OFF}" >/dev/null
 cmake --build build-bench
 failed=()
 for program in $(find build-bench/bench -type f -executable -name '*_bench' | sort); do

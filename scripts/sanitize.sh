@@ -14,7 +14,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
   -DCMAKE_C_FLAGS="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DLUMENTA_BENCH=OFF >/dev/null
+  -DLUMENTA_BENCH=OFF -DLUMENTA_WERROR="${LUMENTA_WERROR:-OFF}" >/dev/null
 echo "==> Building the sanitized build"
 cmake --build build-asan
 echo "==> Testing under the sanitizers"

@@ -82,7 +82,12 @@ std::string Bracket(const std::vector<int>& codes) {
         else if (code == '-') dash = true;
         else inside += static_cast<char>(code);
     }
-    return "[" + std::string(close ? "]" : "") + inside + (dash ? "-" : "") + "]";
+    // Appended in place: GCC 12 at -O3 takes "[" + std::string(...) for an overlapping copy.
+    std::string bracket = "[";
+    if (close) bracket += ']';
+    bracket += inside;
+    if (dash) bracket += '-';
+    return bracket + ']';
 }
 
 // The basic regular expression that finds what the matcher finds in lesson text (codes

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_platform.h"
 #include "record/app_state.h"
 #include "shell/app_main.h"
+#include "shell/settings_store.h"
 
 namespace {
 
@@ -91,9 +92,10 @@ void ReaderStartToFirstPaint(benchmark::State& state) {
         lumenta::QtWindowSystem system;
         lumenta::WindowSystem* previous = lumenta::InstallWindowSystem(&system);
         lumenta::App() = lumenta::AppState{};
+        lumenta::SettingsStore settings;
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        lumenta::WindowHandle window = lumenta::StartInstance(lumenta::ShowMode::Normal);
+        lumenta::WindowHandle window = lumenta::OpenReader(settings, "", lumenta::StartOptions{}).window;
         QApplication::processEvents();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();

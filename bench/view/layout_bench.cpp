@@ -53,17 +53,17 @@ QString ReadingOrderUnicode(const ParagraphRecord& record) {
 class OwnEngine {
 public:
     OwnEngine() {
-        FontSpec fontSpec;
-        fontSpec.letterBase = kBaseUnicode;
-        fontSpec.size = 16;
+        font_.letterBase = kBaseUnicode;
+        font_.size = 16;
         const Rect page{0, 0, kPageWidth, kPageHeight};
-        view_ = CreateTextView(&surface_, &page, fontSpec, 100);
+        view_ = CreateTextView(&surface_, &page, font_, 100);
     }
     TextView* view() { return view_.get(); }
     bench::AdvanceSurface& surface() { return surface_; }
 
 private:
     bench::AdvanceSurface surface_;
+    FontSpec font_;  // the view's, for its whole life
     TextViewOwner view_;
 };
 

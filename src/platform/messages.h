@@ -1,6 +1,6 @@
 #pragma once
 // Window procedures and the messages the window system hands them. The parameters keep the
-// classic two-word shape, so handlers read them as the reader's parts describe.
+// classic two-word shape, so each handler unpacks the two words its message kind defines.
 
 #include <cstdint>
 #include <string>

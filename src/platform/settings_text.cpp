@@ -261,7 +261,7 @@ std::optional<std::vector<std::uint8_t>> Utf8ToStringValue(std::string_view utf8
 std::optional<std::string> StringValueToUtf8(std::span<const std::uint8_t> data) {
     if (data.size() < 2 || data.size() % 2 != 0) return std::nullopt;
     std::size_t units = data.size() / 2;
-    auto unit = [&](std::size_t k) { return static_cast<std::uint32_t>(data[2 * k] | (data[2 * k + 1] << 8)); };
+    auto unit = [&](std::size_t k) -> std::uint32_t { return Utf16Unit(data, k); };
     if (unit(units - 1) != 0) return std::nullopt;
     std::string out;
     for (std::size_t k = 0; k + 1 < units; ++k) {
@@ -288,6 +288,20 @@ std::optional<std::string> StringValueToUtf8(std::span<const std::uint8_t> data)
             out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
         }
+    }
+    return out;
+}
+
+std::uint16_t Utf16Unit(std::span<const std::uint8_t> utf16le, std::size_t k) {
+    return static_cast<std::uint16_t>(utf16le[2 * k] | (utf16le[2 * k + 1] << 8));
+}
+
+std::u16string Utf16Units(std::span<const std::uint8_t> utf16le) {
+    std::u16string out;
+    for (std::size_t k = 0; k < utf16le.size() / 2; ++k) {
+        const std::uint16_t unit = Utf16Unit(utf16le, k);
+        if (unit == 0) break;
+        out.push_back(static_cast<char16_t>(unit));
     }
     return out;
 }

@@ -59,4 +59,9 @@ std::string FormatSettingsTextWithin(std::string_view keyPath, std::vector<Setti
 std::optional<std::vector<std::uint8_t>> Utf8ToStringValue(std::string_view utf8);
 std::optional<std::string> StringValueToUtf8(std::span<const std::uint8_t> data);
 
+// The 16-bit unit `k` of UTF-16LE bytes, which must hold at least 2k + 2 of them.
+std::uint16_t Utf16Unit(std::span<const std::uint8_t> utf16le, std::size_t k);
+// The units of UTF-16LE bytes up to the first zero one or the end; an odd last byte is left out.
+std::u16string Utf16Units(std::span<const std::uint8_t> utf16le);
+
 }  // namespace lumenta

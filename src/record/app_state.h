@@ -13,6 +13,8 @@
 
 namespace lumenta {
 
+class SettingsStore;
+
 // Bits of the Flags word that more than one area reads.
 inline constexpr std::uint32_t kFlagLessonChosen = 0x4;
 inline constexpr std::uint32_t kFlagShowScrollBar = 0xC0;
@@ -25,6 +27,8 @@ inline constexpr std::uint32_t kFlagTapPaging = 0x80000000;
 inline constexpr std::size_t kSearchStringBytes = 34;  // 33 letters and the terminator
 
 struct AppState {
+    // The reading font, the only one: the reading view borrows it, the search and the index are
+    // handed it, the font chooser changes it and the end of the run saves it.
     FontSpec fontSpec;
     std::uint16_t lastPosition = 0;  // the reading view's top line saved last run ("LastPosition")
     std::uint32_t flags = 0;         // the Flags word
@@ -43,7 +47,9 @@ struct AppState {
     BlockVector<std::uint16_t> bookmarks;  // lesson numbers in the order added, none of them 0
     std::uint16_t bookmarkNoAsk = 0;
     bool todaySwitch = false;  // the command line was "/today"
-    bool settingsLoaded = false;  // until then there is nothing of this run's to save
+    // The run's settings, borrowed from start-up once loading has finished: until then, and in
+    // a run that keeps nothing, there is nothing of this run's to save.
+    SettingsStore* settings = nullptr;
     bool ended = false;        // ShutDown has run: nothing is saved or freed a second time
 };
 

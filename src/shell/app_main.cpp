@@ -10,70 +10,92 @@
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
 
 namespace lumenta {
 namespace {
 
-// The start found a copy that does not answer: it ends without a window, as a failure.
-bool gCopyNotAnswering = false;
+// What another copy running was handed; nothing when none runs.
+enum class CopyAnswer { None, Handed, NotAnswering };
+
+CopyAnswer HandToRunningCopy() {
+    std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle);
+    if (!copy) return CopyAnswer::None;
+    switch (copy->Front()) {
+    case CopyFront::TheWindow:
+        copy->SendCommandAndWait(kCommandToday);
+        break;
+    case CopyFront::Elsewhere:
+        copy->BringForward();
+        break;
+    case CopyFront::OwnedWindow:
+        break;
+    case CopyFront::NotAnswering:
+        return CopyAnswer::NotAnswering;
+    }
+    return CopyAnswer::Handed;
+}
 
 }  // namespace
 
 int AppMain(std::string_view commandLine, ShowMode show) {
-    App() = AppState{};
-    Switches() = ShellSwitches{};
-    // On a desktop there is no taskbar to look up, hide or show again.
-    ReadShellSwitches();
-    if (IsTodaySwitch(commandLine)) App().todaySwitch = true;
-    gCopyNotAnswering = false;
-    if (!StartInstance(show)) return gCopyNotAnswering ? 1 : 0;
+    SettingsStore settings;
+    StartOptions options;
+    options.show = show;
+    const OpenedReader opened = OpenReader(settings, commandLine, options);
     // No accelerator table is stored: every message goes to its window as it comes.
-    return RunMessageLoop();
+    const int code = opened.window ? RunMessageLoop() : opened.exitCode;
+    // The store ends with this function: nothing later may save into it.
+    App().settings = nullptr;
+    return code;
 }
 
-WindowHandle StartInstance(ShowMode show) {
-    if (std::unique_ptr<RunningCopy> copy = FindRunningCopy(kMainClassName, kMainTitle)) {
-        switch (copy->Front()) {
-        case CopyFront::TheWindow:
-            copy->SendCommandAndWait(kCommandToday);
-            break;
-        case CopyFront::Elsewhere:
-            copy->BringForward();
-            break;
-        case CopyFront::OwnedWindow:
-            break;
-        case CopyFront::NotAnswering:
-            gCopyNotAnswering = true;
-            break;
-        }
-        return nullptr;
+OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options) {
+    App() = AppState{};
+    Switches() = ShellSwitches{};
+    AppState& app = App();
+    // On a desktop there is no taskbar to look up, hide or show again.
+    ReadShellSwitches(settings);
+    app.todaySwitch = IsTodaySwitch(commandLine);
+    if (options.singleCopy) {
+        // A copy that does not answer has been said; this start ends as a failure.
+        if (const CopyAnswer answer = HandToRunningCopy(); answer != CopyAnswer::None)
+            return {nullptr, answer == CopyAnswer::NotAnswering ? 1 : 0};
     }
 
-    AppState& app = App();
-    LoadSettings();
+    LoadSettings(settings);
     // An allocation failure while loading has already ended the run.
-    if (app.ended) return nullptr;
-    app.settingsLoaded = true;
+    if (app.ended) return {};
+    if (options.saveAtEnd) app.settings = &settings;
     ChooseLesson(app, 0, app.todaySwitch);
-    if (!RegisterMainClass(kMainClassName)) return nullptr;
+    if (options.lesson > 0) ChooseLesson(app, options.lesson, false);
+    if (options.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(options.topLine);
+    if (!RegisterMainClass(kMainClassName)) return {};
 
     WindowCreation creation;
     creation.className = kMainClassName;
     creation.title = kMainTitle;
     creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+    if (options.width > 0 && options.height > 0) {
+        creation.width = options.width;
+        creation.height = options.height;
+    }
     const ReadingStart start = ReadingStartOf(app);
     creation.parameter = &start;
     WindowHandle window = CreateAppWindow(creation);
-    if (!window) return nullptr;
+    if (!window) return {};
 
-    if (Switches().fullScreen) SetFullScreen(window, true);
-    ShowAppWindow(window, show);
+    if (options.show) {
+        if (Switches().fullScreen) SetFullScreen(window, true);
+        ShowAppWindow(window, *options.show);
+    }
     PaintNow(window);
+    if (!options.show) return {window};
     // Damaged settings kept aside while loading are said once the window is there to own the box.
     if (!app.ended) ShowSettingsNotices(window);
     // No face was ever chosen: a first run asks for one over the window just shown.
     if (app.fontSpec.faceName[0] == 0 && !app.ended) ChooseFont(window, true);
-    return window;
+    return {window};
 }
 
 bool RegisterMainClass(std::string_view className) {

@@ -8,13 +8,15 @@
 
 namespace lumenta {
 
-void BookmarksLoad(AppState& app) {
+void BookmarksLoad(SettingsStore& store, AppState& app) {
     app.bookmarks.clear();
-    ByteBuffer stored = ReadSettingBlock(kSettingBookmarks, {}, nullptr);
+    ByteBuffer stored = store.ReadSettingBlock(kSettingBookmarks, {}, nullptr);
     if (!stored) return;
     if (!BookmarksFromStored(app.bookmarks, stored.bytes())) EndRunOutOfMemory();
 }
 
-bool BookmarksSave(const AppState& app) { return WriteSettingBlock(kSettingBookmarks, BookmarksToStored(app.bookmarks)); }
+bool BookmarksSave(SettingsStore& store, const AppState& app) {
+    return store.WriteSettingBlock(kSettingBookmarks, BookmarksToStored(app.bookmarks));
+}
 
 }  // namespace lumenta

@@ -5,11 +5,12 @@
 namespace lumenta {
 
 struct AppState;
+class SettingsStore;
 
 // Replaces the list with the stored one (none when there is no value). Without memory for the
 // list the run ends as any failed AllocOrAbort ends it.
-void BookmarksLoad(AppState& app);
+void BookmarksLoad(SettingsStore& store, AppState& app);
 // Stores the list with its 0 entry; the result of the write.
-bool BookmarksSave(const AppState& app);
+bool BookmarksSave(SettingsStore& store, const AppState& app);
 
 }  // namespace lumenta

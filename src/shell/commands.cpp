@@ -78,7 +78,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         return kCommandHandled;
     }
     case kCommandSearch:
-        RunSearchCommand(gSearchReader, app.mainWindow);
+        RunSearchCommand(gSearchReader, app.mainWindow, app.fontSpec);
         return kCommandHandled;
     case kCommandSearchAgain:
         SearchAgain(gSearchReader, app.searchString, app.mainWindow);
@@ -110,9 +110,14 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
 
 void ChooseFont(WindowHandle window, bool firstRun) {
     AppState& app = App();
-    const LResult code = RunFontChooser(window, app.fontSpec, InitFullScreenDialog);
+    // The chooser works on a copy: the record's font, which the page draws in, changes only
+    // when a choice is taken, and then the page follows at once.
+    FontSpec chosen = app.fontSpec;
+    const LResult code = RunFontChooser(window, chosen, InitFullScreenDialog);
     // The run may have ended while the chooser was open; then there is no page to lay out.
-    if (app.ended || !app.view || (code != kCommandOk && !firstRun)) return;
+    if (app.ended || (code != kCommandOk && !firstRun)) return;
+    app.fontSpec = chosen;
+    if (!app.view) return;
     SetTextViewFont(app.view.get(), &app.fontSpec);
     UpdateScrollBar(window);
 }

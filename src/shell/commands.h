@@ -30,9 +30,9 @@ int SetMenuCheck(MenuHandle menu, int mode, std::uint16_t identifier, int value)
 void UpdateReverseCheck(WindowHandle window, int mode);
 void UpdateBookmarkCheck(WindowHandle window, int mode);
 
-// The font chooser over `window` on App().fontSpec. OK lays the page out again in the new
-// font at once; a first run (no face ever chosen) gives the view the FontSpec whichever way
-// the chooser ended.
+// The font chooser over `window`, opening on App().fontSpec. OK makes the choice the record's
+// font and lays the page out again in it at once; a first run (no face ever chosen) takes
+// what the chooser holds whichever way it ended. Cancel changes nothing.
 void ChooseFont(WindowHandle window, bool firstRun);
 
 // Whether the current lesson is bookmarked.

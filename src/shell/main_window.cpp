@@ -180,7 +180,7 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
 }
 
 ReadingStart ReadingStartOf(const AppState& app) {
-    return {app.lesson, app.lastPosition, app.fontSpec, (app.flags & kFlagReverse) != 0};
+    return {app.lesson, app.lastPosition, (app.flags & kFlagReverse) != 0};
 }
 
 void CreateReadingView(WindowHandle window, const ReadingStart& start) {
@@ -192,7 +192,7 @@ void CreateReadingView(WindowHandle window, const ReadingStart& start) {
     } else {
         page.top += app.menuBarHeight;
     }
-    TextViewOwner view = CreateTextView(dc, nullptr, start.font, kInitialLineCapacity);
+    TextViewOwner view = CreateTextView(dc, nullptr, app.fontSpec, kInitialLineCapacity);
     if (!view) return;
     view->reverse = start.reverse;
     if (!app.surroundingGutterStored) {

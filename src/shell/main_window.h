@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "platform/messages.h"
-#include "text/font_spec.h"
 #include "shell/error_texts.h"
 
 namespace lumenta {
@@ -15,21 +14,21 @@ struct TextView;
 
 inline constexpr int kInitialLineCapacity = 100;
 
-// What the reading view opens on. Start-up works it out from the settings, the date and the
-// command line, and hands it to the main window as its creation parameter.
+// Where the reading view opens. Start-up works it out from the settings, the date and the
+// command line, and hands it to the main window as its creation parameter. The font is not
+// part of it: the view draws in the record's own.
 struct ReadingStart {
     std::uint16_t lesson = 0;
     std::uint16_t topLine = 0;
-    FontSpec font;
     bool reverse = false;
 };
 struct AppState;
-// The lesson, position, font and direction the record holds.
+// The lesson, position and direction the record holds.
 ReadingStart ReadingStartOf(const AppState& app);
 
 LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second);
 
-// Makes App().view on the page rectangle in the start's font, loads its lesson into it and
+// Makes App().view on the page rectangle in the record's font, loads the start's lesson into it and
 // places it at its top line. Says "Resource not found" when the lesson cannot be loaded.
 void CreateReadingView(WindowHandle window, const ReadingStart& start);
 // Follows a client area of `width` x `height`; lays the text out again only when the page

@@ -7,15 +7,10 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
-#include "record/app_state.h"
 #include "shell/app_main.h"
 #include "shell/command_ids.h"
-#include "shell/command_line.h"
 #include "shell/commands.h"
-#include "shell/lesson_choice.h"
-#include "shell/main_window.h"
-#include "shell/settings.h"
-#include "view/text_view.h"
+#include "shell/settings_store.h"
 
 namespace lumenta {
 
@@ -33,6 +28,20 @@ public:
 private:
     MessageBoxPresenter previous_;
 };
+
+// A start of its own: no running copy is consulted, the window is never shown, and a picture
+// changes nothing the user keeps, so the end of the run saves nothing.
+StartOptions PictureStart(const PictureRequest& request) {
+    StartOptions options;
+    options.singleCopy = false;
+    options.saveAtEnd = false;
+    options.show = std::nullopt;
+    if (request.lesson > 0) options.lesson = static_cast<std::uint16_t>(request.lesson);
+    options.topLine = request.topLine;
+    options.width = request.width;
+    options.height = request.height;
+    return options;
+}
 
 }  // namespace
 
@@ -62,31 +71,9 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
         return 1;
     }
     const UnseenMessageBoxes unseen;
-    App() = AppState{};
-    Switches() = ShellSwitches{};
-    AppState& app = App();
-    ReadShellSwitches();
-    app.todaySwitch = IsTodaySwitch(commandLine);
-    LoadSettings();
-    if (app.ended) return 1;
-    ChooseLesson(app, 0, app.todaySwitch);
-    if (request.lesson > 0) ChooseLesson(app, static_cast<std::uint16_t>(request.lesson), false);
-    if (request.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(request.topLine);
-    const ReadingStart start = ReadingStartOf(app);
-    if (!RegisterMainClass(kMainClassName)) return 1;
-
-    WindowCreation creation;
-    creation.className = kMainClassName;
-    creation.title = kMainTitle;
-    creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
-    if (request.width > 0 && request.height > 0) {
-        creation.width = request.width;
-        creation.height = request.height;
-    }
-    creation.parameter = &start;
-    WindowHandle window = CreateAppWindow(creation);
+    SettingsStore settings;
+    const WindowHandle window = OpenReader(settings, commandLine, PictureStart(request)).window;
     if (!window) return 1;
-    PaintNow(window);
     bool written = false;
     if (command == 0) {
         written = SaveWindowImage(window, request.path);
@@ -98,8 +85,6 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
             std::fprintf(stderr, "lumenta: the %s screen did not open\n", request.show.c_str());
         CaptureNextDialog({});
     }
-    // A picture changes nothing the user keeps: the end of this run saves nothing.
-    app.settingsLoaded = false;
     DestroyAppWindow(window);
     return written ? 0 : 1;
 }

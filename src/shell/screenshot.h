@@ -15,9 +15,9 @@ struct PictureRequest {
     int topLine = -1;           // the page's top line; −1: where a start would place it
 };
 
-// Opens the main window as a start would (settings, lesson selection, `commandLine` with
-// "/today"), shows what `request` asks for, writes its look and closes it. 0 when the picture
-// was written, 1 when not.
+// Opens the main window on the start-up path of a run (settings, lesson selection,
+// `commandLine` with "/today"), never shown, shows what `request` asks for, writes its look and
+// closes it. 0 when the picture was written, 1 when not.
 int RunScreenshot(std::string_view commandLine, const PictureRequest& request);
 
 // The command that opens screen `name` over the page (0 for the page itself), or −1 when the

@@ -17,13 +17,11 @@ bool RecordSearchReader::ShowLesson(std::uint16_t lesson, ParagraphStream text) 
     return lumenta::ShowLesson(App(), lesson, std::move(text));
 }
 
-void RunSearchCommand(SearchReader& reader, WindowHandle owner) {
+void RunSearchCommand(SearchReader& reader, WindowHandle owner, const FontSpec& font) {
     AppState& app = App();
-    // The edit box is set in the reading view's font.
-    const FontSpec& font = app.view ? app.view->fontSpec : app.fontSpec;
     SearchDialogContext context;
     context.pattern = app.searchString;
-    context.letterBase = app.fontSpec.letterBase;
+    context.letterBase = font.letterBase;
     context.fontFace = FaceNameOf(font);
     context.fontSize = font.size;
     context.search = [&reader, &app](WindowHandle dialog) { return SearchAgain(reader, app.searchString, dialog); };

@@ -4,6 +4,7 @@
 
 #include "platform/handles.h"
 #include "search/search_again.h"
+#include "text/font_spec.h"
 
 namespace lumenta {
 
@@ -16,8 +17,8 @@ public:
     bool ShowLesson(std::uint16_t lesson, ParagraphStream text) final;
 };
 
-// Runs the search dialog modally; a search from it shows its hit through `reader`. The end
-// code is not used.
-void RunSearchCommand(SearchReader& reader, WindowHandle owner);
+// Runs the search dialog modally, its pattern typed in the letter base of `font` and shown in
+// its face and size; a search from it shows its hit through `reader`. The end code is not used.
+void RunSearchCommand(SearchReader& reader, WindowHandle owner, const FontSpec& font);
 
 }  // namespace lumenta

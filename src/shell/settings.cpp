@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/program_path.h"
+#include "platform/settings_text.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
 #include "shell/settings_store.h"
@@ -18,60 +19,47 @@ namespace lumenta {
 namespace {
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
-    std::u16string out;
     std::optional<std::vector<std::uint8_t>> data = Utf8ToStringValue(utf8);
-    if (!data) return out;
-    for (std::size_t k = 0; 2 * k + 1 < data->size(); ++k) {
-        auto unit = static_cast<char16_t>((*data)[2 * k] | ((*data)[2 * k + 1] << 8));
-        if (unit == 0) break;
-        out.push_back(unit);
-    }
-    return out;
+    return data ? Utf16Units(*data) : std::u16string();
 }
 
 }  // namespace
 
-void LoadSettings() {
-    SettingsReadCache cache;
+void LoadSettings(SettingsStore& store) {
+    const SettingsStore::ReadCache cache(store);
     AppState& app = App();
     std::string path = ProgramFilePath();
-    if (!path.empty()) WriteSettingString(kSettingProgramPath, Utf8ToUtf16(path));
+    if (!path.empty()) store.WriteSettingString(kSettingProgramPath, Utf8ToUtf16(path));
 
-    if (ByteBuffer face = ReadSettingString(kSettingFontName); face && face.size() >= 2 && (face[0] | face[1]) != 0) {
-        // The buffer is twice the value's size and zeroed past it, so a terminator is always found.
-        std::size_t k = 0;
-        for (; k + 1 < kFaceNameUnits && 2 * k + 1 < face.size(); ++k) {
-            char16_t unit = static_cast<char16_t>(face[2 * k] | (face[2 * k + 1] << 8));
-            if (unit == 0) break;
-            app.fontSpec.faceName[k] = unit;
-        }
-        app.fontSpec.faceName[k] = 0;
+    if (ByteBuffer face = store.ReadSettingString(kSettingFontName)) {
+        // An empty name leaves the face unchosen; a long one is cut to the room there is.
+        if (const std::u16string name = Utf16Units(face.bytes()); !name.empty()) SetFaceName(app.fontSpec, name);
     }
-    ReadSettingText(kSettingSearchString, app.searchString);
+    store.ReadSettingText(kSettingSearchString, app.searchString);
 
-    app.fontSpec.size = ReadSettingNumber(kSettingFontSize, 0);
-    app.fontSpec.letterBase = ReadSettingNumber(kSettingFontAsciiBase, kDefaultFontAsciiBase);
-    app.lastPosition = static_cast<std::uint16_t>(ReadSettingNumber(kSettingLastPosition, 0));
-    app.flags = static_cast<std::uint32_t>(ReadSettingNumber(kSettingFlags, static_cast<std::int32_t>(kDefaultFlags)));
-    app.lesson = static_cast<std::uint16_t>(ReadSettingNumber(kSettingLesson, 0));
+    app.fontSpec.size = store.ReadSettingNumber(kSettingFontSize, 0);
+    app.fontSpec.letterBase = store.ReadSettingNumber(kSettingFontAsciiBase, kDefaultFontAsciiBase);
+    app.lastPosition = static_cast<std::uint16_t>(store.ReadSettingNumber(kSettingLastPosition, 0));
+    app.flags = static_cast<std::uint32_t>(store.ReadSettingNumber(kSettingFlags, static_cast<std::int32_t>(kDefaultFlags)));
+    app.lesson = static_cast<std::uint16_t>(store.ReadSettingNumber(kSettingLesson, 0));
 
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
         app.markerBitmaps[i] = LoadBitmapResource(static_cast<std::uint16_t>(kFirstMarkerBitmap + i));
-    BookmarksLoad(app);
+    BookmarksLoad(store, app);
 }
 
-void SaveSettings() {
+void SaveSettings(SettingsStore& store) {
     const AppState& app = App();
     if (app.searchString[0] != 0) {
         auto end = std::find(app.searchString.begin(), app.searchString.end(), '\0');
-        WriteSettingText(kSettingSearchString, std::string_view(app.searchString.data(), end - app.searchString.begin()));
+        store.WriteSettingText(kSettingSearchString, std::string_view(app.searchString.data(), end - app.searchString.begin()));
     }
-    if (app.fontSpec.faceName[0] != 0) WriteSettingString(kSettingFontName, FaceNameOf(app.fontSpec));
-    if (app.fontSpec.size != 0) WriteSettingNumber(kSettingFontSize, app.fontSpec.size);
-    if (app.fontSpec.letterBase != 0) WriteSettingNumber(kSettingFontAsciiBase, app.fontSpec.letterBase);
-    if (app.view) WriteSettingNumber(kSettingLastPosition, app.view->topLine);
-    WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
-    if (app.lesson != 0) WriteSettingNumber(kSettingLesson, app.lesson);
+    if (app.fontSpec.faceName[0] != 0) store.WriteSettingString(kSettingFontName, FaceNameOf(app.fontSpec));
+    if (app.fontSpec.size != 0) store.WriteSettingNumber(kSettingFontSize, app.fontSpec.size);
+    if (app.fontSpec.letterBase != 0) store.WriteSettingNumber(kSettingFontAsciiBase, app.fontSpec.letterBase);
+    if (app.view) store.WriteSettingNumber(kSettingLastPosition, app.view->topLine);
+    store.WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
+    if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
 }
 
 void ReportSaveFailure(WindowHandle owner, const std::string& why) {
@@ -87,19 +75,19 @@ void ShowSettingsNotices(WindowHandle owner) {
         ShowMessageBox(owner, notice, kSettingsCaption, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-void ReadShellSwitches() {
-    SettingsReadCache cache;
+void ReadShellSwitches(SettingsStore& store) {
+    const SettingsStore::ReadCache cache(store);
     ShellSwitches& switches = Switches();
-    switches.ignoreActivate = ReadNumber(kSharedKey, kSwitchIgnoreActivate, 0);
-    switches.fullScreen = ReadNumber(kSharedKey, kSwitchFullScreen, 0);
-    switches.allowSipInHebrewSearch = ReadNumber(kSharedKey, kSwitchAllowSip, 1);
-    App().menuBarOnBottom = ReadNumber(kSharedKey, kSwitchMenuBarOnBottom, 0);
+    switches.ignoreActivate = store.ReadNumber(kSharedKey, kSwitchIgnoreActivate, 0);
+    switches.fullScreen = store.ReadNumber(kSharedKey, kSwitchFullScreen, 0);
+    switches.allowSipInHebrewSearch = store.ReadNumber(kSharedKey, kSwitchAllowSip, 1);
+    App().menuBarOnBottom = store.ReadNumber(kSharedKey, kSwitchMenuBarOnBottom, 0);
     // A margin no screen has room for (or a negative one) is left to the window, as a font size
     // out of range is: twice it must stay a sensible number of pixels.
-    const std::int32_t gutter = ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
+    const std::int32_t gutter = store.ReadNumber(kSharedKey, kSwitchSurroundingGutter, 0);
     const bool usable = gutter >= 0 && gutter <= kLargestSurroundingGutter;
     App().surroundingGutter = usable ? gutter : 0;
-    App().surroundingGutterStored = usable && HasSetting(kSharedKey, kSwitchSurroundingGutter);
+    App().surroundingGutterStored = usable && store.HasSetting(kSharedKey, kSwitchSurroundingGutter);
 }
 
 }  // namespace lumenta

@@ -9,6 +9,8 @@
 
 namespace lumenta {
 
+class SettingsStore;
+
 inline constexpr std::string_view kSettingProgramPath = "Program Path";
 inline constexpr std::string_view kSettingFontName = "FontName";
 inline constexpr std::string_view kSettingSearchString = "SearchString";
@@ -33,12 +35,12 @@ inline constexpr std::int32_t kDefaultFontAsciiBase = 1488;
 inline constexpr std::uint32_t kDefaultFlags = 0xD1140040;
 inline constexpr std::uint16_t kFirstMarkerBitmap = 201;
 
-// Writes "Program Path", then fills App() from the product key, loads the marker bitmaps and
-// the bookmarks.
-void LoadSettings();
+// Writes "Program Path", then fills App() from the product key of `store`, loads the marker
+// bitmaps and the bookmarks.
+void LoadSettings(SettingsStore& store);
 
-// Writes App()'s values to the product key, each under its own condition.
-void SaveSettings();
+// Writes App()'s values to the product key of `store`, each under its own condition.
+void SaveSettings(SettingsStore& store);
 
 // Says on standard error, and in a message box over `owner` when there is one and someone is
 // there to answer it, that the settings of this run could not be saved and why.
@@ -48,7 +50,7 @@ void ReportSaveFailure(WindowHandle owner, const std::string& why);
 // were said on standard error already).
 void ShowSettingsNotices(WindowHandle owner);
 
-// The five switches of the shared key into Switches() and App(); never written.
-void ReadShellSwitches();
+// The five switches of the shared key of `store` into Switches() and App(); never written.
+void ReadShellSwitches(SettingsStore& store);
 
 }  // namespace lumenta

@@ -5,27 +5,24 @@
 #include <map>
 #include <vector>
 
+#include "platform/settings_text.h"
 #include "shell/alloc_or_abort.h"
 
 namespace lumenta {
-namespace {
 
-SettingsKey* gBatch = nullptr;
-std::map<std::string, SettingsKey, std::less<>>* gReadCache = nullptr;  // keys by path
-
-const SettingsKey& CachedKey(std::string_view keyPath) {
-    auto it = gReadCache->find(keyPath);
-    if (it == gReadCache->end()) it = gReadCache->emplace(std::string(keyPath), SettingsKey::Open(keyPath)).first;
+const SettingsKey& SettingsStore::CachedKey(std::string_view keyPath) {
+    auto it = cache_.find(keyPath);
+    if (it == cache_.end()) it = cache_.emplace(std::string(keyPath), SettingsKey::Open(keyPath)).first;
     return it->second;
 }
 
 // The value as the key holds it now: from the open batch, else from the file.
-std::optional<SettingValue> LookUp(std::string_view keyPath, std::string_view name) {
-    if (gBatch && keyPath == kProductKey) {
-        const SettingValue* value = gBatch->Find(name);
+std::optional<SettingValue> SettingsStore::LookUp(std::string_view keyPath, std::string_view name) {
+    if (batch_ && keyPath == kProductKey) {
+        const SettingValue* value = batch_->Find(name);
         return value ? std::optional<SettingValue>(*value) : std::nullopt;
     }
-    if (gReadCache) {
+    if (caching_) {
         const SettingValue* value = CachedKey(keyPath).Find(name);
         return value ? std::optional<SettingValue>(*value) : std::nullopt;
     }
@@ -34,9 +31,9 @@ std::optional<SettingValue> LookUp(std::string_view keyPath, std::string_view na
     return value ? std::optional<SettingValue>(*value) : std::nullopt;
 }
 
-bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t> data) {
-    if (gBatch) {
-        gBatch->Set(name, type, data);
+bool SettingsStore::Store(std::string_view name, SettingType type, std::span<const std::uint8_t> data) {
+    if (batch_) {
+        batch_->Set(name, type, data);
         return true;
     }
     SettingsKey key = SettingsKey::Open(kProductKey);
@@ -49,17 +46,12 @@ bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t
     }
     key.Set(name, type, data);
     const bool saved = key.Save();
-    if (gReadCache) gReadCache->erase(std::string(kProductKey));
+    if (caching_) cache_.erase(std::string(kProductKey));
     return saved;
 }
 
-std::uint16_t Unit(std::span<const std::uint8_t> bytes, std::size_t k) {
-    return static_cast<std::uint16_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8));
-}
 
-}  // namespace
-
-std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback) {
+std::int32_t SettingsStore::ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback) {
     std::optional<SettingValue> value = LookUp(keyPath, name);
     if (!value) return fallback;
     if (value->type == SettingType::Number) {
@@ -75,28 +67,24 @@ std::int32_t ReadNumber(std::string_view keyPath, std::string_view name, std::in
 
 std::int32_t NumberFromDigits(std::span<const std::uint8_t> utf16le) {
     std::uint32_t number = 0;
-    for (std::size_t k = 0; k < utf16le.size() / 2; ++k) {
-        std::uint16_t c = Unit(utf16le, k);
-        if (c == 0) break;
-        number = number * 10 + (static_cast<std::uint32_t>(c) - 48);
-    }
+    for (const char16_t c : Utf16Units(utf16le)) number = number * 10 + (static_cast<std::uint32_t>(c) - 48);
     return static_cast<std::int32_t>(number);
 }
 
-bool HasSetting(std::string_view keyPath, std::string_view name) { return LookUp(keyPath, name).has_value(); }
+bool SettingsStore::HasSetting(std::string_view keyPath, std::string_view name) { return LookUp(keyPath, name).has_value(); }
 
-std::int32_t ReadSettingNumber(std::string_view name, std::int32_t fallback) {
+std::int32_t SettingsStore::ReadSettingNumber(std::string_view name, std::int32_t fallback) {
     return ReadNumber(kProductKey, name, fallback);
 }
 
-bool WriteSettingNumber(std::string_view name, std::int32_t value) {
+bool SettingsStore::WriteSettingNumber(std::string_view name, std::int32_t value) {
     auto v = static_cast<std::uint32_t>(value);
     const std::uint8_t data[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                   static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
     return Store(name, SettingType::Number, data);
 }
 
-ByteBuffer ReadSettingString(std::string_view name) {
+ByteBuffer SettingsStore::ReadSettingString(std::string_view name) {
     std::optional<SettingValue> value = LookUp(kProductKey, name);
     if (!value) return {};
     ByteBuffer buffer = AllocBufferOrAbort(value->data.size() * 2);
@@ -106,7 +94,7 @@ ByteBuffer ReadSettingString(std::string_view name) {
     return buffer;
 }
 
-bool WriteSettingString(std::string_view name, std::u16string_view text) {
+bool SettingsStore::WriteSettingString(std::string_view name, std::u16string_view text) {
     std::vector<std::uint8_t> data;
     data.reserve((text.size() + 1) * 2);
     for (char16_t c : text) {
@@ -117,13 +105,13 @@ bool WriteSettingString(std::string_view name, std::u16string_view text) {
     return Store(name, SettingType::String, data);
 }
 
-bool WriteSettingText(std::string_view name, std::string_view text) {
+bool SettingsStore::WriteSettingText(std::string_view name, std::string_view text) {
     std::vector<std::uint8_t> data(text.begin(), text.end());
     data.push_back(0);
     return Store(name, SettingType::Bytes, data);
 }
 
-std::optional<ByteBuffer> ReadSettingBytes(std::string_view name) {
+std::optional<ByteBuffer> SettingsStore::ReadSettingBytes(std::string_view name) {
     std::optional<SettingValue> value = LookUp(kProductKey, name);
     if (!value) return std::nullopt;
     ByteBuffer buffer = AllocBufferOrAbort(value->data.size());
@@ -132,18 +120,18 @@ std::optional<ByteBuffer> ReadSettingBytes(std::string_view name) {
     return buffer;
 }
 
-ByteBuffer ReadSettingBlock(std::string_view name, ByteBuffer fallback, std::size_t* size) {
+ByteBuffer SettingsStore::ReadSettingBlock(std::string_view name, ByteBuffer fallback, std::size_t* size) {
     std::optional<ByteBuffer> bytes = ReadSettingBytes(name);
     if (!bytes) return fallback;
     if (size) *size = bytes->size();
     return std::move(*bytes);
 }
 
-bool WriteSettingBlock(std::string_view name, std::span<const std::uint8_t> bytes) {
+bool SettingsStore::WriteSettingBlock(std::string_view name, std::span<const std::uint8_t> bytes) {
     return Store(name, SettingType::Bytes, bytes);
 }
 
-void ReadSettingText(std::string_view name, std::span<char> buffer) {
+void SettingsStore::ReadSettingText(std::string_view name, std::span<char> buffer) {
     std::optional<ByteBuffer> bytes = ReadSettingBytes(name);
     if (!bytes || bytes->size() == 0 || (*bytes)[0] == 0 || buffer.empty()) return;
     std::size_t n = 0;
@@ -154,34 +142,34 @@ void ReadSettingText(std::string_view name, std::span<char> buffer) {
     buffer[n] = '\0';
 }
 
-SettingsReadCache::SettingsReadCache() {
-    if (gReadCache) return;  // an enclosing cache serves these reads too
-    gReadCache = new std::map<std::string, SettingsKey, std::less<>>();
+SettingsStore::ReadCache::ReadCache(SettingsStore& store) : store_(store) {
+    if (store_.caching_) return;
+    store_.caching_ = true;
     owner_ = true;
 }
 
-SettingsReadCache::~SettingsReadCache() {
+SettingsStore::ReadCache::~ReadCache() {
     if (!owner_) return;
-    delete gReadCache;
-    gReadCache = nullptr;
+    store_.cache_.clear();
+    store_.caching_ = false;
 }
 
-SettingsWriteBatch::SettingsWriteBatch() {
-    if (gBatch) return;  // an enclosing batch gathers these writes too
+SettingsStore::WriteBatch::WriteBatch(SettingsStore& store) : store_(store) {
+    if (store_.batch_) return;
     key_ = SettingsKey::Open(kProductKey);
-    gBatch = &*key_;
+    store_.batch_ = &*key_;
 }
 
-SettingsWriteBatch::~SettingsWriteBatch() { Commit(); }
+SettingsStore::WriteBatch::~WriteBatch() { Commit(); }
 
-bool SettingsWriteBatch::Commit() {
+bool SettingsStore::WriteBatch::Commit() {
     if (!key_ || committed_) return true;
     committed_ = true;
-    gBatch = nullptr;
+    store_.batch_ = nullptr;
     return key_->Save();
 }
 
-const std::string& SettingsWriteBatch::failure() const {
+const std::string& SettingsStore::WriteBatch::failure() const {
     static const std::string none;
     return key_ ? key_->failure() : none;
 }

@@ -30,12 +30,12 @@ void ShutDown() {
         // Later copies are no longer answered, and the descriptors the channel held (many, when
         // peers crowd it) are free for the save.
         CloseRunningCopyChannel();
-        if (app.settingsLoaded) {
+        if (app.settings) {
             // The settings and the bookmarks replace the file once, together.
-            SettingsWriteBatch batch;
-            SaveSettings();
+            SettingsStore::WriteBatch batch(*app.settings);
+            SaveSettings(*app.settings);
             ReleaseView(app);
-            BookmarksSave(app);
+            BookmarksSave(*app.settings, app);
             // Whatever the window or the channel to other copies is doing, the save happens;
             // a failed one is said, not lost without a word.
             if (!batch.Commit()) ReportSaveFailure(app.mainWindow, batch.failure());

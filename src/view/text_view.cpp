@@ -9,7 +9,7 @@ namespace lumenta {
 namespace {
 
 void MakeStyleFont(TextView& view, FontRecord& record) {
-    record.font = view.dc.CreateFont(StyleFontRequest(FaceNameOf(view.fontSpec), view.fontSpec.size, record.styleKey));
+    record.font = view.dc.CreateFont(StyleFontRequest(FaceNameOf(*view.font), view.font->size, record.styleKey));
     MarkUnbuilt(record.widths);
 }
 
@@ -34,10 +34,10 @@ void ReleaseTextView::operator()(TextView* view) const noexcept {
     ReleaseObject(view);
 }
 
-TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity) {
+TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font, int initialCapacity) {
     TextViewOwner view = MakeLinedView<TextViewOwner>(dc, initialCapacity, nullptr);
     if (!view) return nullptr;
-    view->fontSpec = fontSpec;
+    view->font = &font;
     if (page) std::tie(view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight) = AreaOf(*page);
     return view;
 }
@@ -62,7 +62,7 @@ int SetTextViewFont(TextView* view, const FontSpec* fontSpec) {
         ReleaseStyleFonts(*view);
         return 0;
     }
-    view->fontSpec = *fontSpec;
+    view->font = fontSpec;
     ReleaseStyleFonts(*view);
     // Newest first, the order the fonts were always made in.
     const auto records = view->fonts.All();
@@ -95,7 +95,7 @@ PlatformFont* SelectStyleFont(TextView* view, int word) {
     PlatformFont* previous = view->dc.SelectFont(record ? record->font.get() : nullptr);
     if (record) {
         view->widths = &record->widths;
-        BuildWidthTable(view->dc, record->widths, made, view->fontSpec.letterBase, view->codes[key]);
+        BuildWidthTable(view->dc, record->widths, made, view->font->letterBase, view->codes[key]);
     }
     return previous;
 }
@@ -105,7 +105,7 @@ void WantWidths(TextView& view, int word, std::span<const std::uint8_t> text) {
     const CodeSet found = CodesOf(text);
     if ((found & ~wanted).none()) return;
     wanted |= found;
-    if (view.widths) BuildWidthTable(view.dc, *view.widths, false, view.fontSpec.letterBase, wanted);
+    if (view.widths) BuildWidthTable(view.dc, *view.widths, false, view.font->letterBase, wanted);
 }
 
 }  // namespace lumenta

@@ -83,7 +83,9 @@ struct TextView : LineTable<LineRecord> {
     Surface& dc;            // borrowed for the view's whole life
     ParagraphStream text;   // the text on display, or none
     int linesShown = 0;     // visual lines the last page drawing showed
-    FontSpec fontSpec;      // face and size of the fonts, and the letter base they draw in
+    // Face and size of the fonts and the letter base they draw in, borrowed from its owner for
+    // the view's whole life; a change reaches the view through SetTextViewFont.
+    const FontSpec* font = nullptr;
     bool reverse = false;   // right-to-left runs are turned round after conversion
     StyleFonts fonts;       // one record per style key met so far
     WidthTable* widths = nullptr;  // the table of the font record selected last
@@ -98,7 +100,7 @@ struct TextView : LineTable<LineRecord> {
 };
 
 // The letter base and reverse bit the view's text is drawn with.
-inline TextContext TextContextOf(const TextView& view) { return TextContext{view.fontSpec.letterBase, view.reverse}; }
+inline TextContext TextContextOf(const TextView& view) { return TextContext{view.font->letterBase, view.reverse}; }
 
 struct ReleaseTextView {
     void operator()(TextView* view) const noexcept;
@@ -106,9 +108,10 @@ struct ReleaseTextView {
 // Owner of a view from CreateTextView; releasing it empties the view, then frees it.
 using TextViewOwner = std::unique_ptr<TextView, ReleaseTextView>;
 
-// A new view drawing on `dc` over `page` (none: an empty page), with room for `initialCapacity`
-// lines when that is above 0. None without a dc or memory.
-TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& fontSpec, int initialCapacity);
+// A new view drawing on `dc` over `page` (none: an empty page) in `font`, which must outlive it,
+// with room for `initialCapacity` lines when that is above 0. None without a dc or memory.
+TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font, int initialCapacity);
+TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec&& font, int initialCapacity) = delete;
 
 // Releases the view's text, lines and fonts; the view itself stays with its owner.
 void EmptyTextView(TextView& view);
@@ -117,8 +120,9 @@ void EmptyTextView(TextView& view);
 // NoView, EmptyPage for a size not above 0, else the layout's status.
 LayoutStatus ResizeTextView(TextView* view, int pageWidth, int pageHeight);
 
-// Without a FontSpec: releases every style font (the records stay) and returns 0. With one: makes
-// the fonts anew, lays the text out again (1 if that fails) and returns DrawPage's status.
+// Without a FontSpec: releases every style font (the records stay) and returns 0. With one (from
+// now on the view's, which must outlive it): makes the fonts anew, lays the text out again (1 if
+// that fails) and returns DrawPage's status.
 int SetTextViewFont(TextView* view, const FontSpec* fontSpec);
 
 // Selects the font of style key word & 0x1F (made on first use), with its text colour when

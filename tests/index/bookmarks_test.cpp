@@ -30,8 +30,8 @@ bool IsBookmarked(const AppState& app) { return IsBookmarked(app.bookmarks, app.
 
 void Toggle(AppState& app) { BookmarkToggle({app.bookmarks, app.lesson, app.bookmarkNoAsk, app.mainWindow}); }
 
-std::optional<Bytes> Stored() {
-    std::optional<ByteBuffer> value = ReadSettingBytes(kSettingBookmarks);
+std::optional<Bytes> Stored(SettingsStore& settings) {
+    std::optional<ByteBuffer> value = settings.ReadSettingBytes(kSettingBookmarks);
     if (!value) return std::nullopt;
     return Bytes(value->bytes().begin(), value->bytes().end());
 }
@@ -51,11 +51,11 @@ class StoredValues : public Bookmarks, public ::testing::WithParamInterface<Load
 TEST_P(StoredValues, LoadAsTheListUpToItsZeroEntryAndSaveWithIt) {
     const LoadCase& c = GetParam();
     if (c.stored) {
-        ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, *c.stored));
+        ASSERT_TRUE(settings.WriteSettingBlock(kSettingBookmarks, *c.stored));
     }
     AppState& app = App();
     SetList(app, {99});
-    BookmarksLoad(app);
+    BookmarksLoad(settings, app);
     EXPECT_EQ(ListOf(app), c.loaded);
     for (std::uint16_t lesson : c.loaded) {
         app.lesson = lesson;
@@ -63,8 +63,8 @@ TEST_P(StoredValues, LoadAsTheListUpToItsZeroEntryAndSaveWithIt) {
     }
     app.lesson = 6;
     EXPECT_FALSE(IsBookmarked(app)) << "the scan stays inside the list";
-    EXPECT_TRUE(BookmarksSave(app));
-    EXPECT_EQ(Stored(), c.saved);
+    EXPECT_TRUE(BookmarksSave(settings, app));
+    EXPECT_EQ(Stored(settings), c.saved);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bookmarks, ValueLongerThanTheCountCanHoldLoadsWhatFits) {
     Bytes stored;
     for (std::uint32_t i = 0; i < 0x10002; ++i) stored.insert(stored.end(), {0x10, 0x01});  // lesson 272
-    ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, stored));
+    ASSERT_TRUE(settings.WriteSettingBlock(kSettingBookmarks, stored));
     AppState& app = App();
-    BookmarksLoad(app);
+    BookmarksLoad(settings, app);
     EXPECT_EQ(app.bookmarks.size(), 0xFFFEu);
     BookmarkAdd(app.bookmarks, 3);
     EXPECT_EQ(app.bookmarks.size(), 0xFFFEu) << "the list and its 0 entry stay within a 16-bit count";
@@ -175,16 +175,16 @@ TEST_F(Bookmarks, EmptiedListIsSavedAsItsZeroEntry) {
     AppState& app = App();
     SetList(app, {7});
     BookmarkRemove(app.bookmarks, 7);
-    BookmarksSave(app);
-    EXPECT_EQ(Stored(), (Bytes{0, 0}));
+    BookmarksSave(settings, app);
+    EXPECT_EQ(Stored(settings), (Bytes{0, 0}));
 }
 
 // The ends of the run: loaded by LoadSettings, saved and freed by ShutDown.
 TEST_F(Bookmarks, TheRunLoadsThemAtStartAndSavesThemAtTheEnd) {
-    ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, Bytes{5, 0, 4, 1, 0, 0}));
-    LoadSettings();
+    ASSERT_TRUE(settings.WriteSettingBlock(kSettingBookmarks, Bytes{5, 0, 4, 1, 0, 0}));
+    LoadSettings(settings);
     AppState& app = App();
-    app.settingsLoaded = true;
+    app.settings = &settings;
     EXPECT_EQ(ListOf(app), (Lessons{5, 260}));
     app.lesson = 5;
     EXPECT_TRUE(IsBookmarked(app));
@@ -192,21 +192,21 @@ TEST_F(Bookmarks, TheRunLoadsThemAtStartAndSavesThemAtTheEnd) {
     Toggle(app);
     ShutDown();
     EXPECT_EQ(app.bookmarks.capacity(), 0u);
-    EXPECT_EQ(Stored(), (Bytes{5, 0, 4, 1, 12, 0, 0, 0}));
+    EXPECT_EQ(Stored(settings), (Bytes{5, 0, 4, 1, 12, 0, 0, 0}));
 }
 
 TEST_F(Bookmarks, ListThatCannotBeMadeAtStartEndsTheRunAndKeepsTheStoredOne) {
     const Bytes stored{5, 0, 4, 1, 0, 0};
-    ASSERT_TRUE(WriteSettingBlock(kSettingBookmarks, stored));
+    ASSERT_TRUE(settings.WriteSettingBlock(kSettingBookmarks, stored));
     {
         // The first allocation holds the stored bytes, the second the list.
         AllocationFailure failure(2);
-        BookmarksLoad(App());
+        BookmarksLoad(settings, App());
     }
     EXPECT_TRUE(ShutDownHasRun());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
     EXPECT_TRUE(App().bookmarks.empty());
-    EXPECT_EQ(Stored(), stored);
+    EXPECT_EQ(Stored(settings), stored);
 }
 
 }  // namespace

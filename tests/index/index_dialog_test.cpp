@@ -226,7 +226,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     WindowSystem* first = InstallWindowSystem(&next);
     current = &next;
     App() = AppState{};
-    LoadSettings();
+    LoadSettings(settings);
     ChooseLesson(App(), 0, false);
     ASSERT_EQ(App().lesson, today);
     ASSERT_EQ(App().bookmarks.size(), 2u);
@@ -240,7 +240,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
         EXPECT_EQ(view.visibleCount, 3 + 13) << "a bookmarked current lesson opens no section";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    App().settingsLoaded = false;
+    App().settings = nullptr;
     DestroyAppWindow(window);
     window = nullptr;
     InstallWindowSystem(first);

@@ -182,5 +182,24 @@ TEST(SettingsText, ManyValuesReadWithLaterDuplicatesWinning) {
     EXPECT_EQ(parsed.values.front().data, Dword(30000 % 10));
 }
 
+struct UnitsCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::u16string expected;
+};
+
+class Utf16UnitsCases : public ::testing::TestWithParam<UnitsCase> {};
+
+TEST_P(Utf16UnitsCases, StopAtTheFirstZeroOrTheEnd) { EXPECT_EQ(Utf16Units(GetParam().bytes), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf16UnitsCases,
+    ::testing::Values(UnitsCase{"Terminated", Utf16(u"\u05D3x"), u"\u05D3x"}, UnitsCase{"Empty", {}, u""},
+                      UnitsCase{"NoTerminator", {0x31, 0x00, 0x32, 0x00}, u"12"},
+                      UnitsCase{"ZeroInside", {0x31, 0x00, 0x00, 0x00, 0x32, 0x00}, u"1"},
+                      UnitsCase{"OddLastByteLeftOut", {0x31, 0x00, 0x32}, u"1"},
+                      UnitsCase{"HighBytesKept", {0x3D, 0xD8, 0x00, 0xDE}, u"\xD83D\xDE00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lumenta

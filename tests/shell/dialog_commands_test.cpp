@@ -34,7 +34,7 @@ protected:
         ASSERT_NE(App().view, nullptr);
     }
     LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
-    std::u16string ViewFace() { return std::u16string(View().fontSpec.faceName.data()); }
+    std::u16string ViewFace() { return std::u16string(View().font->faceName.data()); }
 };
 
 TEST_F(DialogCommands, FontWithOkLaysThePageOutAgainInTheNewFontAtOnce) {
@@ -47,8 +47,9 @@ TEST_F(DialogCommands, FontWithOkLaysThePageOutAgainInTheNewFontAtOnce) {
     EXPECT_EQ(Command(kCommandFont), 0);
     EXPECT_EQ(std::u16string(App().fontSpec.faceName.data()), u"Frank Ruehl CLM");
     EXPECT_EQ(App().fontSpec.size, 32);
+    EXPECT_EQ(View().font, &App().fontSpec) << "the page draws in the record's font, not a copy";
     EXPECT_EQ(ViewFace(), u"Frank Ruehl CLM");
-    EXPECT_EQ(View().fontSpec.size, 32);
+    EXPECT_EQ(View().font->size, 32);
     EXPECT_GT(View().visualLineCount, linesBefore) << "larger letters take more lines";
     EXPECT_LE(View().topLine, View().maxTopLine);
 }
@@ -64,6 +65,8 @@ TEST_F(DialogCommands, FontWithCancelChangesNothing) {
     EXPECT_EQ(Command(kCommandFont), 0);
     EXPECT_EQ(App().fontSpec.faceName, before.faceName);
     EXPECT_EQ(App().fontSpec.size, before.size);
+    EXPECT_EQ(App().fontSpec.letterBase, before.letterBase);
+    EXPECT_EQ(View().font, &App().fontSpec);
     EXPECT_EQ(ViewFace(), u"DejaVu Sans");
     EXPECT_EQ(View().visualLineCount, linesBefore);
 }

@@ -42,7 +42,7 @@ protected:
         runtime.reset();
     }
     WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
-    std::u16string ViewFace() { return App().view ? std::u16string(App().view->fontSpec.faceName.data()) : u"none"; }
+    std::u16string ViewFace() { return App().view ? std::u16string(App().view->font->faceName.data()) : u"none"; }
 
     testing::TempConfigHome home;
     QtWindowSystem system;

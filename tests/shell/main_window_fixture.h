@@ -24,6 +24,7 @@
 #include "shell/app_main.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "shell/settings_store.h"
 #include "support/message_capture.h"
 #include "support/private_runtime.h"
 #include "view/text_view.h"
@@ -50,7 +51,7 @@ protected:
         app.fontSpec.letterBase = kDefaultFontAsciiBase;
         const std::u16string face = u"DejaVu Sans";
         std::copy(face.begin(), face.end(), app.fontSpec.faceName.begin());
-        app.settingsLoaded = true;
+        app.settings = &settings;
     }
 
     void TearDown() override {
@@ -96,6 +97,7 @@ protected:
     TextView& View() { return *App().view; }
 
     TempConfigHome home;
+    SettingsStore settings;
     System system;
     MessageCapture boxes;
     WindowHandle window = nullptr;

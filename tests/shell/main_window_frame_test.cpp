@@ -75,7 +75,7 @@ class StoredGutter : public MainWindowTest, public ::testing::WithParamInterface
 
 TEST_P(StoredGutter, KeepsItsMeaningAndNoneGivesHalfALine) {
     if (GetParam().shared[0] != 0) testing::WriteFile(home.shared(), GetParam().shared);
-    ReadShellSwitches();
+    ReadShellSwitches(settings);
     App().lesson = 40;
     Open(480, 400);
     ASSERT_NE(App().view, nullptr);

@@ -21,8 +21,9 @@ class ReadNumberCases : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberCases, ReadsNumbersAndDigitStrings) {
     TempConfigHome home;
+    SettingsStore settings;
     WriteFile(home.product(), "\"Value\"=" + GetParam().stored + "\n");
-    EXPECT_EQ(ReadSettingNumber("Value", -77), GetParam().expected);
+    EXPECT_EQ(settings.ReadSettingNumber("Value", -77), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,41 +39,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsStore, MissingValueKeyOrFileGivesTheDefault) {
     TempConfigHome home;
-    EXPECT_EQ(ReadSettingNumber("Flags", 5), 5);
+    SettingsStore settings;
+    EXPECT_EQ(settings.ReadSettingNumber("Flags", 5), 5);
     WriteFile(home.product(), "\"Other\"=dword:1\n");
-    EXPECT_EQ(ReadSettingNumber("Flags", 5), 5);
-    EXPECT_FALSE(ReadSettingString("FontName"));
-    EXPECT_FALSE(ReadSettingBytes("Bookmarks").has_value());
+    EXPECT_EQ(settings.ReadSettingNumber("Flags", 5), 5);
+    EXPECT_FALSE(settings.ReadSettingString("FontName"));
+    EXPECT_FALSE(settings.ReadSettingBytes("Bookmarks").has_value());
 }
 
 TEST(SettingsStore, SharedKeyIsItsOwnFile) {
     TempConfigHome home;
+    SettingsStore settings;
     WriteFile(home.shared(), "\"FullScreen\"=dword:1\n");
     WriteFile(home.product(), "\"FullScreen\"=dword:7\n");
-    EXPECT_EQ(ReadNumber(kSharedKey, "FullScreen", 0), 1);
-    EXPECT_EQ(ReadSettingNumber("FullScreen", 0), 7);
+    EXPECT_EQ(settings.ReadNumber(kSharedKey, "FullScreen", 0), 1);
+    EXPECT_EQ(settings.ReadSettingNumber("FullScreen", 0), 7);
 }
 
 TEST(SettingsStore, WritersKeepTheThreeTypesApart) {
     TempConfigHome home;
-    ASSERT_TRUE(WriteSettingNumber("Flags", static_cast<std::int32_t>(0xD1140040)));
-    ASSERT_TRUE(WriteSettingString("FontName", u"David CLM"));
-    ASSERT_TRUE(WriteSettingText("SearchString", "abc"));
+    SettingsStore settings;
+    ASSERT_TRUE(settings.WriteSettingNumber("Flags", static_cast<std::int32_t>(0xD1140040)));
+    ASSERT_TRUE(settings.WriteSettingString("FontName", u"David CLM"));
+    ASSERT_TRUE(settings.WriteSettingText("SearchString", "abc"));
     const std::uint8_t marks[] = {2, 0, 7, 0, 9, 0};
-    ASSERT_TRUE(WriteSettingBlock("Bookmarks", marks));
+    ASSERT_TRUE(settings.WriteSettingBlock("Bookmarks", marks));
     std::string text = ReadFile(home.product());
     EXPECT_NE(text.find("\"Flags\"=dword:d1140040\n"), std::string::npos);
     EXPECT_NE(text.find("\"FontName\"=\"David CLM\"\n"), std::string::npos);
     EXPECT_NE(text.find("\"SearchString\"=hex:61,62,63,00\n"), std::string::npos);
     EXPECT_NE(text.find("\"Bookmarks\"=hex:02,00,07,00,09,00\n"), std::string::npos);
 
-    ByteBuffer face = ReadSettingString("FontName");
+    ByteBuffer face = settings.ReadSettingString("FontName");
     ASSERT_TRUE(face);
     EXPECT_EQ(face.size(), 2 * 2 * 10u) << "twice the value's size";
     EXPECT_EQ(face[0], 'D');
     EXPECT_EQ(face[18], 0);
     std::size_t size = 99;
-    ByteBuffer block = ReadSettingBlock("Bookmarks", {}, &size);
+    ByteBuffer block = settings.ReadSettingBlock("Bookmarks", {}, &size);
     EXPECT_EQ(size, sizeof marks);
     EXPECT_EQ(std::vector<std::uint8_t>(block.data(), block.data() + block.size()),
               std::vector<std::uint8_t>(marks, marks + sizeof marks));
@@ -80,10 +84,11 @@ TEST(SettingsStore, WritersKeepTheThreeTypesApart) {
 
 TEST(SettingsStore, MissingBlockGivesTheFallbackAndLeavesTheSize) {
     TempConfigHome home;
+    SettingsStore settings;
     std::size_t size = 99;
     ByteBuffer fallback = ByteBuffer::Allocate(3);
     const std::uint8_t* fallbackBytes = fallback.data();
-    ByteBuffer got = ReadSettingBlock("Bookmarks", std::move(fallback), &size);
+    ByteBuffer got = settings.ReadSettingBlock("Bookmarks", std::move(fallback), &size);
     EXPECT_EQ(got.data(), fallbackBytes);
     EXPECT_EQ(size, 99u);
 }
@@ -99,11 +104,12 @@ class ReadSettingTextCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadSettingTextCases, CopiesUpToZeroOrCapacity) {
     TempConfigHome home;
+    SettingsStore settings;
     if (!GetParam().stored.empty()) WriteFile(home.product(), "\"S\"=" + GetParam().stored + "\n");
     std::vector<char> buffer(GetParam().capacity, '\0');
     std::string initial = "old";
     std::copy(initial.begin(), initial.begin() + std::min(initial.size(), buffer.size() - 1), buffer.begin());
-    ReadSettingText("S", buffer);
+    settings.ReadSettingText("S", buffer);
     EXPECT_EQ(std::string(buffer.data()), GetParam().expected);
 }
 
@@ -117,44 +123,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsStore, BatchReplacesTheFileOnceAtTheEnd) {
     TempConfigHome home;
-    WriteSettingNumber("Lesson", 3);
+    SettingsStore settings;
+    settings.WriteSettingNumber("Lesson", 3);
     const std::string before = ReadFile(home.product());
     {
-        SettingsWriteBatch batch;
-        WriteSettingNumber("Lesson", 4);
-        WriteSettingNumber("Flags", 16);
+        SettingsStore::WriteBatch batch(settings);
+        settings.WriteSettingNumber("Lesson", 4);
+        settings.WriteSettingNumber("Flags", 16);
         EXPECT_EQ(ReadFile(home.product()), before);
-        EXPECT_EQ(ReadSettingNumber("Lesson", 0), 4) << "reads see the batch";
+        EXPECT_EQ(settings.ReadSettingNumber("Lesson", 0), 4) << "reads see the batch";
     }
-    EXPECT_EQ(ReadSettingNumber("Lesson", 0), 4);
-    EXPECT_EQ(ReadSettingNumber("Flags", 0), 16);
+    EXPECT_EQ(settings.ReadSettingNumber("Lesson", 0), 4);
+    EXPECT_EQ(settings.ReadSettingNumber("Flags", 0), 16);
 }
 
 TEST(SettingsStore, ReadCacheReadsEachFileOnceAndSeesItsOwnWrites) {
     TempConfigHome home;
-    WriteSettingNumber("Lesson", 3);
+    SettingsStore settings;
+    settings.WriteSettingNumber("Lesson", 3);
     const std::string stored = ReadFile(home.product());
     {
-        SettingsReadCache cache;
-        EXPECT_EQ(ReadSettingNumber("Lesson", 0), 3);
+        SettingsStore::ReadCache cache(settings);
+        EXPECT_EQ(settings.ReadSettingNumber("Lesson", 0), 3);
         WriteFile(home.product(), stored.substr(0, stored.find("\"Lesson\"")) + "\"Lesson\"=dword:00000009\n");
-        EXPECT_EQ(ReadSettingNumber("Lesson", 0), 3) << "served from memory";
-        WriteSettingNumber("Flags", 16);
-        EXPECT_EQ(ReadSettingNumber("Flags", 0), 16) << "a write refreshes what is kept";
+        EXPECT_EQ(settings.ReadSettingNumber("Lesson", 0), 3) << "served from memory";
+        settings.WriteSettingNumber("Flags", 16);
+        EXPECT_EQ(settings.ReadSettingNumber("Flags", 0), 16) << "a write refreshes what is kept";
     }
-    EXPECT_EQ(ReadSettingNumber("Flags", 0), 16);
+    EXPECT_EQ(settings.ReadSettingNumber("Flags", 0), 16);
+}
+
+// Each run, and each test, has a store of its own: what one gathers or keeps is not another's.
+TEST(SettingsStore, BatchAndCacheBelongToTheirStore) {
+    TempConfigHome home;
+    SettingsStore settings;
+    SettingsStore other;
+    settings.WriteSettingNumber("Lesson", 3);
+    {
+        SettingsStore::WriteBatch batch(settings);
+        SettingsStore::ReadCache cache(other);
+        settings.WriteSettingNumber("Lesson", 4);
+        EXPECT_EQ(other.ReadSettingNumber("Lesson", 0), 3) << "the batch is not written yet";
+        EXPECT_EQ(settings.ReadSettingNumber("Lesson", 0), 4) << "reads see their own batch";
+    }
+    EXPECT_EQ(other.ReadSettingNumber("Lesson", 0), 4);
 }
 
 TEST(SettingsStore, RewritingTheSameValueLeavesTheFileAlone) {
     TempConfigHome home;
-    WriteSettingString("Program Path", u"/opt/lumenta");
+    SettingsStore settings;
+    settings.WriteSettingString("Program Path", u"/opt/lumenta");
     int saves = 0;
     SetSaveStageHook([&](SaveStage stage) { saves += stage == SaveStage::Replaced; });
-    WriteSettingString("Program Path", u"/opt/lumenta");
+    settings.WriteSettingString("Program Path", u"/opt/lumenta");
     EXPECT_EQ(saves, 0);
-    WriteSettingString("Program Path", u"/usr/bin/lumenta");
+    settings.WriteSettingString("Program Path", u"/usr/bin/lumenta");
     EXPECT_EQ(saves, 1);
-    WriteSettingNumber("Program Path", 7);  // the same name with another type is a change
+    settings.WriteSettingNumber("Program Path", 7);  // the same name with another type is a change
     EXPECT_EQ(saves, 2);
     SetSaveStageHook(nullptr);
 }

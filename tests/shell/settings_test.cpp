@@ -18,7 +18,7 @@ class Settings : public testing::ShellTest {};
 std::u16string FaceName(const AppState& app) { return std::u16string(app.fontSpec.faceName.data()); }
 
 TEST_F(Settings, EmptyStoreGivesTheDefaults) {
-    LoadSettings();
+    LoadSettings(settings);
     const AppState& app = App();
     EXPECT_EQ(FaceName(app), u"");
     EXPECT_EQ(app.fontSpec.size, 0);
@@ -35,7 +35,7 @@ TEST_F(Settings, StoredValuesFillTheRecord) {
               "\"FontName\"=\"Frank Ruehl CLM\"\n\"FontSize\"=dword:14\n\"FontAsciiBase\"=\"224\"\n"
               "\"LastPosition\"=dword:00010005\n\"Flags\"=\"16\"\n\"Lesson\"=dword:00010001\n"
               "\"SearchString\"=hex:61,62,00\n");
-    LoadSettings();
+    LoadSettings(settings);
     const AppState& app = App();
     EXPECT_EQ(FaceName(app), u"Frank Ruehl CLM");
     EXPECT_EQ(app.fontSpec.size, 20);
@@ -52,15 +52,15 @@ TEST_F(Settings, LongFaceNameAndPatternAreCut) {
     std::string hex;
     for (std::size_t i = 0; i < pattern.size(); ++i) hex += i == 0 ? "62" : ",62";
     WriteFile(home.product(), "\"FontName\"=\"" + face + "\"\n\"SearchString\"=hex:" + hex + ",00\n");
-    LoadSettings();
+    LoadSettings(settings);
     EXPECT_EQ(FaceName(App()), std::u16string(31, u'F'));
     EXPECT_EQ(std::string(App().searchString.data()).size(), 33u);
 }
 
 TEST_F(Settings, ProgramPathIsRewrittenAtEveryStart) {
     WriteFile(home.product(), "\"Program Path\"=\"/old/place\"\n");
-    LoadSettings();
-    ByteBuffer path = ReadSettingString("Program Path");
+    LoadSettings(settings);
+    ByteBuffer path = settings.ReadSettingString("Program Path");
     ASSERT_TRUE(path);
     std::string ascii;
     for (std::size_t i = 0; i + 1 < path.size() && path[i] != 0; i += 2) ascii.push_back(static_cast<char>(path[i]));
@@ -74,7 +74,7 @@ TEST_F(Settings, DamagedFileKeepsWhatCanBeReadAndIsKeptAside) {
     TakeSettingsNotices();
     const std::string damaged = "\"Lesson\"=dword:5\n\x01\x02 garbage\n\"Flags\"=dword:4\n";
     WriteFile(home.product(), damaged);
-    LoadSettings();
+    LoadSettings(settings);
     EXPECT_EQ(App().lesson, 5);
     EXPECT_EQ(App().flags, 4u);
     EXPECT_EQ(ReadFile(home.product().string() + ".damaged"), damaged);
@@ -93,7 +93,7 @@ class SaveSettingsCases : public testing::ShellTest, public ::testing::WithParam
 
 TEST_P(SaveSettingsCases, WritesEachValueUnderItsCondition) {
     GetParam().arrange(App());
-    SaveSettings();
+    SaveSettings(settings);
     std::string text = ReadFile(home.product());
     for (const std::string& line : GetParam().present) EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
     for (const std::string& name : GetParam().absent) EXPECT_EQ(text.find("\"" + name + "\"="), std::string::npos) << name;
@@ -123,11 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Settings, SkippedValuesKeepWhatWasStored) {
     WriteFile(home.product(), "\"SearchString\"=hex:61,00\n\"FontAsciiBase\"=dword:0\n\"Lesson\"=dword:7\n");
-    LoadSettings();
+    LoadSettings(settings);
     EXPECT_EQ(App().fontSpec.letterBase, 0) << "a stored 0 is not replaced by 1488";
     App().searchString[0] = '\0';
     App().lesson = 0;
-    SaveSettings();
+    SaveSettings(settings);
     std::string text = ReadFile(home.product());
     EXPECT_NE(text.find("\"SearchString\"=hex:61,00\n"), std::string::npos);
     EXPECT_NE(text.find("\"FontAsciiBase\"=dword:00000000\n"), std::string::npos);
@@ -139,7 +139,7 @@ TEST_F(Settings, AllocationFailureWhileLoadingEndsTheRunAndSavesNothing) {
     {
         // Writing "Program Path" allocates nothing of ours; the first reader allocation fails.
         AllocationFailure failure(1);
-        LoadSettings();
+        LoadSettings(settings);
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error|There is not enough memory, aborting");
@@ -151,21 +151,21 @@ TEST_F(Settings, AllocationFailureWhileLoadingEndsTheRunAndSavesNothing) {
 
 TEST_F(Settings, ShellSwitchesComeFromTheSharedKeyOnly) {
     WriteFile(home.product(), "\"FullScreen\"=dword:1\n");
-    ReadShellSwitches();
+    ReadShellSwitches(settings);
     EXPECT_EQ(Switches().fullScreen, 0);
     EXPECT_EQ(Switches().allowSipInHebrewSearch, 1);
     WriteFile(home.shared(),
               "\"IgnoreActivate\"=dword:1\n\"FullScreen\"=\"1\"\n\"AllowSipInHebrewSearch\"=dword:0\n"
               "\"MenuBarOnBottom\"=dword:1\n\"SurroundingGutter\"=dword:6\n");
     const std::string shared = ReadFile(home.shared());
-    ReadShellSwitches();
+    ReadShellSwitches(settings);
     EXPECT_EQ(Switches().ignoreActivate, 1);
     EXPECT_EQ(Switches().fullScreen, 1);
     EXPECT_EQ(Switches().allowSipInHebrewSearch, 0);
     EXPECT_EQ(App().menuBarOnBottom, 1);
     EXPECT_EQ(App().surroundingGutter, 6);
-    LoadSettings();
-    SaveSettings();
+    LoadSettings(settings);
+    SaveSettings(settings);
     EXPECT_EQ(ReadFile(home.shared()), shared);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Settings, SurroundingGutterOutOfRangeIsLeftToTheWindow) {
     for (const Case& c : {Case{"0", 0, true}, Case{"200", 512, true}, Case{"201", 0, false},
                           Case{"7fffffff", 0, false}, Case{"bfffffff", 0, false}, Case{"ffffffff", 0, false}}) {
         WriteFile(home.shared(), std::string("\"SurroundingGutter\"=dword:") + c.stored + "\n");
-        ReadShellSwitches();
+        ReadShellSwitches(settings);
         EXPECT_EQ(App().surroundingGutter, c.gutter) << c.stored;
         EXPECT_EQ(App().surroundingGutterStored, c.kept) << c.stored;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A clean run for shell tests: an empty settings folder, a fresh application record
-// and message boxes recorded instead of shown.
+// A clean run for shell tests: an empty settings folder and a store of its own, a fresh
+// application record and message boxes recorded instead of shown.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/temp_config_home.h"
 #include "record/app_state.h"
+#include "shell/settings_store.h"
 
 namespace lumenta::testing {
 
@@ -29,6 +30,7 @@ protected:
     }
 
     TempConfigHome home;
+    SettingsStore settings;  // the run's store, as start-up would make it
     std::vector<std::string> boxes;
 
 private:

@@ -49,9 +49,9 @@ protected:
         ShellTest::TearDown();
     }
     void StartRun() {
-        LoadSettings();
-        App().settingsLoaded = true;
-        TextViewOwner view = CreateTextView(&surface, nullptr, FontSpec{}, 0);
+        LoadSettings(settings);
+        App().settings = &settings;
+        TextViewOwner view = CreateTextView(&surface, nullptr, App().fontSpec, 0);
         ASSERT_TRUE(view);
         view->topLine = 12;
         App().view = std::move(view);

@@ -53,17 +53,20 @@ struct CopyCase {
     const char* name;
     CopyFront front;
     std::vector<std::string> calls;
+    int exitCode = 0;  // of the run that stops
 };
 
-class StartInstanceWithAnotherCopy : public testing::ShellTest, public ::testing::WithParamInterface<CopyCase> {};
+class OpenReaderWithAnotherCopy : public testing::ShellTest, public ::testing::WithParamInterface<CopyCase> {};
 
-TEST_P(StartInstanceWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
+TEST_P(OpenReaderWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
     system.other = GetParam().front;
     WindowSystem* previous = InstallWindowSystem(&system);
-    EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
+    const OpenedReader opened = OpenReader(settings, "", StartOptions{});
+    EXPECT_EQ(opened.window, nullptr);
+    EXPECT_EQ(opened.exitCode, GetParam().exitCode);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     std::vector<std::string> expected = {"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)"};
@@ -72,11 +75,11 @@ TEST_P(StartInstanceWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
     EXPECT_FALSE(std::filesystem::exists(home.product())) << "not even the program path is written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartInstanceWithAnotherCopy,
+INSTANTIATE_TEST_SUITE_P(Cases, OpenReaderWithAnotherCopy,
                          ::testing::Values(CopyCase{"ItsWindowInFront", CopyFront::TheWindow, {"send 108"}},
                                            CopyCase{"ItsDialogInFront", CopyFront::OwnedWindow, {}},
                                            CopyCase{"SomethingElseInFront", CopyFront::Elsewhere, {"bring forward"}},
-                                           CopyCase{"NotAnswering", CopyFront::NotAnswering, {}}),
+                                           CopyCase{"NotAnswering", CopyFront::NotAnswering, {}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AloneCase {
@@ -85,24 +88,24 @@ struct AloneCase {
     std::string create;
 };
 
-class StartInstanceAlone : public testing::ShellTest, public ::testing::WithParamInterface<AloneCase> {};
+class OpenReaderAlone : public testing::ShellTest, public ::testing::WithParamInterface<AloneCase> {};
 
-TEST_P(StartInstanceAlone, LoadsRegistersCreatesShowsAndPaints) {
+TEST_P(OpenReaderAlone, LoadsRegistersCreatesShowsAndPaints) {
     WriteFile(home.product(), "\"Flags\"=dword:" + GetParam().flags + "\n\"Lesson\"=dword:9\n");
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
     WindowSystem* previous = InstallWindowSystem(&system);
-    EXPECT_NE(StartInstance(ShowMode::Normal), nullptr);
+    EXPECT_NE(OpenReader(settings, "", StartOptions{}).window, nullptr);
     InstallWindowSystem(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)",
                                                "register Lumenta - 5765 (yid)", GetParam().create, "show", "paint"}));
-    EXPECT_TRUE(App().settingsLoaded);
+    EXPECT_EQ(App().settings, &settings);
     EXPECT_NE(ReadFile(home.product()).find("\"Program Path\""), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartInstanceAlone,
+INSTANTIATE_TEST_SUITE_P(Cases, OpenReaderAlone,
                          ::testing::Values(AloneCase{"DefaultFlags", "d1140040", "create with scroll bar"},
                                            AloneCase{"OtherScrollBit", "00000080", "create with scroll bar"},
                                            AloneCase{"NoScrollBits", "d1140004", "create without scroll bar"}),
@@ -110,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartInstanceAlone,
 
 class StartUp : public testing::ShellTest {};
 
-TEST_F(StartUp, StartInstanceStopsWhenLoadingRanOutOfMemory) {
+TEST_F(StartUp, OpenReaderStopsWhenLoadingRanOutOfMemory) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
@@ -118,12 +121,35 @@ TEST_F(StartUp, StartInstanceStopsWhenLoadingRanOutOfMemory) {
     WriteFile(home.product(), "\"FontName\"=\"David CLM\"\n");
     {
         AllocationFailure failure(1);
-        EXPECT_EQ(StartInstance(ShowMode::Normal), nullptr);
+        EXPECT_EQ(OpenReader(settings, "", StartOptions{}).window, nullptr);
     }
     InstallWindowSystem(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls.size(), 1u) << "no window is made after the run has ended";
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
+}
+
+// The picture mode's start: the same path without the running copy, the showing and the save.
+TEST_F(StartUp, APictureStartAsksNoCopyShowsNothingAndKeepsNoStore) {
+    WriteFile(home.product(), "\"Lesson\"=dword:9\n");
+    std::vector<std::string> calls;
+    gCalls = &calls;
+    FakeSystem system;
+    system.other = CopyFront::TheWindow;
+    WindowSystem* previous = InstallWindowSystem(&system);
+    StartOptions options;
+    options.singleCopy = false;
+    options.saveAtEnd = false;
+    options.show = std::nullopt;
+    options.lesson = 144;
+    options.topLine = 6;
+    EXPECT_NE(OpenReader(settings, "", options).window, nullptr);
+    InstallWindowSystem(previous);
+    gCalls = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"register Lumenta - 5765 (yid)", "create with scroll bar", "paint"}));
+    EXPECT_EQ(App().lesson, 144);
+    EXPECT_EQ(App().lastPosition, 6);
+    EXPECT_EQ(App().settings, nullptr) << "nothing of a picture is saved";
 }
 
 TEST_F(StartUp, AppMainSetsTheTodaySwitchFromTheWholeLineOnly) {

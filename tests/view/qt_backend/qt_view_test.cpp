@@ -38,11 +38,10 @@ std::vector<std::uint8_t> Record(std::uint8_t format, std::uint8_t second, const
 class QtView : public ::testing::Test {
 protected:
     void SetUp() override {
-        FontSpec fontSpec;
-        fontSpec.letterBase = kBaseUnicode;
-        std::copy(std::begin(kFace), std::end(kFace), fontSpec.faceName.begin());
-        fontSpec.size = kSize;
-        view_ = CreateTextView(&surface_, &kPage, fontSpec, 100);
+        font_.letterBase = kBaseUnicode;
+        std::copy(std::begin(kFace), std::end(kFace), font_.faceName.begin());
+        font_.size = kSize;
+        view_ = CreateTextView(&surface_, &kPage, font_, 100);
         ASSERT_TRUE(view_);
     }
     void TearDown() override {
@@ -62,6 +61,7 @@ protected:
     Rgb At(int x, int y) const { return surface_.PixelAt(x, y); }
 
     ImageSurface surface_{QSize(260, 220)};
+    FontSpec font_;  // the view's, for its whole life
     TextViewOwner view_;
 };
 
