@@ -90,7 +90,7 @@ void ReaderStartToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         lumenta::QtWindowSystem system;
-        lumenta::WindowSystem* previous = lumenta::InstallWindowSystem(&system);
+        lumenta::PlatformRoles previous = lumenta::InstallPlatform(system.Roles());
         lumenta::App() = lumenta::AppState{};
         lumenta::SettingsStore settings;
         state.ResumeTiming();
@@ -101,7 +101,7 @@ void ReaderStartToFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         if (!window) state.SkipWithError("no main window");
         lumenta::DestroyAppWindow(window);
-        lumenta::InstallWindowSystem(previous);
+        lumenta::InstallPlatform(previous);
         state.ResumeTiming();
     }
     const double reader = total / static_cast<double>(state.iterations());

@@ -3,6 +3,7 @@
 // to time is the engine's own work.
 
 #include <memory>
+#include <utility>
 
 #include "platform/surface.h"
 
@@ -60,11 +61,18 @@ public:
         glyphs += static_cast<long>(text.size());
     }
 
+    Rgb SetTextColour(Rgb colour) override { return std::exchange(textColour_, colour); }
+    Rgb SetBackgroundColour(Rgb colour) override { return std::exchange(backgroundColour_, colour); }
+    BackgroundMode SetBackgroundMode(BackgroundMode mode) override { return std::exchange(mode_, mode); }
+
     long glyphs = 0;
     long fills = 0;
 
 private:
     AdvanceFont* selected_ = nullptr;
+    Rgb textColour_ = kBlack;
+    Rgb backgroundColour_ = kWhite;
+    BackgroundMode mode_ = BackgroundMode::Opaque;
 };
 
 }  // namespace lumenta::bench

@@ -1,5 +1,7 @@
 #include "dialogs/about_box.h"
 
+#include <utility>
+
 #include "dialogs/update_check.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -8,8 +10,15 @@
 namespace lumenta {
 namespace {
 
-// The font made for the link, kept while the box is open; the box cannot open over itself.
-FontOwner gLinkFont;
+// What one opening of the box keeps: the font made for the link.
+struct AboutBoxState {
+    FontOwner linkFont;
+};
+
+FontOwner* LinkFontOf(WindowHandle dialog) {
+    AboutBoxState* state = DialogStateOf<AboutBoxState>(dialog);
+    return state ? &state->linkFont : nullptr;
+}
 
 std::u16string LinkText(WindowHandle button) {
     std::u16string text = WindowText(button);
@@ -19,7 +28,7 @@ std::u16string LinkText(WindowHandle button) {
 
 void End(WindowHandle dialog, LResult code) {
     EndDialog(dialog, code);
-    gLinkFont.reset();
+    if (FontOwner* font = LinkFontOf(dialog)) font->reset();
 }
 
 }  // namespace
@@ -58,20 +67,21 @@ void DrawLinkButton(WindowHandle, int, const DrawItemRequest& request) {
                        request.rect);
 }
 
-LResult AboutBoxProc(WindowHandle dialog, Msg message, WParam first, LParam second) {
-    switch (message) {
-    case Msg::InitDialog:
-        gLinkFont = PrepareLinkButton(dialog);
+LResult AboutBoxProc(WindowHandle dialog, const Message& message) {
+    switch (message.kind) {
+    case Msg::InitDialog: {
+        FontOwner font = PrepareLinkButton(dialog);
+        if (FontOwner* kept = LinkFontOf(dialog)) *kept = std::move(font);
         return 1;
+    }
     case Msg::DrawItem:
-        if (const auto* request = reinterpret_cast<const DrawItemRequest*>(second))
-            DrawLinkButton(dialog, request->id, *request);
+        if (const auto* request = message.Get<DrawItemRequest>()) DrawLinkButton(dialog, request->id, *request);
         return 1;
     case Msg::Command:
-        switch (LowWord(first)) {
+        switch (const std::uint16_t id = message.Value<CommandInput>().id) {
         case kCommandOk:
         case kCommandCancel:
-            End(dialog, LowWord(first));
+            End(dialog, id);
             return 1;
         case kLinkButtonId:
             OpenPublisherSite(DialogItem(dialog, kLinkButtonId));
@@ -81,13 +91,16 @@ LResult AboutBoxProc(WindowHandle dialog, Msg message, WParam first, LParam seco
         }
     case Msg::Destroy:
         // Ended some other way than by OK or Cancel: the font goes with the box all the same.
-        gLinkFont.reset();
+        if (FontOwner* font = LinkFontOf(dialog)) font->reset();
         return 0;
     default:
         return 0;
     }
 }
 
-void RunAboutBox(WindowHandle owner) { RunDialog(owner, kAboutDialogId, AboutBoxProc, 0); }
+void RunAboutBox(WindowHandle owner) {
+    AboutBoxState state;
+    RunDialog(owner, kAboutDialogId, AboutBoxProc, &state);
+}
 
 }  // namespace lumenta

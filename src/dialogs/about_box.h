@@ -17,7 +17,7 @@ inline constexpr std::size_t kLinkTextUnits = 100;
 
 // Runs the box over `owner` until OK or Cancel; its end code is of no use to anyone.
 void RunAboutBox(WindowHandle owner);
-LResult AboutBoxProc(WindowHandle dialog, Msg message, WParam first, LParam second);
+LResult AboutBoxProc(WindowHandle dialog, const Message& message);
 
 // The link button's font: its own, underlined and heavy (a face and a height it lacks are
 // filled in); the button is sized to its text. None when the font cannot be made: the button

@@ -21,19 +21,14 @@ struct FontChooserState {
     FontSpec* fontSpec = nullptr;
     WindowHandle owner = nullptr;
     DialogSetUp setUp = nullptr;
-    WindowHandle dialog = nullptr;  // set at initialisation
     FontFamilyList families;
     FontRequest preview;          // face and height only; empty and 0 at opening
     bool previewFontMade = false;  // the preview box draws in `preview`, not the dialog's font
     int previewBase = 0;          // the base whose letters the preview shows
 };
 
-// The chooser is modal and cannot open over itself: one state at a time.
-FontChooserState* gOpen = nullptr;
-
-FontChooserState* StateOf(WindowHandle dialog) {
-    return gOpen && (gOpen->dialog == dialog || gOpen->dialog == nullptr) ? gOpen : nullptr;
-}
+// The state RunFontChooser opened the dialog with.
+FontChooserState* StateOf(WindowHandle dialog) { return DialogStateOf<FontChooserState>(dialog); }
 
 std::u16string Decimal(int value) {
     char digits[16];
@@ -113,18 +108,6 @@ void End(WindowHandle dialog, FontChooserState& state, LResult code) {
     EndDialog(dialog, code);
 }
 
-// Keeps the open chooser's state findable for the dialog's life and forgets it after.
-class OpenChooser {
-public:
-    explicit OpenChooser(FontChooserState& state) : previous_(gOpen) { gOpen = &state; }
-    ~OpenChooser() { gOpen = previous_; }
-    OpenChooser(const OpenChooser&) = delete;
-    OpenChooser& operator=(const OpenChooser&) = delete;
-
-private:
-    FontChooserState* previous_;
-};
-
 }  // namespace
 
 std::u16string PreviewLetters(int base) {
@@ -187,22 +170,21 @@ void ApplyFontChoice(WindowHandle dialog, int options) {
     ShowPreviewLetters(dialog, state->previewBase);
 }
 
-LResult FontChooserProc(WindowHandle dialog, Msg message, WParam first, LParam second) {
+LResult FontChooserProc(WindowHandle dialog, const Message& message) {
     FontChooserState* state = StateOf(dialog);
-    switch (message) {
+    switch (message.kind) {
     case Msg::InitDialog:
         if (!state) return 1;
-        state->dialog = dialog;
         Opening(dialog, *state);
         return 0;  // the focus is on the font list already
     case Msg::Size: {
-        const ClientSize size = ClientSizeOf(second);
+        const ClientSize size = message.Value<ClientSize>();
         Arrange(dialog, size.width, size.height);
         return 1;
     }
     case Msg::Command: {
         if (!state) return 0;
-        const int id = LowWord(first);
+        const int id = message.Value<CommandInput>().id;
         switch (id) {
         case kFontListId:
         case kSizeListId:
@@ -235,8 +217,7 @@ LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp
     state.fontSpec = &fontSpec;
     state.owner = owner;
     state.setUp = setUp;
-    const OpenChooser open(state);
-    return RunDialog(owner, kFontChooserDialogId, FontChooserProc, reinterpret_cast<LParam>(&fontSpec));
+    return RunDialog(owner, kFontChooserDialogId, FontChooserProc, &state);
 }
 
 }  // namespace lumenta

@@ -43,8 +43,8 @@ using DialogSetUp = void (*)(WindowHandle dialog, unsigned options);
 LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp);
 
 // The dialog procedure of template 105, for RunFontChooser, which hands it the FontSpec and
-// the rest of its state; one chooser is open at a time.
-LResult FontChooserProc(WindowHandle dialog, Msg message, WParam first, LParam second);
+// the rest of its state as the dialog's parameter.
+LResult FontChooserProc(WindowHandle dialog, const Message& message);
 
 // Sets the preview box to the 27 letters of `base`, last letter first, so that a right-to-left
 // reader meets the first letter at the right. When the preview's font cannot show them as

@@ -18,7 +18,7 @@ namespace {
 constexpr int kInitialCapacity = 100;
 constexpr unsigned kFullScreenOptions = 30;
 
-// One dialog can be open at a time; its state is cleared at every opening.
+// One opening of the dialog: made by ChooseSection, handed to the dialog as its parameter.
 struct ChooseSectionState {
     std::uint16_t result = 0;
     WindowHandle dialog = nullptr;
@@ -29,11 +29,6 @@ struct ChooseSectionState {
     const ChooseSectionRequest* request = nullptr;
 };
 
-ChooseSectionState& State() {
-    static ChooseSectionState state;
-    return state;
-}
-
 // The client rectangle less a vertical scroll bar's width on the right.
 Rect EraseRect(WindowHandle dialog) {
     Rect rect = ClientRect(dialog);
@@ -42,27 +37,24 @@ Rect EraseRect(WindowHandle dialog) {
     return rect;
 }
 
-void UpdateDialogScrollBar() {
-    ChooseSectionState& state = State();
+void UpdateDialogScrollBar(const ChooseSectionState& state) {
     const IndexView* view = state.view.get();
     SetScrollRange(state.dialog, 0, view ? view->maxTopLine : 0, false);
     SetScrollPosition(state.dialog, view ? view->topLine : 0, true);
 }
 
-void BuildView() {
-    ChooseSectionState& state = State();
+void BuildView(ChooseSectionState& state) {
     const ChooseSectionRequest& request = *state.request;
     // A missing or damaged index is an empty one: the bookmarks section may still stand alone.
     ByteBuffer stream = BookmarksPrependToIndex(request.bookmarks, LoadRecord(kIndexRecordNumber));
     state.view = IndexViewCreate(state.surface, &state.erase, request.view, kInitialCapacity);
     IndexViewLayout(state.view.get(), std::move(stream), false);
     IndexViewReveal(state.view.get(), state.result);
-    UpdateDialogScrollBar();
+    UpdateDialogScrollBar(state);
 }
 
 // Lays the list out for the new size with the shown and expanded entries as they were.
-void Resize(int width, int height) {
-    ChooseSectionState& state = State();
+void Resize(ChooseSectionState& state, int width, int height) {
     state.erase = EraseRect(state.dialog);
     IndexView* view = state.view.get();
     if (!view) return;
@@ -71,85 +63,93 @@ void Resize(int width, int height) {
     IndexViewRestoreExpansion(view, saved);
     if (view->maxTopLine == 0) view->topLine = 0;
     IndexViewPaint(view);
-    UpdateDialogScrollBar();
+    UpdateDialogScrollBar(state);
 }
 
-int ScrollDelta(std::uint16_t kind, int position) {
-    const IndexView* view = State().view.get();
+int ScrollDelta(const ChooseSectionState& state, std::uint16_t kind, int position) {
+    const IndexView* view = state.view.get();
     return ScrollLines(ScrollRequest{kind, position}, view ? view->topLine : 0, view ? view->drawnCount : 0);
 }
 
-void Close(LResult code) { EndDialog(State().dialog, code); }
-
 }  // namespace
 
-LResult ChooseSectionProc(WindowHandle dialog, Msg message, WParam first, LParam second) {
-    ChooseSectionState& state = State();
-    switch (message) {
+LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
+    ChooseSectionState* found = DialogStateOf<ChooseSectionState>(dialog);
+    if (!found) return 0;
+    ChooseSectionState& state = *found;
+    switch (message.kind) {
     case Msg::InitDialog: {
         state.dialog = dialog;
         state.surface = WindowSurface(dialog);
         state.erase = EraseRect(dialog);
-        BuildView();
+        BuildView(state);
         if (state.request->prepareDialog) state.request->prepareDialog(dialog, kFullScreenOptions);
         // A desktop has no full screen to give a dialog: it covers the reader's window instead.
         if (state.owner) MoveAppWindow(dialog, WindowRect(state.owner), false);
         return 0;
     }
-    case Msg::Size:
-        Resize(LowWord(static_cast<std::uintptr_t>(second)), HighWord(static_cast<std::uintptr_t>(second)));
+    case Msg::Size: {
+        const ClientSize size = message.Value<ClientSize>();
+        Resize(state, size.width, size.height);
         return 0;
+    }
     case Msg::Activate:
-        if (first == kActivated && state.request->taskBar) ShowAppWindow(state.request->taskBar, ShowMode::Hide);
+        if (message.Value<Activation>().state == kActivated && state.request->taskBar)
+            ShowAppWindow(state.request->taskBar, ShowMode::Hide);
         return 0;
-    case Msg::Paint:
-        if (first == 0) BeginPaint(dialog);
+    case Msg::Paint: {
+        const bool own = message.Value<PaintRequest>().surface == nullptr;
+        if (own) BeginPaint(dialog);
         IndexViewPaint(state.view.get());
-        if (first == 0) EndPaint(dialog);
+        if (own) EndPaint(dialog);
         return 0;
+    }
     case Msg::EraseBackground: {
-        auto* surface = reinterpret_cast<Surface*>(first);
+        Surface* surface = message.Value<PaintRequest>().surface;
         if (surface) FillViewRect(*surface, state.erase.left, state.erase.top, state.erase.width(), state.erase.height(),
                                   StockBrush::White);
         InvalidateWindow(dialog, &state.erase, false);
         return 1;
     }
     case Msg::KeyDown: {
+        const KeyCode key = message.Value<KeyPress>().key;
         int delta = 0;
-        if (first == kKeyPageUp || first == kKeyUp) delta = -1;
-        else if (first == kKeyPageDown || first == kKeyDown) delta = 1;
+        if (key == kKeyPageUp || key == kKeyUp) delta = -1;
+        else if (key == kKeyPageDown || key == kKeyDown) delta = 1;
         if (delta == 0) return 1;
         IndexViewScroll(state.view.get(), delta);
-        UpdateDialogScrollBar();
+        UpdateDialogScrollBar(state);
         return 0;
     }
     case Msg::VScroll: {
-        const int delta = ScrollDelta(LowWord(first), HighWord(first));
+        const ScrollRequest request = message.Value<ScrollRequest>();
+        const int delta = ScrollDelta(state, request.kind, request.thumb);
         if (delta != 0) IndexViewScroll(state.view.get(), delta);
-        DefaultWindowProc(dialog, message, first, second);
-        if (delta != 0) UpdateDialogScrollBar();
+        DefaultWindowProc(dialog, message);
+        if (delta != 0) UpdateDialogScrollBar(state);
         return 1;
     }
-    case Msg::Command:
-        if (LowWord(first) == kCommandOk) {
-            Close(kCommandOk);
+    case Msg::Command: {
+        const std::uint16_t id = message.Value<CommandInput>().id;
+        if (id == kCommandOk) {
+            EndDialog(dialog, kCommandOk);
             return 1;
         }
-        if (LowWord(first) == kCommandCancel) {
+        if (id == kCommandCancel) {
             state.result = 0;
-            Close(kCommandCancel);
+            EndDialog(dialog, kCommandCancel);
             return 1;
         }
         return 0;
+    }
     case Msg::Tap: {
-        const auto point = static_cast<std::uintptr_t>(second);
-        const int hit = IndexViewHitTest(state.view.get(), static_cast<std::int16_t>(LowWord(point)),
-                                         static_cast<std::int16_t>(HighWord(point)));
+        const TapPoint point = message.Value<TapPoint>();
+        const int hit = IndexViewHitTest(state.view.get(), point.x, point.y);
         if (hit > 0) {
             state.result = static_cast<std::uint16_t>(hit);
-            Close(kCommandOk);
+            EndDialog(dialog, kCommandOk);
         } else if (hit < 0) {
-            UpdateDialogScrollBar();
+            UpdateDialogScrollBar(state);
         }
         return 0;
     }
@@ -162,18 +162,18 @@ LResult ChooseSectionProc(WindowHandle dialog, Msg message, WParam first, LParam
     }
 }
 
-const IndexView* ChooseSectionView() { return State().view.get(); }
+const IndexView* ChooseSectionView(WindowHandle dialog) {
+    const ChooseSectionState* state = DialogStateOf<ChooseSectionState>(dialog);
+    return state ? state->view.get() : nullptr;
+}
 
 std::uint16_t ChooseSection(WindowHandle owner, const ChooseSectionRequest& request) {
-    ChooseSectionState& state = State();
-    state = ChooseSectionState{};
+    ChooseSectionState state;
     state.result = request.lesson;
     state.owner = owner;
     state.request = &request;
-    RunDialog(owner, kChooseSectionDialogId, ChooseSectionProc, 0);
-    const std::uint16_t result = state.result;
-    state = ChooseSectionState{};
-    return result;
+    RunDialog(owner, kChooseSectionDialogId, ChooseSectionProc, &state);
+    return state.result;
 }
 
 }  // namespace lumenta

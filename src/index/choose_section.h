@@ -24,10 +24,10 @@ struct ChooseSectionRequest {
 // OK without a choice, else the lesson whose entry was tapped.
 std::uint16_t ChooseSection(WindowHandle owner, const ChooseSectionRequest& request);
 
-// The open dialog's index view; none while no dialog is open.
-const IndexView* ChooseSectionView();
+// The index view of `dialog` while it is open; none for any other handle.
+const IndexView* ChooseSectionView(WindowHandle dialog);
 
-// The dialog's procedure; ChooseSection runs it.
-LResult ChooseSectionProc(WindowHandle dialog, Msg message, WParam first, LParam second);
+// The dialog's procedure; ChooseSection runs it with its state as the parameter.
+LResult ChooseSectionProc(WindowHandle dialog, const Message& message);
 
 }  // namespace lumenta

@@ -2,6 +2,7 @@
 // Modal dialogs built from templates among the resources, and the controls they hold. A
 // dialog procedure answers 1 for a message it handled and 0 for one it leaves to the default.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,29 +11,10 @@
 
 #include "platform/dialog_template.h"
 #include "platform/messages.h"
+#include "platform/role.h"
 #include "platform/surface.h"
 
 namespace lumenta {
-
-// Runs dialog `templateId` over `owner` in a nested loop on this thread. The procedure gets
-// InitDialog with `parameter` first. Returns the code given to EndDialog, 2 when the dialog
-// window was destroyed without one, or −1 when the template is missing or cannot be read.
-LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, LParam parameter);
-// The same from a template in hand.
-LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
-                              LParam parameter);
-void EndDialog(WindowHandle dialog, LResult code);
-
-WindowHandle DialogItem(WindowHandle dialog, int id);
-int ControlId(WindowHandle control);
-// The dialog font's base units in pixels: average character width and height.
-std::pair<int, int> DialogBaseUnits(WindowHandle dialog);
-
-// Edit boxes.
-void SetEditLimit(WindowHandle edit, int characters);
-void ReplaceEditSelection(WindowHandle edit, std::u16string_view text);
-std::pair<int, int> EditSelection(WindowHandle edit);  // start, end
-void SetEditSelection(WindowHandle edit, int start, int end);
 
 // How an edit box takes what the user types or pastes. `translate`, when given, turns the text
 // (as typed, or as pasted in reading order) into what goes in; an empty answer lets nothing in.
@@ -43,31 +25,149 @@ struct EditInput {
     std::function<std::u16string(std::u16string_view text)> translate;
     bool fillsLeftward = false;
 };
-void SetEditInput(WindowHandle edit, EditInput input);
 
-// List boxes. Indexes count from 0; −1 means none.
-void ListBoxClear(WindowHandle list);
-int ListBoxAdd(WindowHandle list, std::u16string_view text);
-// Adds `text` with `mark` shown beside it. The mark is no part of the entry: sorting, prefix
-// selection and ListBoxText see only the text.
-int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark);
-int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix);
-int ListBoxSelection(WindowHandle list);
-int ListBoxCount(WindowHandle list);
-std::u16string ListBoxText(WindowHandle list, int index);
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
 
-// A control's font: read as a request, or replaced by one made from a request (the control
-// keeps its own copy, so nothing is left to release).
-FontRequest ControlFont(WindowHandle control);
-void SetControlFont(WindowHandle control, const FontRequest& request);
-// Whether the font a control draws in has a glyph of its own for every character of `text`.
-// True when nothing is known against it.
-bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text);
-// A new size for a window or control, its position kept.
-void ResizeAppWindow(WindowHandle window, int width, int height);
+    // Runs the dialog over `owner` in a nested loop on this thread. The procedure gets
+    // InitDialog first; `parameter` stays with the dialog for its life (DialogParameter).
+    // Returns the code given to EndDialog, or 2 when the dialog window was destroyed without one.
+    virtual LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate,
+                                          WindowProc procedure, std::any parameter) = 0;
+    virtual void EndDialog(WindowHandle dialog, LResult code) = 0;
+    // The parameter the running dialog was opened with; none for a handle that is no running
+    // dialog.
+    virtual const std::any* DialogParameter(WindowHandle dialog) = 0;
+    virtual WindowHandle DialogItem(WindowHandle dialog, int id) = 0;
+    virtual int ControlId(WindowHandle control) = 0;
+    // The dialog font's base units in pixels: average character width and height.
+    virtual std::pair<int, int> DialogBaseUnits(WindowHandle dialog) = 0;
+};
 
-// Radio buttons.
-bool IsButtonChecked(WindowHandle button);
-void SetButtonChecked(WindowHandle button, bool checked);
+// The calls, each answered by the installed Dialogs.
+inline LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
+                                     std::any parameter) {
+    return AskRole<Dialogs>(
+        [&](Dialogs& role) {
+            return role.RunDialogFromTemplate(owner, dialogTemplate, procedure, std::move(parameter));
+        },
+        LResult{-1});
+}
+inline void EndDialog(WindowHandle dialog, LResult code) {
+    TellRole<Dialogs>([&](Dialogs& role) { return role.EndDialog(dialog, code); });
+}
+inline const std::any* DialogParameter(WindowHandle dialog) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.DialogParameter(dialog); });
+}
+inline WindowHandle DialogItem(WindowHandle dialog, int id) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.DialogItem(dialog, id); });
+}
+inline int ControlId(WindowHandle control) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.ControlId(control); }, -1);
+}
+inline std::pair<int, int> DialogBaseUnits(WindowHandle dialog) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.DialogBaseUnits(dialog); });
+}
+
+// Runs dialog `templateId` from the resources as RunDialogFromTemplate does; −1 when the
+// template is missing or cannot be read.
+LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc procedure, std::any parameter = {});
+
+// The state a dialog was opened with as a `State*` parameter; none for another dialog or type.
+template <typename State>
+State* DialogStateOf(WindowHandle dialog) {
+    const std::any* parameter = DialogParameter(dialog);
+    State* const* state = parameter ? std::any_cast<State*>(parameter) : nullptr;
+    return state ? *state : nullptr;
+}
+
+class Controls {
+public:
+    virtual ~Controls() = default;
+
+    // Edit boxes.
+    virtual void SetEditLimit(WindowHandle edit, int characters) = 0;
+    virtual void ReplaceEditSelection(WindowHandle edit, std::u16string_view text) = 0;
+    virtual std::pair<int, int> EditSelection(WindowHandle edit) = 0;  // start, end
+    virtual void SetEditSelection(WindowHandle edit, int start, int end) = 0;
+    virtual void SetEditInput(WindowHandle edit, EditInput input) = 0;
+
+    // List boxes. Indexes count from 0; −1 means none.
+    virtual void ListBoxClear(WindowHandle list) = 0;
+    virtual int ListBoxAdd(WindowHandle list, std::u16string_view text) = 0;
+    // Adds `text` with `mark` shown beside it. The mark is no part of the entry: sorting, prefix
+    // selection and ListBoxText see only the text.
+    virtual int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) = 0;
+    virtual int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) = 0;
+    virtual int ListBoxSelection(WindowHandle list) = 0;
+    virtual int ListBoxCount(WindowHandle list) = 0;
+    virtual std::u16string ListBoxText(WindowHandle list, int index) = 0;
+
+    // A control's font: read as a request, or replaced by one made from a request (the control
+    // keeps its own copy, so nothing is left to release).
+    virtual FontRequest ControlFont(WindowHandle control) = 0;
+    virtual void SetControlFont(WindowHandle control, const FontRequest& request) = 0;
+    // Whether the font a control draws in has a glyph of its own for every character of `text`.
+    // True when nothing is known against it.
+    virtual bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) = 0;
+
+    // Radio buttons.
+    virtual bool IsButtonChecked(WindowHandle button) = 0;
+    virtual void SetButtonChecked(WindowHandle button, bool checked) = 0;
+};
+
+// The calls, each answered by the installed Controls.
+inline void SetEditLimit(WindowHandle edit, int characters) {
+    TellRole<Controls>([&](Controls& role) { return role.SetEditLimit(edit, characters); });
+}
+inline void ReplaceEditSelection(WindowHandle edit, std::u16string_view text) {
+    TellRole<Controls>([&](Controls& role) { return role.ReplaceEditSelection(edit, text); });
+}
+inline std::pair<int, int> EditSelection(WindowHandle edit) {
+    return AskRole<Controls>([&](Controls& role) { return role.EditSelection(edit); });
+}
+inline void SetEditSelection(WindowHandle edit, int start, int end) {
+    TellRole<Controls>([&](Controls& role) { return role.SetEditSelection(edit, start, end); });
+}
+inline void SetEditInput(WindowHandle edit, EditInput input) {
+    TellRole<Controls>([&](Controls& role) { return role.SetEditInput(edit, std::move(input)); });
+}
+inline void ListBoxClear(WindowHandle list) {
+    TellRole<Controls>([&](Controls& role) { return role.ListBoxClear(list); });
+}
+inline int ListBoxAdd(WindowHandle list, std::u16string_view text) {
+    return AskRole<Controls>([&](Controls& role) { return role.ListBoxAdd(list, text); }, -1);
+}
+inline int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) {
+    return AskRole<Controls>([&](Controls& role) { return role.ListBoxAddMarked(list, text, mark); }, -1);
+}
+inline int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) {
+    return AskRole<Controls>([&](Controls& role) { return role.ListBoxSelectPrefix(list, prefix); }, -1);
+}
+inline int ListBoxSelection(WindowHandle list) {
+    return AskRole<Controls>([&](Controls& role) { return role.ListBoxSelection(list); }, -1);
+}
+inline int ListBoxCount(WindowHandle list) {
+    return AskRole<Controls>([&](Controls& role) { return role.ListBoxCount(list); });
+}
+inline std::u16string ListBoxText(WindowHandle list, int index) {
+    return AskRole<Controls>([&](Controls& role) { return role.ListBoxText(list, index); });
+}
+inline FontRequest ControlFont(WindowHandle control) {
+    return AskRole<Controls>([&](Controls& role) { return role.ControlFont(control); });
+}
+inline void SetControlFont(WindowHandle control, const FontRequest& request) {
+    TellRole<Controls>([&](Controls& role) { return role.SetControlFont(control, request); });
+}
+inline bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) {
+    return AskRole<Controls>([&](Controls& role) { return role.ControlFontHasGlyphs(control, text); }, true);
+}
+inline bool IsButtonChecked(WindowHandle button) {
+    return AskRole<Controls>([&](Controls& role) { return role.IsButtonChecked(button); });
+}
+inline void SetButtonChecked(WindowHandle button, bool checked) {
+    TellRole<Controls>([&](Controls& role) { return role.SetButtonChecked(button, checked); });
+}
 
 }  // namespace lumenta

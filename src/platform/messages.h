@@ -1,9 +1,12 @@
 #pragma once
-// Window procedures and the messages the window system hands them. The parameters keep the
-// classic two-word shape, so each handler unpacks the two words its message kind defines.
+// Window procedures and the messages the window system hands them: a kind, and for the kinds
+// that carry something, a typed payload. The window system builds each message from its own
+// events in one place; procedures switch on the kind and read the payload by its type.
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "platform/geometry.h"
 #include "platform/handles.h"
@@ -11,62 +14,54 @@
 namespace lumenta {
 
 class Surface;
+struct WindowCreation;
 
-using WParam = std::uintptr_t;
-using LParam = std::intptr_t;
 using LResult = std::intptr_t;
+using KeyCode = std::uint32_t;
 
 enum class Msg : std::uint32_t {
-    Create,           // second: const WindowCreation*
+    Create,           // const WindowCreation*
     Destroy,
-    Size,             // second: width | height << 16 of the client area
-    Activate,         // first: kActivated or kDeactivated (a desktop cannot tell a tap)
-    Paint,            // first: a Surface* to draw on, or 0 (begin and end painting then)
-    EraseBackground,  // first: the Surface*; answer 1 when erased
-    KeyDown,          // first: key code (kKey*)
-    Char,             // first: the character (UTF-16 unit)
-    Command,          // first: command id | notification << 16; second: the control or 0
-    VScroll,          // first: kind | thumb position << 16
-    Tap,              // second: x | y << 16, client pixels
+    Size,             // ClientSize
+    Activate,         // Activation (a desktop cannot tell a tap)
+    Paint,            // PaintRequest
+    EraseBackground,  // PaintRequest; answer 1 when erased
+    KeyDown,          // KeyPress
+    Char,             // CharInput
+    Command,          // CommandInput
+    VScroll,          // ScrollRequest
+    Tap,              // TapPoint, client pixels
     Help,
     SettingChange,
-    PositionChanged,  // second: const PositionChange*
+    PositionChanged,  // PositionChange
     LowMemory,        // a desktop never sends it
     Close,            // default handling destroys the window
-    InitDialog,       // second: the dialog's parameter; answer 1 to leave the focus to the default
-    DrawItem,         // second: const DrawItemRequest*
-    AccessibleText,   // second: AccessibleText* to fill for assistive tools; answer 1 when filled
+    InitDialog,       // answer 1 to leave the focus to the default
+    DrawItem,         // DrawItemRequest
+    AccessibleText,   // AccessibleText* to fill for assistive tools; answer 1 when filled
 };
 
-using WindowProc = LResult (*)(WindowHandle window, Msg message, WParam first, LParam second);
-
-inline constexpr std::uint16_t LowWord(std::uintptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
-inline constexpr std::uint16_t HighWord(std::uintptr_t v) { return static_cast<std::uint16_t>((v >> 16) & 0xFFFF); }
-inline constexpr std::intptr_t MakeParam(int low, int high) {
-    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(low) & 0xFFFF) |
-                                      ((static_cast<std::uint32_t>(high) & 0xFFFF) << 16));
-}
-
-inline constexpr WParam kDeactivated = 0;
-inline constexpr WParam kActivated = 1;
-inline constexpr WParam kActivatedByTap = 2;
+inline constexpr int kDeactivated = 0;
+inline constexpr int kActivated = 1;
+inline constexpr int kActivatedByTap = 2;
 
 // Key codes.
-inline constexpr WParam kKeyBackspace = 8;
-inline constexpr WParam kKeyTab = 9;
-inline constexpr WParam kKeyEnter = 13;
-inline constexpr WParam kKeyEscape = 27;
-inline constexpr WParam kKeySpace = 32;
-inline constexpr WParam kKeyPageUp = 33;
-inline constexpr WParam kKeyPageDown = 34;
-inline constexpr WParam kKeyEnd = 35;
-inline constexpr WParam kKeyHome = 36;
-inline constexpr WParam kKeyLeft = 37;
-inline constexpr WParam kKeyUp = 38;
-inline constexpr WParam kKeyRight = 39;
-inline constexpr WParam kKeyDown = 40;
-inline constexpr WParam kKeyDelete = 46;
-inline constexpr WParam kKeyF1 = 112;  // F1..F24 follow in order
+inline constexpr KeyCode kKeyBackspace = 8;
+inline constexpr KeyCode kKeyTab = 9;
+inline constexpr KeyCode kKeyEnter = 13;
+inline constexpr KeyCode kKeyEscape = 27;
+inline constexpr KeyCode kKeySpace = 32;
+inline constexpr KeyCode kKeyPageUp = 33;
+inline constexpr KeyCode kKeyPageDown = 34;
+inline constexpr KeyCode kKeyEnd = 35;
+inline constexpr KeyCode kKeyHome = 36;
+inline constexpr KeyCode kKeyLeft = 37;
+inline constexpr KeyCode kKeyUp = 38;
+inline constexpr KeyCode kKeyRight = 39;
+inline constexpr KeyCode kKeyDown = 40;
+inline constexpr KeyCode kKeyInsert = 45;
+inline constexpr KeyCode kKeyDelete = 46;
+inline constexpr KeyCode kKeyF1 = 112;  // F1..F24 follow in order
 
 // Kinds of vertical scroll request.
 inline constexpr std::uint16_t kScrollLineUp = 0;
@@ -83,56 +78,52 @@ inline constexpr std::uint16_t kScrollEnd = 8;
 inline constexpr std::uint16_t kCommandOk = 1;
 inline constexpr std::uint16_t kCommandCancel = 2;
 
-// Notifications in the high word of a control's command.
+// Notifications of a control's command.
 inline constexpr std::uint16_t kNotifyClicked = 0;
 inline constexpr std::uint16_t kNotifySelectionChanged = 1;
 inline constexpr std::uint16_t kNotifyTextChanged = 0x300;
 
-struct PositionChange {
-    Rect rect;
-    std::uint32_t flags = 0;  // a desktop sets none of the upper bits
-};
-
-// The payloads that Size, Tap, VScroll and PositionChanged pack into their parameters, read by
-// the procedure that receives them, in one place.
 struct ClientSize {
     int width = 0;
     int height = 0;
 };
-inline ClientSize ClientSizeOf(LParam second) {
-    const auto packed = static_cast<std::uintptr_t>(second);
-    return {LowWord(packed), HighWord(packed)};
-}
 
-struct TapPoint {
-    int x = 0;
-    int y = 0;
+struct Activation {
+    int state = kDeactivated;  // kActivated, kDeactivated or kActivatedByTap
 };
-inline TapPoint TapPointOf(LParam second) {
-    const auto packed = static_cast<std::uintptr_t>(second);
-    return {static_cast<std::int16_t>(LowWord(packed)), static_cast<std::int16_t>(HighWord(packed))};
-}
+
+struct PaintRequest {
+    Surface* surface = nullptr;  // none: the procedure begins and ends the painting itself
+};
+
+struct KeyPress {
+    KeyCode key = 0;  // kKey*
+};
+
+struct CharInput {
+    char16_t unit = 0;  // one UTF-16 unit
+};
+
+struct CommandInput {
+    std::uint16_t id = 0;            // a menu item's, a button's or a control's
+    std::uint16_t notification = 0;  // kNotify*, from a control
+    WindowHandle control = nullptr;  // the control that sends it, or none
+};
 
 struct ScrollRequest {
     std::uint16_t kind = 0;  // kScroll*
     int thumb = 0;           // the thumb's position, for kScrollThumbPosition and kScrollThumbTrack
 };
-inline ScrollRequest ScrollRequestOf(WParam first) {
-    return {LowWord(first), static_cast<std::int16_t>(HighWord(first))};
-}
 
-struct WindowCreation;
-inline const WindowCreation* WindowCreationOf(LParam second) { return reinterpret_cast<const WindowCreation*>(second); }
-
-inline const PositionChange* PositionChangeOf(LParam second) { return reinterpret_cast<const PositionChange*>(second); }
-
-// What assistive tools are told about the area a procedure draws: its name, and the text it
-// shows in reading order, one line a line.
-struct AccessibleText {
-    std::u16string name;
-    std::u16string text;
+struct TapPoint {
+    int x = 0;
+    int y = 0;
 };
-inline AccessibleText* AccessibleTextOf(LParam second) { return reinterpret_cast<AccessibleText*>(second); }
+
+struct PositionChange {
+    Rect rect;
+    std::uint32_t flags = 0;  // a desktop sets none of the upper bits
+};
 
 struct DrawItemRequest {
     WindowHandle control = nullptr;
@@ -140,5 +131,47 @@ struct DrawItemRequest {
     Surface* surface = nullptr;  // valid during the message only
     Rect rect;
 };
+
+// What assistive tools are told about the area a procedure draws: its name, and the text it
+// shows in reading order, one line a line.
+struct AccessibleText {
+    std::u16string name;
+    std::u16string text;
+};
+
+using MessagePayload = std::variant<std::monostate, const WindowCreation*, ClientSize, Activation, PaintRequest,
+                                    KeyPress, CharInput, CommandInput, ScrollRequest, TapPoint, PositionChange,
+                                    DrawItemRequest, AccessibleText*>;
+
+struct Message {
+    Message() = default;
+    Message(Msg messageKind, MessagePayload messagePayload = {})  // NOLINT(google-explicit-constructor)
+        : kind(messageKind), payload(std::move(messagePayload)) {}
+
+    Msg kind = Msg::Destroy;
+    MessagePayload payload;
+
+    // The payload when it is a T, else none.
+    template <typename T>
+    const T* Get() const {
+        return std::get_if<T>(&payload);
+    }
+    // The payload when it is a T, else a T as made by default.
+    template <typename T>
+    T Value() const {
+        const T* value = Get<T>();
+        return value ? *value : T{};
+    }
+};
+
+inline Message CommandMessage(std::uint16_t id, std::uint16_t notification = 0, WindowHandle control = nullptr) {
+    return {Msg::Command, CommandInput{id, notification, control}};
+}
+inline Message KeyMessage(KeyCode key) { return {Msg::KeyDown, KeyPress{key}}; }
+inline Message ScrollMessage(std::uint16_t kind, int thumb = 0) { return {Msg::VScroll, ScrollRequest{kind, thumb}}; }
+inline Message TapMessage(int x, int y) { return {Msg::Tap, TapPoint{x, y}}; }
+inline Message SizeMessage(int width, int height) { return {Msg::Size, ClientSize{width, height}}; }
+
+using WindowProc = LResult (*)(WindowHandle window, const Message& message);
 
 }  // namespace lumenta

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/role.h"
+
 namespace lumenta {
 
 enum class CopyFront {
@@ -24,12 +26,24 @@ public:
     virtual void BringForward() = 0;
 };
 
-// The running copy whose window has this class and title, or none. When there is none, this
-// process takes the channel, so that copies started later find it; both happen under a lock,
-// so two copies started together never both run.
-std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title);
+class RunningCopies {
+public:
+    virtual ~RunningCopies() = default;
 
-// Stops answering later copies and lets go of every descriptor the channel holds.
-void CloseRunningCopyChannel();
+    // The running copy whose window has this class and title, or none. When there is none, this
+    // process takes the channel, so that copies started later find it; both happen under a
+    // lock, so two copies started together never both run.
+    virtual std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) = 0;
+    // Stops answering later copies and lets go of every descriptor the channel holds.
+    virtual void CloseRunningCopyChannel() = 0;
+};
+
+// The calls, each answered by the installed RunningCopies.
+inline std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) {
+    return AskRole<RunningCopies>([&](RunningCopies& role) { return role.FindRunningCopy(className, title); });
+}
+inline void CloseRunningCopyChannel() {
+    TellRole<RunningCopies>([&](RunningCopies& role) { return role.CloseRunningCopyChannel(); });
+}
 
 }  // namespace lumenta

@@ -69,23 +69,22 @@ public:
     virtual Rgb PixelAt(int x, int y) const = 0;
 
     // Text. Characters go out exactly as given: one glyph each, the font's own advances, left
-    // to right, no reordering and no shaping. A surface without text support measures
-    // everything as 0 and draws nothing.
-    virtual FontOwner CreateFont(const FontRequest& request);
+    // to right, no reordering and no shaping.
+    virtual FontOwner CreateFont(const FontRequest& request) = 0;
     // Selects `font` (none: the surface's default font) and returns the one selected before.
-    virtual PlatformFont* SelectFont(PlatformFont* font);
-    virtual TextMetrics GetTextMetrics();  // of the selected font
-    virtual int TextWidth(std::u16string_view text);
+    virtual PlatformFont* SelectFont(PlatformFont* font) = 0;
+    virtual TextMetrics GetTextMetrics() = 0;  // of the selected font
+    virtual int TextWidth(std::u16string_view text) = 0;
     // How many leading characters of `text` fit within `maxWidth` pixels.
-    virtual int FitCount(std::u16string_view text, int maxWidth);
+    virtual int FitCount(std::u16string_view text, int maxWidth) = 0;
     // One line centred horizontally and vertically in `box`, clipped to it, in the text colour;
     // in opaque mode the text's cell is first painted in the background colour.
-    virtual void DrawTextCentred(std::u16string_view text, const Rect& box);
+    virtual void DrawTextCentred(std::u16string_view text, const Rect& box) = 0;
     // One line with its cell's top-left corner at (x, y), clipped to `clip`.
-    virtual void DrawTextAt(std::u16string_view text, int x, int y, const Rect& clip);
-    virtual Rgb SetTextColour(Rgb colour);  // each returns the previous value
-    virtual Rgb SetBackgroundColour(Rgb colour);
-    virtual BackgroundMode SetBackgroundMode(BackgroundMode mode);
+    virtual void DrawTextAt(std::u16string_view text, int x, int y, const Rect& clip) = 0;
+    virtual Rgb SetTextColour(Rgb colour) = 0;  // each returns the previous value
+    virtual Rgb SetBackgroundColour(Rgb colour) = 0;
+    virtual BackgroundMode SetBackgroundMode(BackgroundMode mode) = 0;
 };
 
 // Puts the font that was selected before back into the surface when it goes, whichever way the

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/window_system.h"
 
 namespace lumenta {
 
@@ -19,10 +18,6 @@ DialogCapture& Capture() {
 }
 
 }  // namespace
-
-bool SaveWindowImage(WindowHandle window, std::string_view path) {
-    return CurrentWindowSystem().SaveWindowImage(window, path);
-}
 
 void CaptureNextDialog(std::string_view path) {
     Capture() = DialogCapture{std::string(path), std::nullopt};

@@ -16,24 +16,11 @@ constexpr int kKeyboardY = 71;
 // The edit box's text is read into this many units, terminator included.
 constexpr std::size_t kEditReadUnits = kSearchEditLimit + 1;
 
-// The open dialog. It is modal, so there is at most one.
-struct OpenDialog {
-    WindowHandle dialog = nullptr;
-    SearchDialogContext* context = nullptr;
-    int bx = 0, by = 0;  // dialog base units, read when it opened
-};
-OpenDialog gOpen;
-
-const OpenDialog* Open(WindowHandle dialog) {
-    return gOpen.dialog == dialog && gOpen.context ? &gOpen : nullptr;
-}
+// The context the dialog was opened on.
+SearchDialogContext* ContextOf(WindowHandle dialog) { return DialogStateOf<SearchDialogContext>(dialog); }
 
 void Initialise(WindowHandle dialog, SearchDialogContext& context) {
-    gOpen = OpenDialog{dialog, &context};
     const std::u16string shown = PatternForDisplay(context.pattern, context.letterBase);
-    const auto [bx, by] = DialogBaseUnits(dialog);
-    gOpen.bx = bx;
-    gOpen.by = by;
     WindowHandle edit = DialogItem(dialog, kSearchEditId);
     FontRequest font;
     font.face = context.fontFace;
@@ -73,49 +60,46 @@ void Ok(WindowHandle dialog, SearchDialogContext& context) {
 }  // namespace
 
 LResult RunSearchDialog(WindowHandle owner, SearchDialogContext& context) {
-    const LResult code = RunDialog(owner, kSearchDialogTemplate, SearchDialogProc, reinterpret_cast<LParam>(&context));
-    gOpen = OpenDialog{};
-    return code;
+    return RunDialog(owner, kSearchDialogTemplate, SearchDialogProc, &context);
 }
 
-LResult SearchDialogProc(WindowHandle dialog, Msg message, WParam first, LParam second) {
-    switch (message) {
+LResult SearchDialogProc(WindowHandle dialog, const Message& message) {
+    switch (message.kind) {
     case Msg::InitDialog:
-        if (!second) return 1;
-        Initialise(dialog, *reinterpret_cast<SearchDialogContext*>(second));
+        if (SearchDialogContext* context = ContextOf(dialog)) Initialise(dialog, *context);
         return 1;
-    case Msg::Tap:
-        KeyboardTap(dialog, static_cast<std::int16_t>(LowWord(static_cast<WParam>(second))),
-                    static_cast<std::int16_t>(HighWord(static_cast<WParam>(second))));
+    case Msg::Tap: {
+        const TapPoint point = message.Value<TapPoint>();
+        KeyboardTap(dialog, point.x, point.y);
         return 1;
-    case Msg::Command:
-        if (LowWord(first) == kCommandOk && HighWord(first) == 0) {
-            if (const OpenDialog* open = Open(dialog)) {
-                Ok(dialog, *open->context);
+    }
+    case Msg::Command: {
+        const CommandInput command = message.Value<CommandInput>();
+        if (command.id == kCommandOk && command.notification == 0) {
+            if (SearchDialogContext* context = ContextOf(dialog)) {
+                Ok(dialog, *context);
             } else {
                 Close(dialog, kCommandOk);
             }
             return 1;
         }
-        if (LowWord(first) == kCommandCancel && HighWord(first) == 0) {
+        if (command.id == kCommandCancel && command.notification == 0) {
             Close(dialog, kCommandCancel);
             return 1;
         }
         // The edit box's own notifications and anything else are not handled.
-        return LowWord(first) == kSearchEditId ? 1 : 0;
-    case Msg::Destroy:
-        if (gOpen.dialog == dialog) gOpen = OpenDialog{};
-        return 0;
+        return command.id == kSearchEditId ? 1 : 0;
+    }
     default:
         return 0;
     }
 }
 
 void KeyboardTap(WindowHandle dialog, int x, int y) {
-    const OpenDialog* open = Open(dialog);
-    if (!open) return;
-    const int kx = x - kKeyboardX * open->bx / 4;
-    const int ky = y - kKeyboardY * open->by / 8;
+    if (!ContextOf(dialog)) return;
+    const auto [bx, by] = DialogBaseUnits(dialog);
+    const int kx = x - kKeyboardX * bx / 4;
+    const int ky = y - kKeyboardY * by / 8;
     const int position = KeyboardPositionAt(kx, ky);
     if (position != kNoKey) InsertKeyboardLetter(dialog, position);
     // A tap on the picture leaves the typing in the box, as a tap on a picture on the device does.
@@ -123,10 +107,10 @@ void KeyboardTap(WindowHandle dialog, int x, int y) {
 }
 
 void InsertKeyboardLetter(WindowHandle dialog, int position) {
-    const OpenDialog* open = Open(dialog);
+    const SearchDialogContext* context = ContextOf(dialog);
     WindowHandle edit = DialogItem(dialog, kSearchEditId);
-    if (!open || !edit || position < 0 || position > kKeyboardPositions) return;
-    const char16_t character = KeyboardCharacter(position, open->context->letterBase);
+    if (!context || !edit || position < 0 || position > kKeyboardPositions) return;
+    const char16_t character = KeyboardCharacter(position, context->letterBase);
     const int before = EditSelection(edit).first;
     ReplaceEditSelection(edit, std::u16string_view(&character, 1));
     const int start = EditSelection(edit).first;

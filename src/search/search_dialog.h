@@ -29,7 +29,8 @@ struct SearchDialogContext {
 // Runs the dialog modally over `owner`; returns its end code (1 OK, 2 Cancel).
 LResult RunSearchDialog(WindowHandle owner, SearchDialogContext& context);
 
-LResult SearchDialogProc(WindowHandle dialog, Msg message, WParam first, LParam second);
+// The dialog's procedure; the dialog's parameter is the SearchDialogContext* it works on.
+LResult SearchDialogProc(WindowHandle dialog, const Message& message);
 
 // A tap at (x, y) in the dialog's client pixels: inserts the key under it, if any.
 void KeyboardTap(WindowHandle dialog, int x, int y);

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <algorithm>
+#include <any>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -31,7 +32,7 @@ unsigned TapPageMode() { return (App().flags & kFlagTapPageMode) >> 24; }
 
 void ScrollBy(TextView* view, int delta) { ScrollView(view, delta, 1, true); }
 
-LResult KeyDown(WindowHandle window, WParam key) {
+LResult KeyDown(WindowHandle window, KeyCode key) {
     AppState& app = App();
     TextView* view = app.view.get();
     // A page too short for a single line must still page the way the key says.
@@ -74,6 +75,13 @@ LResult KeyDown(WindowHandle window, WParam key) {
     return 0;
 }
 
+// The start the window was created with; none when it was given none.
+const ReadingStart* ReadingStartIn(const WindowCreation* creation) {
+    if (!creation) return nullptr;
+    const ReadingStart* const* start = std::any_cast<const ReadingStart*>(&creation->parameter);
+    return start ? *start : nullptr;
+}
+
 // Half the height of a line of body text in the view's font.
 int DefaultGutter(TextView& view) {
     constexpr int kBodyStyleKey = 0x11;
@@ -88,25 +96,25 @@ std::u16string PageName(std::uint16_t lesson) {
     return name;
 }
 
-LResult VerticalScroll(WindowHandle window, const ScrollRequest& request, WParam first, LParam second) {
+LResult VerticalScroll(WindowHandle window, const ScrollRequest& request, const Message& message) {
     TextView* view = App().view.get();
     const int delta = view ? ScrollLines(request, view->topLine, std::abs(view->linesShown - 1)) : 0;
     if (delta != 0) ScrollBy(view, delta);
-    DefaultWindowProc(window, Msg::VScroll, first, second);
+    DefaultWindowProc(window, message);
     if (delta != 0) UpdateScrollBar(window);
     return 1;
 }
 
 }  // namespace
 
-LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second) {
+LResult MainWindowProc(WindowHandle window, const Message& message) {
     AppState& app = App();
-    switch (message) {
+    switch (message.kind) {
     case Msg::Create:
         app.mainWindow = window;
         CreateMenuBar();
-        if (const WindowCreation* creation = WindowCreationOf(second); creation && creation->parameter) {
-            CreateReadingView(window, *static_cast<const ReadingStart*>(creation->parameter));
+        if (const ReadingStart* start = ReadingStartIn(message.Value<const WindowCreation*>())) {
+            CreateReadingView(window, *start);
         } else {
             CreateReadingView(window, ReadingStartOf(app));
         }
@@ -125,42 +133,44 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
         ShutDown();
         return 0;
     case Msg::Size: {
-        const ClientSize size = ClientSizeOf(second);
+        const ClientSize size = message.Value<ClientSize>();
         ResizePage(window, size.width, size.height);
         return 0;
     }
     case Msg::Activate:
-        if (Switches().ignoreActivate != 0) return DefaultWindowProc(window, message, first, second);
+        if (Switches().ignoreActivate != 0) return DefaultWindowProc(window, message);
         // A desktop has no taskbar or input panel to hide when the reader comes forward.
         return 0;
-    case Msg::Paint:
-        if (first == 0) BeginPaint(window);
+    case Msg::Paint: {
+        const bool own = message.Value<PaintRequest>().surface == nullptr;
+        if (own) BeginPaint(window);
         DrawPage(app.view.get(), true);
-        if (first == 0) EndPaint(window);
+        if (own) EndPaint(window);
         return 0;
+    }
     case Msg::SettingChange:
         return 0;
     case Msg::PositionChanged: {
-        const PositionChange* change = PositionChangeOf(second);
+        const PositionChange* change = message.Get<PositionChange>();
         if (change && (change->flags & kUpperFlagBits) != 0 && (change->flags & kNoActivateFlag) != 0)
             DestroyAppWindow(window);
         return 0;
     }
     case Msg::Help:
         // The help key is the About command, on the path the menu's item takes.
-        SendWindowMessage(window, Msg::Command, kCommandAbout, 0);
+        SendWindowMessage(window, CommandMessage(kCommandAbout));
         return 0;
     case Msg::KeyDown:
-        return KeyDown(window, first);
+        return KeyDown(window, message.Value<KeyPress>().key);
     case Msg::Command:
-        if (HandleCommand(window, LowWord(first)) != kCommandHandled)
-            return DefaultWindowProc(window, message, first, second);
+        if (HandleCommand(window, message.Value<CommandInput>().id) != kCommandHandled)
+            return DefaultWindowProc(window, message);
         return 0;
     case Msg::VScroll:
-        return VerticalScroll(window, ScrollRequestOf(first), first, second);
+        return VerticalScroll(window, message.Value<ScrollRequest>(), message);
     case Msg::Tap:
         if (app.view) {
-            const TapPoint point = TapPointOf(second);
+            const TapPoint point = message.Value<TapPoint>();
             TapPage(window, app.view.get(), point.x, point.y);
         }
         return 0;
@@ -168,14 +178,14 @@ LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam se
         DestroyAppWindow(window);
         return 0;
     case Msg::AccessibleText: {
-        AccessibleText* answer = AccessibleTextOf(second);
+        AccessibleText* answer = message.Value<AccessibleText*>();
         if (!answer) return 0;
         answer->name = PageName(app.lesson);
         answer->text = ShownLinesText(app.view.get());
         return 1;
     }
     default:
-        return DefaultWindowProc(window, message, first, second);
+        return DefaultWindowProc(window, message);
     }
 }
 

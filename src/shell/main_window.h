@@ -15,8 +15,8 @@ struct TextView;
 inline constexpr int kInitialLineCapacity = 100;
 
 // Where the reading view opens. Start-up works it out from the settings, the date and the
-// command line, and hands it to the main window as its creation parameter. The font is not
-// part of it: the view draws in the record's own.
+// command line, and hands it (a `const ReadingStart*`) to the main window as its creation
+// parameter. The font is not part of it: the view draws in the record's own.
 struct ReadingStart {
     std::uint16_t lesson = 0;
     std::uint16_t topLine = 0;
@@ -26,7 +26,7 @@ struct AppState;
 // The lesson, position and direction the record holds.
 ReadingStart ReadingStartOf(const AppState& app);
 
-LResult MainWindowProc(WindowHandle window, Msg message, WParam first, LParam second);
+LResult MainWindowProc(WindowHandle window, const Message& message);
 
 // Makes App().view on the page rectangle in the record's font, loads the start's lesson into it and
 // places it at its top line. Says "Resource not found" when the lesson cannot be loaded.

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/command_bar.h"
+#include "platform/desktop.h"
 #include "platform/menu.h"
 #include "record/app_state.h"
 #include "resources/image_resources.h"

@@ -11,27 +11,25 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/update_check.h"
 #include "platform/dialog_template.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
 
 using testing::WhenDialogOpens;
 
-class RecordingSystem : public QtWindowSystem {
-public:
-    bool OpenAddress(std::string_view address) override {
-        opened.emplace_back(address);
-        return false;  // as a desktop without a browser answers
-    }
-    std::vector<std::string> opened;
-};
-
 class AboutBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous = InstallWindowSystem(&system); }
-    void TearDown() override { InstallWindowSystem(previous); }
-    RecordingSystem system;
-    WindowSystem* previous = nullptr;
+    void SetUp() override {
+        previous = InstallPlatform(system.Roles());
+        // As a desktop without a browser answers.
+        desktop.opens = false;
+        InstalledRole<Desktop>::Install(&desktop);
+    }
+    void TearDown() override { InstallPlatform(previous); }
+    QtWindowSystem system;
+    testing::FakeDesktop desktop;
+    PlatformRoles previous;
 };
 
 TEST_F(AboutBoxTest, ShowsTheNameVersionNoticeAndPicture) {
@@ -85,7 +83,7 @@ TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeaving
         EXPECT_TRUE(link->width() >= QFontMetrics(linkFont).horizontalAdvance(linkText));
         QTest::mouseClick(link, Qt::LeftButton);
         QCoreApplication::processEvents();
-        openAfterClick = system.Live(dialog) && !system.Live(dialog)->endCode;
+        openAfterClick = system.Live(dialog) && !AsDialog(system.Live(dialog))->endCode;
         testing::Press(system, dialog, QDialogButtonBox::Ok);
     });
     RunAboutBox(nullptr);
@@ -96,7 +94,7 @@ TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeaving
     EXPECT_TRUE(onlyBlueInk);
     EXPECT_TRUE(underlined);
     EXPECT_TRUE(openAfterClick);
-    EXPECT_EQ(system.opened, std::vector<std::string>{std::string(kPublisherSite)});
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{std::string(kPublisherSite)});
 }
 
 TEST_F(AboutBoxTest, ALinkFontWithAFaceAndAHeightKeepsBoth) {
@@ -113,7 +111,7 @@ TEST_F(AboutBoxTest, ALinkFontWithAFaceAndAHeightKeepsBoth) {
     const QFont templateFont(QStringLiteral("DejaVu Serif"), 14);
     before.face = u"DejaVu Serif";
     before.height = QFontMetrics(templateFont).height();
-    RunDialogFromTemplate(nullptr, *dialogTemplate, AboutBoxProc, 0);
+    RunDialogFromTemplate(nullptr, *dialogTemplate, AboutBoxProc, {});
     EXPECT_EQ(after.face, before.face);
     EXPECT_EQ(after.height, before.height);
     EXPECT_EQ(after.weight, 700);

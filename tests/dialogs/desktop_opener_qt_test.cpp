@@ -35,10 +35,10 @@ protected:
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
         savedPath = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString(bin.string()) + ":" + savedPath);
-        previous = InstallWindowSystem(&system);
+        previous = InstallPlatform(system.Roles());
     }
     void TearDown() override {
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         qputenv("PATH", savedPath);
     }
     // What the stand-in was asked to open, once it has been.
@@ -55,7 +55,7 @@ protected:
     std::filesystem::path bin;
     QByteArray savedPath;
     QtWindowSystem system;
-    WindowSystem* previous = nullptr;
+    PlatformRoles previous;
 };
 
 TEST_F(DesktopOpener, CheckForUpdateHandsTheUpdateAddressToTheDesktop) {
@@ -68,7 +68,7 @@ TEST_F(DesktopOpener, TheAboutBoxLinkHandsThePublishersSiteToTheDesktopAndStaysO
     testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
         QTest::mouseClick(system.Live(DialogItem(dialog, kLinkButtonId))->widget, Qt::LeftButton);
         QCoreApplication::processEvents();
-        stillOpen = system.Live(dialog) && !system.Live(dialog)->endCode;
+        stillOpen = system.Live(dialog) && !AsDialog(system.Live(dialog))->endCode;
         testing::Press(system, dialog, QDialogButtonBox::Ok);
     });
     RunAboutBox(nullptr);

@@ -29,7 +29,7 @@ inline void WhenDialogOpens(QtWindowSystem& system, std::function<void(WindowHan
         if ((!modal || !modal->isVisible()) && ++*tries < 400) return;
         timer->stop();
         timer->deleteLater();
-        PlatformWindow* dialog = modal ? system.FromWidget(modal) : nullptr;
+        DialogWindow* dialog = modal ? AsDialog(system.FromWidget(modal)) : nullptr;
         if (!dialog) return;
         act(dialog);
         if (system.Live(dialog) && !dialog->endCode) EndDialog(dialog, kCommandCancel);

@@ -49,12 +49,12 @@ std::u16string Preview(WindowHandle dialog) { return WindowText(DialogItem(dialo
 class FontChooserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = InstallWindowSystem(&system);
+        previous = InstallPlatform(system.Roles());
         SetFontFamilyLister(&SomeFamilies);
         SetDefaultFontFamilyQuery(&FrankRuehl);
     }
     void TearDown() override {
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         InstallQtFontFamilyLister();
     }
 
@@ -65,7 +65,7 @@ protected:
     }
 
     QtWindowSystem system;
-    WindowSystem* previous = nullptr;
+    PlatformRoles previous;
 };
 
 struct SizeCase {
@@ -268,7 +268,7 @@ TEST_F(FontChooserTest, APreviewThatCannotShowHebrewLettersSaysSo) {
 TEST_F(FontChooserTest, FillsItsOwnersWindowAndLaysTheControlsOutForItsSize) {
     WindowClass windowClass;
     windowClass.name = "chooser-owner";
-    windowClass.procedure = [](WindowHandle w, Msg m, WParam a, LParam b) { return DefaultWindowProc(w, m, a, b); };
+    windowClass.procedure = [](WindowHandle w, const Message& m) { return DefaultWindowProc(w, m); };
     RegisterWindowClass(windowClass);
     WindowCreation creation;
     creation.className = "chooser-owner";

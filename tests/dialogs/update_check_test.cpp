@@ -6,46 +6,35 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/update_check.h"
-#include "platform/window_system.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
 
-class OpeningSystem : public WindowSystem {
-public:
-    bool OpenAddress(std::string_view address) override {
-        opened.emplace_back(address);
-        return answer;
-    }
-    std::vector<std::string> opened;
-    bool answer = true;
-};
-
 class UpdateCheck : public ::testing::Test {
 protected:
-    void SetUp() override { previous = InstallWindowSystem(&system); }
-    void TearDown() override { InstallWindowSystem(previous); }
-    OpeningSystem system;
-    WindowSystem* previous = nullptr;
+    testing::FakePlatform platform;
+    testing::FakeDesktop& desktop = platform.desktop;
+    testing::ScopedPlatform installed{platform.Roles()};
 };
 
 TEST_F(UpdateCheck, AsksTheDesktopForTheUpdatePageOfThisProductAndVersion) {
     CheckForUpdate(nullptr);
-    EXPECT_EQ(system.opened, std::vector<std::string>{
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{
                                  "http://updates.quorvane.example/cgi-bin/upgrade?p=arm/"
                                  "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a"});
 }
 
 TEST_F(UpdateCheck, ADesktopThatCannotOpenItChangesNothingAndSaysNothing) {
-    system.answer = false;
+    desktop.opens = false;
     CheckForUpdate(nullptr);
     OpenPublisherSite(nullptr);
-    EXPECT_EQ(system.opened.size(), 2u);
+    EXPECT_EQ(desktop.opened.size(), 2u);
 }
 
 TEST_F(UpdateCheck, TheLinkOpensThePublishersSite) {
     OpenPublisherSite(nullptr);
-    EXPECT_EQ(system.opened, std::vector<std::string>{"http://www.verdanto.example/"});
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{"http://www.verdanto.example/"});
 }
 
 struct EncodeCase {

@@ -18,7 +18,7 @@ using testing::ReadFile;
 
 class BookmarkCommand : public MainWindowTest {
 protected:
-    LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
+    LResult Command(std::uint16_t id) { return SendWindowMessage(window, CommandMessage(id)); }
     int Checked() { return IsMenuItemChecked(MainMenu(window), kCommandBookmark); }
     // Answers the next questions with `answer`, recording them.
     void Answer(MessageAnswer answer) {

@@ -29,19 +29,21 @@ protected:
     void RunIndex(const std::function<void(QDialog&, QWidget& client, const IndexView& view)>& script,
                   std::uint16_t command = kCommandIndex) {
         bool ran = false;
+        WindowHandle opened = nullptr;
         QTimer::singleShot(0, [&] {
             QDialog* dialog = nullptr;
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QDialog*>(widget); d && d->isVisible()) dialog = d;
-            const IndexView* view = ChooseSectionView();
-            PlatformWindow* record = dialog ? current->FromWidget(dialog) : nullptr;
+            FramedWindow* record = dialog ? Framed(current->FromWidget(dialog)) : nullptr;
+            opened = record;
+            const IndexView* view = ChooseSectionView(opened);
             ASSERT_TRUE(dialog && view && record && record->client) << !!dialog << !!view << !!record;
             ran = true;
             script(*dialog, *record->client, *view);
         });
-        EXPECT_EQ(SendWindowMessage(window, Msg::Command, command, 0), 0);
+        EXPECT_EQ(SendWindowMessage(window, CommandMessage(command)), 0);
         EXPECT_TRUE(ran);
-        EXPECT_EQ(ChooseSectionView(), nullptr) << "nothing of the view survives the dialog";
+        EXPECT_EQ(ChooseSectionView(opened), nullptr) << "nothing of the view survives the dialog";
     }
 
     QtWindowSystem* current = &system;
@@ -123,7 +125,7 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
         ASSERT_GT(view.maxTopLine, 5);
         QCoreApplication::processEvents();
-        PlatformWindow* record = current->FromWidget(&dialog);
+        FramedWindow* record = Framed(current->FromWidget(&dialog));
         ASSERT_TRUE(record && record->scrollBar);
         EXPECT_TRUE(record->scrollBar->isVisible()) << "a list longer than the dialog has its scroll bar";
         EXPECT_EQ(record->scrollBar->maximum(), view.maxTopLine);
@@ -179,13 +181,13 @@ TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
             ASSERT_GT(page, 3);
             const int expected = std::clamp(
                 r.expected != kByPage ? r.expected : r.kind == kScrollPageDown ? r.from + page : r.from - page, 0, most);
-            EXPECT_EQ(SendWindowMessage(handle, Msg::VScroll, static_cast<WParam>(MakeParam(r.kind, r.thumb)), 0), 1);
+            EXPECT_EQ(SendWindowMessage(handle, ScrollMessage(r.kind, r.thumb)), 1);
             EXPECT_EQ(view.topLine, expected);
             if (expected != r.from) {
                 EXPECT_EQ(ScrollBar(handle).position, view.topLine);
             }
         }
-        EXPECT_EQ(SendWindowMessage(handle, Msg::KeyDown, kKeyHome, 0), 1) << "other keys are not the list's";
+        EXPECT_EQ(SendWindowMessage(handle, KeyMessage(kKeyHome)), 1) << "other keys are not the list's";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }
@@ -210,11 +212,11 @@ TEST_F(IndexDialog, AMissingIndexShowsTheBookmarksHeadingAloneAndOkKeepsTheLesso
 
 TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     OpenOn(200);
-    SendWindowMessage(window, Msg::Command, kCommandBookmark, 0);
-    SendWindowMessage(window, Msg::Command, kCommandToday, 0);
+    SendWindowMessage(window, CommandMessage(kCommandBookmark));
+    SendWindowMessage(window, CommandMessage(kCommandToday));
     const std::uint16_t today = App().lesson;
     ASSERT_NE(today, 200);
-    SendWindowMessage(window, Msg::Command, kCommandBookmark, 0);
+    SendWindowMessage(window, CommandMessage(kCommandBookmark));
     DestroyAppWindow(window);
     window = nullptr;
     // Shutting down posted a quit, which Qt keeps until a loop runs.
@@ -223,7 +225,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
 
     // The next start, in a window system of its own, reads what the last one saved.
     QtWindowSystem next;
-    WindowSystem* first = InstallWindowSystem(&next);
+    PlatformRoles first = InstallPlatform(next.Roles());
     current = &next;
     App() = AppState{};
     LoadSettings(settings);
@@ -243,7 +245,7 @@ TEST_F(IndexDialog, TwoBookmarksShowFirstInTheOrderAddedAndSurviveARestart) {
     App().settings = nullptr;
     DestroyAppWindow(window);
     window = nullptr;
-    InstallWindowSystem(first);
+    InstallPlatform(first);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "layers/include_scan.h"
+#include "layers/payload_scan.h"
 #include "platform/temp_config_home.h"
 
 namespace lumenta {
@@ -18,6 +19,7 @@ namespace {
 
 using testing::Describe;
 using testing::FindLayerBreaches;
+using testing::FindPayloadCasts;
 using testing::LayerBreach;
 
 std::vector<std::string> LayerOrder() {
@@ -39,6 +41,11 @@ TEST(Layers, EveryFolderOfTheSourcesHasItsPlace) {
         const std::string folder = entry.path().filename().string();
         EXPECT_NE(std::find(order.begin(), order.end(), folder), order.end()) << folder;
     }
+}
+
+TEST(Layers, NoMessagePayloadIsCastOutsideTheQtBackend) {
+    const std::vector<LayerBreach> breaches = FindPayloadCasts(LUMENTA_SOURCE_ROOT);
+    EXPECT_TRUE(breaches.empty()) << Describe(breaches);
 }
 
 // A small tree with one file of each kind of fault, to show the scan names file and line.
@@ -69,6 +76,21 @@ TEST_F(PlantedIncludes, AreReportedWithFileAndLine) {
         << Describe(breaches);
     ASSERT_EQ(breaches.size(), 5u);
     EXPECT_EQ(breaches[2].text, "includes view/text_view.h: view lies above text");
+}
+
+TEST_F(PlantedIncludes, PayloadCastsAreReportedOutsideTheQtBackendOnly) {
+    Write("shell/window.cpp",
+          "LResult Proc(WindowHandle w, const Message& message) {\n"
+          "    const auto* start = static_cast<const Start*>(creation->parameter);\n"
+          "    auto* text = reinterpret_cast<AccessibleText*>(second);\n"
+          "    const TapPoint point = message.Value<TapPoint>();\n"
+          "    LParam packed = 0;\n"
+          "    auto bytes = reinterpret_cast<const char*>(data.data());\n"
+          "}\n");
+    Write("platform/qt/events.cpp", "auto* request = reinterpret_cast<const DrawItemRequest*>(second);\nWParam w;\n");
+    std::vector<std::string> where;
+    for (const LayerBreach& b : FindPayloadCasts(home.root() / "src")) where.push_back(b.file + ":" + std::to_string(b.line));
+    EXPECT_EQ(where, (std::vector<std::string>{"shell/window.cpp:2", "shell/window.cpp:3", "shell/window.cpp:5"}));
 }
 
 }  // namespace

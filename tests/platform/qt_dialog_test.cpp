@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -48,18 +49,21 @@ const ResourceItem kItems[] = {
 
 struct Received {
     Msg message;
-    WParam first;
-    LParam second;
+    Message full;
+    int parameter = -1;  // what the dialog was opened with, at InitDialog
 };
 
 std::vector<Received> gLog;
 std::function<void(WindowHandle)> gScript;        // runs inside the dialog's loop
-std::function<LResult(WindowHandle, Msg, WParam, LParam)> gHandle;  // may answer a message
+std::function<LResult(WindowHandle, const Message&)> gHandle;  // may answer a message
 
-LResult DialogProc(WindowHandle dialog, Msg message, WParam first, LParam second) {
-    gLog.push_back({message, first, second});
-    if (message == Msg::InitDialog && gScript) QTimer::singleShot(0, [dialog] { gScript(dialog); });
-    if (gHandle) return gHandle(dialog, message, first, second);
+LResult DialogProc(WindowHandle dialog, const Message& message) {
+    int parameter = -1;
+    if (const std::any* given = DialogParameter(dialog); given && given->has_value())
+        if (const int* number = std::any_cast<int>(given)) parameter = *number;
+    gLog.push_back({message.kind, message, parameter});
+    if (message.kind == Msg::InitDialog && gScript) QTimer::singleShot(0, [dialog] { gScript(dialog); });
+    if (gHandle) return gHandle(dialog, message);
     return 0;
 }
 
@@ -74,10 +78,10 @@ protected:
         gScript = nullptr;
         gHandle = nullptr;
     }
-    std::vector<WParam> Commands() const {
-        std::vector<WParam> out;
+    std::vector<CommandInput> Commands() const {
+        std::vector<CommandInput> out;
         for (const Received& r : gLog)
-            if (r.message == Msg::Command) out.push_back(r.first);
+            if (r.message == Msg::Command) out.push_back(r.full.Value<CommandInput>());
         return out;
     }
     ResourceOverride resources{kItems};
@@ -93,13 +97,12 @@ TEST_F(QtDialogTest, BuildsTheTemplateRunsModallyAndEndsWithTheCode) {
     std::vector<std::u16string> listed;
     int selected = -2;
     bool radioChecked = false, radioUnchecked = true;
-    gHandle = [](WindowHandle dialog, Msg message, WParam first, LParam second) -> LResult {
-        if (message == Msg::DrawItem) {
-            const auto* request = reinterpret_cast<const DrawItemRequest*>(second);
+    gHandle = [](WindowHandle dialog, const Message& message) -> LResult {
+        if (const DrawItemRequest* request = message.Get<DrawItemRequest>()) {
             request->surface->FillRect(request->rect, kBlue);
             return 1;
         }
-        if (message == Msg::Command && LowWord(first) == kCommandOk) {
+        if (message.kind == Msg::Command && message.Value<CommandInput>().id == kCommandOk) {
             EndDialog(dialog, 1);
             return 1;
         }
@@ -160,7 +163,7 @@ TEST_F(QtDialogTest, BuildsTheTemplateRunsModallyAndEndsWithTheCode) {
     EXPECT_EQ(code, 1);
     ASSERT_FALSE(gLog.empty());
     EXPECT_EQ(gLog.front().message, Msg::InitDialog);
-    EXPECT_EQ(gLog.front().second, 77);
+    EXPECT_EQ(gLog.front().parameter, 77);
     EXPECT_EQ(gLog.back().message, Msg::Destroy);
 
     EXPECT_GT(units.first, 0);
@@ -173,9 +176,10 @@ TEST_F(QtDialogTest, BuildsTheTemplateRunsModallyAndEndsWithTheCode) {
     EXPECT_TRUE(radioUnchecked);
     EXPECT_EQ(linkPixel, QColor(0, 0, 255));
 
-    std::vector<WParam> commands = Commands();
+    const std::vector<CommandInput> commands = Commands();
     auto has = [&](std::uint16_t id, std::uint16_t code) {
-        return std::find(commands.begin(), commands.end(), id | (static_cast<WParam>(code) << 16)) != commands.end();
+        return std::any_of(commands.begin(), commands.end(),
+                           [&](const CommandInput& c) { return c.id == id && c.notification == code; });
     };
     EXPECT_TRUE(has(1013, kNotifyTextChanged));
     EXPECT_TRUE(has(1004, kNotifyClicked));
@@ -194,12 +198,15 @@ class QtDialogEscape : public QtDialogTest, public ::testing::WithParamInterface
 TEST_P(QtDialogEscape, AsksForCancelAndAnUnhandledCancelEndsTheDialog) {
     const bool toClient = GetParam().toClientArea;
     gScript = [toClient](WindowHandle dialog) {
-        PlatformWindow* window = TheQtWindowSystem()->Live(dialog);
+        FramedWindow* window = TheQtWindowSystem()->LiveFramed(dialog);
         QWidget* target = toClient ? static_cast<QWidget*>(window->client) : window->widget.data();
         QTest::keyClick(target, Qt::Key_Escape);
     };
-    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), kCommandCancel);
-    EXPECT_EQ(Commands(), (std::vector<WParam>{kCommandCancel}));
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc), kCommandCancel);
+    const std::vector<CommandInput> commands = Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands.front().id, kCommandCancel);
+    EXPECT_EQ(commands.front().notification, 0);
     EXPECT_TRUE(std::none_of(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::KeyDown; }));
 }
 
@@ -213,21 +220,21 @@ TEST_F(QtDialogTest, KeysReachADialogWithoutControlsThatLeftTheFocusAlone) {
     ResourceOverride only(bare);
     gScript = [](WindowHandle dialog) {
         QWidget* focused = TheQtWindowSystem()->Live(dialog)->widget->focusWidget();
-        EXPECT_EQ(focused, TheQtWindowSystem()->Live(dialog)->client);
+        EXPECT_EQ(focused, TheQtWindowSystem()->LiveFramed(dialog)->client);
         if (focused) QTest::keyClick(focused, Qt::Key_PageDown);
         EndDialog(dialog, 1);
     };
-    EXPECT_EQ(RunDialog(nullptr, 903, DialogProc, 0), 1);
+    EXPECT_EQ(RunDialog(nullptr, 903, DialogProc), 1);
     auto key = std::find_if(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::KeyDown; });
     ASSERT_NE(key, gLog.end());
-    EXPECT_EQ(key->first, kKeyPageDown);
+    EXPECT_EQ(key->full.Value<KeyPress>().key, kKeyPageDown);
 }
 
 TEST_F(QtDialogTest, TapsAndPaintingReachTheDialogProcedure) {
     QPoint tapAt(3, 95);
     QPoint onLabel;
     gScript = [&](WindowHandle dialog) {
-        QWidget* client = TheQtWindowSystem()->Live(dialog)->client;
+        QWidget* client = TheQtWindowSystem()->LiveFramed(dialog)->client;
         QTest::mouseClick(client, Qt::LeftButton, {}, tapAt);
         // A static control lets the tap through to the dialog, in the dialog's coordinates.
         QWidget* label = client->childAt(client->rect().center().x(), 7 * DialogBaseUnits(dialog).second / 8 + 1);
@@ -237,22 +244,24 @@ TEST_F(QtDialogTest, TapsAndPaintingReachTheDialogProcedure) {
         PaintNow(dialog);
         EndDialog(dialog, 5);
     };
-    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), 5);
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc), 5);
     auto tap = std::find_if(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::Tap; });
     ASSERT_NE(tap, gLog.end());
-    EXPECT_EQ(tap->second, MakeParam(tapAt.x(), tapAt.y()));
+    EXPECT_EQ(tap->full.Value<TapPoint>().x, tapAt.x());
+    EXPECT_EQ(tap->full.Value<TapPoint>().y, tapAt.y());
     auto second = std::find_if(tap + 1, gLog.end(), [](const Received& r) { return r.message == Msg::Tap; });
     ASSERT_NE(second, gLog.end());
-    EXPECT_EQ(second->second, MakeParam(onLabel.x(), onLabel.y()));
+    EXPECT_EQ(second->full.Value<TapPoint>().x, onLabel.x());
+    EXPECT_EQ(second->full.Value<TapPoint>().y, onLabel.y());
     EXPECT_TRUE(std::any_of(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::Paint; }));
 }
 
 TEST_F(QtDialogTest, AssistiveToolsFindTheDialogItsControlsAndWhatItsProcedureDraws) {
     std::map<std::string, QString> names;
     QString drawnName, drawnText;
-    gHandle = [](WindowHandle, Msg message, WParam, LParam second) -> LResult {
-        if (message != Msg::AccessibleText) return 0;
-        auto* answer = reinterpret_cast<AccessibleText*>(second);
+    gHandle = [](WindowHandle, const Message& message) -> LResult {
+        AccessibleText* answer = message.Value<AccessibleText*>();
+        if (message.kind != Msg::AccessibleText || !answer) return 0;
         answer->name = u"Letters";
         answer->text = u"\u05D0 \u05D1\n\u05D2\n";
         return 1;
@@ -262,7 +271,7 @@ TEST_F(QtDialogTest, AssistiveToolsFindTheDialogItsControlsAndWhatItsProcedureDr
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             return face ? face->text(QAccessible::Name) : QString("none");
         };
-        PlatformWindow* record = TheQtWindowSystem()->Live(dialog);
+        FramedWindow* record = TheQtWindowSystem()->LiveFramed(dialog);
         names["dialog"] = name(record->widget);
         for (int id : {1004, 1005, 1025}) names[std::to_string(id)] = name(Widget(DialogItem(dialog, id)));
         for (QLabel* label : record->client->findChildren<QLabel*>())
@@ -274,7 +283,7 @@ TEST_F(QtDialogTest, AssistiveToolsFindTheDialogItsControlsAndWhatItsProcedureDr
         drawnText = area->textInterface()->text(0, area->textInterface()->characterCount());
         EndDialog(dialog, 3);
     };
-    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), 3);
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc), 3);
     const std::map<std::string, QString> expected = {
         {"dialog", "Test Dialog"}, {"label", "Label"}, {"1004", "224"}, {"1005", "5D0"}, {"1025", "link"}};
     EXPECT_EQ(names, expected);
@@ -283,17 +292,17 @@ TEST_F(QtDialogTest, AssistiveToolsFindTheDialogItsControlsAndWhatItsProcedureDr
 }
 
 TEST_F(QtDialogTest, EndedDuringInitialisationNeverShows) {
-    gHandle = [](WindowHandle dialog, Msg message, WParam, LParam) -> LResult {
-        if (message == Msg::InitDialog) EndDialog(dialog, 9);
+    gHandle = [](WindowHandle dialog, const Message& message) -> LResult {
+        if (message.kind == Msg::InitDialog) EndDialog(dialog, 9);
         return 0;
     };
-    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), 9);
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc), 9);
     EXPECT_EQ(gLog.back().message, Msg::Destroy);
 }
 
 TEST_F(QtDialogTest, DestroyingTheOwnerEndsTheDialogAsCancel) {
-    ASSERT_TRUE(RegisterWindowClass({"dialog owner", [](WindowHandle w, Msg m, WParam f, LParam s) -> LResult {
-                                         return DefaultWindowProc(w, m, f, s);
+    ASSERT_TRUE(RegisterWindowClass({"dialog owner", [](WindowHandle w, const Message& m) -> LResult {
+                                         return DefaultWindowProc(w, m);
                                      }, true, 0}));
     WindowCreation creation;
     creation.className = "dialog owner";
@@ -304,7 +313,7 @@ TEST_F(QtDialogTest, DestroyingTheOwnerEndsTheDialogAsCancel) {
         EXPECT_EQ(ParentWindow(dialog), owner);
         DestroyAppWindow(owner);
     };
-    EXPECT_EQ(RunDialog(owner, 900, DialogProc, 0), kCommandCancel);
+    EXPECT_EQ(RunDialog(owner, 900, DialogProc), kCommandCancel);
     EXPECT_EQ(gLog.back().message, Msg::Destroy);
 }
 
@@ -314,7 +323,7 @@ TEST_F(QtDialogTest, CapturedDialogIsPaintedWrittenAndCancelled) {
     const std::filesystem::path picture = folder.root() / "dialog.png";
     CaptureNextDialog(picture.string());
     EXPECT_FALSE(DialogCaptureResult().has_value());
-    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), kCommandCancel);
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc), kCommandCancel);
     EXPECT_EQ(DialogCaptureResult(), std::optional<bool>(true));
     EXPECT_TRUE(std::any_of(gLog.begin(), gLog.end(), [](const Received& r) { return r.message == Msg::Paint; }));
     QImage image(QString::fromStdString(picture.string()));
@@ -322,12 +331,12 @@ TEST_F(QtDialogTest, CapturedDialogIsPaintedWrittenAndCancelled) {
     EXPECT_GT(image.width(), 0);
 
     gScript = [](WindowHandle dialog) { EndDialog(dialog, 4); };
-    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc, 0), 4) << "only the next dialog is captured";
+    EXPECT_EQ(RunDialog(nullptr, 900, DialogProc), 4) << "only the next dialog is captured";
 }
 
 TEST_F(QtDialogTest, MissingOrUnreadableTemplateRunsNothing) {
-    EXPECT_EQ(RunDialog(nullptr, 902, DialogProc, 0), -1);
-    EXPECT_EQ(RunDialog(nullptr, 901, DialogProc, 0), -1);
+    EXPECT_EQ(RunDialog(nullptr, 902, DialogProc), -1);
+    EXPECT_EQ(RunDialog(nullptr, 901, DialogProc), -1);
     EXPECT_TRUE(gLog.empty());
 }
 

@@ -27,25 +27,24 @@ namespace {
 
 struct Received {
     Msg message;
-    WParam first;
-    LParam second;
+    Message full;
     std::string title;  // of the creation record, which lives only until creation returns
 };
 
 std::vector<Received>* gLog = nullptr;
-LResult (*gOverride)(WindowHandle, Msg, WParam, LParam) = nullptr;
+LResult (*gOverride)(WindowHandle, const Message&) = nullptr;
 
-LResult RecordingProc(WindowHandle window, Msg message, WParam first, LParam second) {
+LResult RecordingProc(WindowHandle window, const Message& message) {
     if (gLog) {
         std::string title;
-        if (message == Msg::Create && second != 0) title = reinterpret_cast<const WindowCreation*>(second)->title;
-        gLog->push_back({message, first, second, std::move(title)});
+        if (const WindowCreation* creation = message.Value<const WindowCreation*>()) title = creation->title;
+        gLog->push_back({message.kind, message, std::move(title)});
     }
     if (gOverride) {
-        LResult answer = gOverride(window, message, first, second);
+        LResult answer = gOverride(window, message);
         if (answer != 12345) return answer;
     }
-    return DefaultWindowProc(window, message, first, second);
+    return DefaultWindowProc(window, message);
 }
 
 class QtWindowTest : public ::testing::Test {
@@ -72,7 +71,7 @@ protected:
         if (window) made.push_back(window);
         return window;
     }
-    QWidget* Client(WindowHandle window) { return TheQtWindowSystem()->Live(window)->client; }
+    QWidget* Client(WindowHandle window) { return TheQtWindowSystem()->LiveFramed(window)->client; }
     QWidget* Frame(WindowHandle window) { return TheQtWindowSystem()->Live(window)->widget; }
     std::vector<Msg> Messages() const {
         std::vector<Msg> out;
@@ -125,8 +124,8 @@ TEST_F(QtWindowTest, CreationRunsBeforeCreateReturnsThenSizeEraseAndPaintFollow)
     const Received* size = Last(Msg::Size);
     ASSERT_NE(size, nullptr);
     Rect client = ClientRect(window);
-    EXPECT_EQ(LowWord(static_cast<WParam>(size->second)), client.width());
-    EXPECT_EQ(HighWord(static_cast<WParam>(size->second)), client.height());
+    EXPECT_EQ(size->full.Value<ClientSize>().width, client.width());
+    EXPECT_EQ(size->full.Value<ClientSize>().height, client.height());
     std::vector<Msg> order = Messages();
     auto erase = std::find(order.begin(), order.end(), Msg::EraseBackground);
     auto paint = std::find(order.begin(), order.end(), Msg::Paint);
@@ -139,8 +138,8 @@ TEST_F(QtWindowTest, CreationRunsBeforeCreateReturnsThenSizeEraseAndPaintFollow)
 }
 
 TEST_F(QtWindowTest, CreationRefusedGivesNoWindow) {
-    gOverride = [](WindowHandle, Msg message, WParam, LParam) -> LResult {
-        return message == Msg::Create ? -1 : 12345;
+    gOverride = [](WindowHandle, const Message& message) -> LResult {
+        return message.kind == Msg::Create ? -1 : 12345;
     };
     EXPECT_EQ(Make(), nullptr);
     EXPECT_EQ(Count(Msg::Destroy), 1u);
@@ -174,7 +173,7 @@ TEST_F(QtWindowTest, DrawingStaysInTheBackingImageAndShowsOnScreen) {
 struct KeyCase {
     const char* name;
     Qt::Key key;
-    WParam code;
+    KeyCode code;
 };
 
 class QtKeys : public QtWindowTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -186,7 +185,7 @@ TEST_P(QtKeys, ArriveWithTheirCodes) {
     QTest::keyClick(Client(window), GetParam().key);
     const Received* key = Last(Msg::KeyDown);
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->first, GetParam().code);
+    EXPECT_EQ(key->full.Value<KeyPress>().key, GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QtKeys,
@@ -208,11 +207,11 @@ TEST_F(QtWindowTest, HelpKeyTapAndTypedCharacters) {
     QTest::mouseClick(Client(window), Qt::LeftButton, {}, QPoint(17, 42));
     const Received* tap = Last(Msg::Tap);
     ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(LowWord(static_cast<WParam>(tap->second)), 17);
-    EXPECT_EQ(HighWord(static_cast<WParam>(tap->second)), 42);
+    EXPECT_EQ(tap->full.Value<TapPoint>().x, 17);
+    EXPECT_EQ(tap->full.Value<TapPoint>().y, 42);
     QTest::keyClicks(Client(window), "ab");
     ASSERT_EQ(Count(Msg::Char), 2u);
-    EXPECT_EQ(Last(Msg::Char)->first, static_cast<WParam>('b'));
+    EXPECT_EQ(Last(Msg::Char)->full.Value<CharInput>().unit, u'b');
 }
 
 TEST_F(QtWindowTest, CloseRequestDestroysByDefaultAndTheHandleGoesNeutral) {
@@ -224,14 +223,14 @@ TEST_F(QtWindowTest, CloseRequestDestroysByDefaultAndTheHandleGoesNeutral) {
     EXPECT_EQ(TheQtWindowSystem()->Live(window), nullptr);
     EXPECT_EQ(WindowSurface(window), nullptr);
     EXPECT_EQ(ClientRect(window), Rect{});
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, 1, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(1)), 0);
     DestroyAppWindow(window);
     EXPECT_EQ(Count(Msg::Destroy), 1u) << "destroyed once only";
 }
 
 TEST_F(QtWindowTest, CloseRequestLeftToTheProcedureKeepsTheWindow) {
-    gOverride = [](WindowHandle, Msg message, WParam, LParam) -> LResult {
-        return message == Msg::Close ? 0 : 12345;
+    gOverride = [](WindowHandle, const Message& message) -> LResult {
+        return message.kind == Msg::Close ? 0 : 12345;
     };
     WindowHandle window = Make();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
@@ -248,8 +247,8 @@ TEST_F(QtWindowTest, OwnedWindowsAreDestroyedFirstAndParentsAreKnown) {
     std::vector<WindowHandle> order;
     static std::vector<WindowHandle>* destroyed = nullptr;
     destroyed = &order;
-    gOverride = [](WindowHandle window, Msg message, WParam, LParam) -> LResult {
-        if (message == Msg::Destroy) destroyed->push_back(window);
+    gOverride = [](WindowHandle window, const Message& message) -> LResult {
+        if (message.kind == Msg::Destroy) destroyed->push_back(window);
         return 12345;
     };
     DestroyAppWindow(owner);
@@ -258,13 +257,13 @@ TEST_F(QtWindowTest, OwnedWindowsAreDestroyedFirstAndParentsAreKnown) {
 
 TEST_F(QtWindowTest, PostedMessagesArriveFromTheLoop) {
     WindowHandle window = Make();
-    PostWindowMessage(window, Msg::Command, 108, 0);
+    PostWindowMessage(window, CommandMessage(108));
     EXPECT_EQ(Count(Msg::Command), 0u);
     Settle();
     ASSERT_EQ(Count(Msg::Command), 1u);
-    EXPECT_EQ(Last(Msg::Command)->first, 108u);
-    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, 13, 0), 0);
-    EXPECT_EQ(Last(Msg::KeyDown)->first, 13u);
+    EXPECT_EQ(Last(Msg::Command)->full.Value<CommandInput>().id, 108u);
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(13)), 0);
+    EXPECT_EQ(Last(Msg::KeyDown)->full.Value<KeyPress>().key, 13u);
 }
 
 TEST_F(QtWindowTest, MoveSizeShowAndRectangles) {
@@ -294,6 +293,25 @@ struct ScrollCase {
     std::uint16_t kind;
 };
 
+// A change without a redraw waits for the next change that asks for one, or for the paint.
+TEST_F(QtWindowTest, ScrollChangesWithoutRedrawShowWithTheNextRedrawOrPaint) {
+    WindowHandle window = Make(kStyleVisible | kStyleVScroll);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
+    SetScrollRange(window, 0, 40, false);
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(ScrollBar(window).maximum, 40) << "the state is kept at once";
+    SetScrollPosition(window, 10, true);
+    EXPECT_EQ(bar->maximum(), 40);
+    EXPECT_EQ(bar->value(), 10);
+
+    SetScrollPosition(window, 20, false);
+    EXPECT_EQ(bar->value(), 10);
+    InvalidateWindow(window, nullptr, false);
+    PaintNow(window);
+    EXPECT_EQ(bar->value(), 20);
+}
+
 class QtScrollBar : public QtWindowTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(QtScrollBar, RequestsReachTheProcedureAndTheBarShowsOnlyWhatItSets) {
@@ -301,7 +319,7 @@ TEST_P(QtScrollBar, RequestsReachTheProcedureAndTheBarShowsOnlyWhatItSets) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
     SetScrollRange(window, 0, 40, true);
     SetScrollPosition(window, 10, true);
-    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum(), 40);
     EXPECT_EQ(bar->value(), 10);
@@ -309,7 +327,7 @@ TEST_P(QtScrollBar, RequestsReachTheProcedureAndTheBarShowsOnlyWhatItSets) {
     bar->triggerAction(GetParam().action);
     const Received* request = Last(Msg::VScroll);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(LowWord(request->first), GetParam().kind);
+    EXPECT_EQ(request->full.Value<ScrollRequest>().kind, GetParam().kind);
     EXPECT_EQ(bar->value(), 10) << "the procedure did not move it";
     EXPECT_EQ(ScrollBar(window).position, 10);
 }
@@ -324,21 +342,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, QtScrollBar,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtWindowTest, ScrollBarDragReportsTheThumbAndFollowsTheProcedure) {
-    gOverride = [](WindowHandle window, Msg message, WParam first, LParam) -> LResult {
-        if (message == Msg::VScroll && LowWord(first) == kScrollThumbTrack)
-            SetScrollPosition(window, static_cast<std::int16_t>(HighWord(first)), true);
+    gOverride = [](WindowHandle window, const Message& message) -> LResult {
+        if (const ScrollRequest* request = message.Get<ScrollRequest>(); request && request->kind == kScrollThumbTrack)
+            SetScrollPosition(window, request->thumb, true);
         return 12345;
     };
     WindowHandle window = Make(kStyleVisible | kStyleVScroll);
     SetScrollRange(window, 0, 40, true);
-    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
     bar->setSliderDown(true);
     bar->setSliderPosition(25);
     bar->setSliderDown(false);
     const Received* track = Last(Msg::VScroll);
     ASSERT_NE(track, nullptr);
-    EXPECT_EQ(LowWord(track->first), kScrollEnd) << "release ends with thumb position, then end";
-    EXPECT_EQ(HighWord(track->first), 25);
+    EXPECT_EQ(track->full.Value<ScrollRequest>().kind, kScrollEnd) << "release ends with thumb position, then end";
+    EXPECT_EQ(track->full.Value<ScrollRequest>().thumb, 25);
     EXPECT_EQ(bar->value(), 25);
     EXPECT_EQ(ScrollBar(window).position, 25);
 }
@@ -346,7 +364,7 @@ TEST_F(QtWindowTest, ScrollBarDragReportsTheThumbAndFollowsTheProcedure) {
 TEST_F(QtWindowTest, ScrollBarWithoutTheStyleAppearsOnlyWithARange) {
     WindowHandle window = Make();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
-    QScrollBar* bar = TheQtWindowSystem()->Live(window)->scrollBar;
+    QScrollBar* bar = TheQtWindowSystem()->LiveFramed(window)->scrollBar;
     EXPECT_FALSE(bar->isVisible());
     SetScrollRange(window, 0, 5, true);
     EXPECT_TRUE(bar->isVisible());
@@ -369,7 +387,7 @@ TEST_F(QtWindowTest, MenuItemsByIdentifierWithCheckMarks) {
     EXPECT_GT(height, 0);
     EXPECT_EQ(WindowMenu(window), bar);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
-    QMenuBar* menuBar = TheQtWindowSystem()->Live(window)->menuBar;
+    QMenuBar* menuBar = TheQtWindowSystem()->LiveFramed(window)->menuBar;
     ASSERT_NE(menuBar, nullptr);
     EXPECT_GE(Client(window)->geometry().top(), menuBar->geometry().bottom()) << "the bar is outside the client area";
 
@@ -383,7 +401,7 @@ TEST_F(QtWindowTest, MenuItemsByIdentifierWithCheckMarks) {
     log.clear();
     EXPECT_TRUE(TriggerMenuItem(bar, 40005));
     ASSERT_EQ(Count(Msg::Command), 1u);
-    EXPECT_EQ(LowWord(Last(Msg::Command)->first), 40005);
+    EXPECT_EQ(Last(Msg::Command)->full.Value<CommandInput>().id, 40005);
     EXPECT_FALSE(TriggerMenuItem(bar, 1));
 }
 
@@ -396,7 +414,7 @@ TEST_F(QtWindowTest, ToolBarButtonsSendTheirCommandsAndShowTheirImages) {
     int height = SetWindowToolBar(window, buttons, &strip, 16);
     EXPECT_GT(height, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
-    QWidget* bar = TheQtWindowSystem()->Live(window)->toolBar;
+    QWidget* bar = TheQtWindowSystem()->LiveFramed(window)->toolBar;
     ASSERT_NE(bar, nullptr);
     EXPECT_GE(Client(window)->geometry().top(), bar->geometry().bottom()) << "the bar is outside the client area";
     QList<QAction*> actions = bar->actions();
@@ -406,7 +424,7 @@ TEST_F(QtWindowTest, ToolBarButtonsSendTheirCommandsAndShowTheirImages) {
     log.clear();
     actions[1]->trigger();
     ASSERT_EQ(Count(Msg::Command), 1u);
-    EXPECT_EQ(Last(Msg::Command)->first, 108u);
+    EXPECT_EQ(Last(Msg::Command)->full.Value<CommandInput>().id, 108u);
     EXPECT_GT(GetSystemMetric(SystemMetric::VScrollWidth), 0);
     EXPECT_GT(GetSystemMetric(SystemMetric::ScreenDpiY), 0);
 }
@@ -461,10 +479,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QtLoop, QuitPostedBeforeTheLoopEndsItAtOnceWithItsCode) {
     QtWindowSystem own;
-    WindowSystem* previous = InstallWindowSystem(&own);
+    PlatformRoles previous = InstallPlatform(own.Roles());
     PostQuit(7);
     EXPECT_EQ(RunMessageLoop(), 7);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     // Qt keeps a quit request until a loop runs; run one so later tests start clean.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
@@ -472,10 +490,10 @@ TEST(QtLoop, QuitPostedBeforeTheLoopEndsItAtOnceWithItsCode) {
 
 TEST(QtLoop, QuitEndsTheRunningLoopWithItsCode) {
     QtWindowSystem own;
-    WindowSystem* previous = InstallWindowSystem(&own);
+    PlatformRoles previous = InstallPlatform(own.Roles());
     QTimer::singleShot(0, [] { PostQuit(3); });
     EXPECT_EQ(RunMessageLoop(), 3);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
 }
 
 // Qt's complaints while a test runs.

@@ -26,9 +26,9 @@ namespace {
 
 WindowHandle gDialog = nullptr;
 
-LResult Recording(WindowHandle dialog, Msg message, WParam first, LParam second) {
-    if (message == Msg::InitDialog) gDialog = dialog;
-    return SearchDialogProc(dialog, message, first, second);
+LResult Recording(WindowHandle dialog, const Message& message) {
+    if (message.kind == Msg::InitDialog) gDialog = dialog;
+    return SearchDialogProc(dialog, message);
 }
 
 // The middle of the key at `position` (0: the space bar), from the picture's corner.
@@ -61,7 +61,7 @@ protected:
             script();
             if (gDialog && system.Live(gDialog)) ClickCancel();
         });
-        return RunDialog(owner, kSearchDialogTemplate, Recording, reinterpret_cast<LParam>(&context));
+        return RunDialog(owner, kSearchDialogTemplate, Recording, &context);
     }
 
     DisplayEdit* Edit() { return static_cast<DisplayEdit*>(system.Live(DialogItem(gDialog, kSearchEditId))->widget.data()); }
@@ -72,7 +72,7 @@ protected:
     void ClickKeyboard(QPoint at) {
         const auto [bx, by] = DialogBaseUnits(gDialog);
         const QPoint point(7 * bx / 4 + at.x(), 71 * by / 8 + at.y());
-        QWidget* client = system.Live(gDialog)->client;
+        QWidget* client = system.LiveFramed(gDialog)->client;
         QWidget* under = client->childAt(point);
         QWidget* target = under ? under : client;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, point));
@@ -246,7 +246,7 @@ TEST_F(SearchDialogTest, TheSearchCommandFindsTheTappedWordInTheNextLessonHoldin
         for (int position : {14, 13, 5}) Tap(position);
         ClickOk();
     });
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearch, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(kCommandSearch)), 0);
     ASSERT_TRUE(sawDialog);
     EXPECT_EQ(std::string(App().searchString.data()), word);
     EXPECT_EQ(App().lesson, expected);
@@ -269,7 +269,7 @@ TEST_F(SearchDialogTest, TheSearchCommandsNotFoundBoxBelongsToTheDialogWhichStay
         stayed = system.Live(gDialog) != nullptr;
         if (stayed) ClickCancel();
     });
-    SendWindowMessage(window, Msg::Command, kCommandSearch, 0);
+    SendWindowMessage(window, CommandMessage(kCommandSearch));
     EXPECT_TRUE(stayed);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Not Found!");

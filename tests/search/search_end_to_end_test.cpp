@@ -56,11 +56,11 @@ protected:
     int RunReader(const std::function<void()>& script) {
         QtWindowSystem own;
         system = &own;
-        WindowSystem* previous = InstallWindowSystem(&own);
+        PlatformRoles previous = InstallPlatform(own.Roles());
         App() = AppState{};
         QTimer::singleShot(0, script);
         const int code = AppMain("", ShowMode::Normal);
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         system = nullptr;
         return code;
     }
@@ -71,7 +71,7 @@ protected:
         const int column = 9 * (row + 1) - position;
         const auto [bx, by] = DialogBaseUnits(dialog);
         const QPoint point(7 * bx / 4 + column * kKeyWidth + 8, 71 * by / 8 + row * kKeyHeight + 12);
-        QWidget* client = system->Live(dialog)->client;
+        QWidget* client = system->LiveFramed(dialog)->client;
         QWidget* target = client->childAt(point) ? client->childAt(point) : client;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, point));
     }

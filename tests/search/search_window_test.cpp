@@ -42,7 +42,7 @@ const std::string kThirtyFirst = "a\"m";
 TEST_F(SearchWindow, EnterFindsTheNextLessonWithTheHitAndShowsItHighlighted) {
     OpenOn(30, kThirtyFirst);
     ASSERT_EQ(CountOnPage(kYellow), 0);
-    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyEnter, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyEnter)), 0);
     EXPECT_EQ(App().lesson, 31);
     EXPECT_EQ(Highlighted(), kThirtyFirst);
     EXPECT_TRUE(boxes.shown.empty());
@@ -54,7 +54,7 @@ TEST_F(SearchWindow, SearchAgainHighlightsAHitInTheSameLesson) {
     OpenOn(30, "30.14");
     const ParagraphStream* shown = &View().text;
     const std::uint8_t* before = shown->data();
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearchAgain, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(kCommandSearchAgain)), 0);
     EXPECT_EQ(App().lesson, 30);
     EXPECT_EQ(View().text.data(), before) << "the lesson was not loaded again";
     EXPECT_EQ(Highlighted(), "30.14");
@@ -64,7 +64,7 @@ TEST_F(SearchWindow, SearchAgainHighlightsAHitInTheSameLesson) {
 TEST_F(SearchWindow, APatternFoundNowhereSaysSoOverTheMainWindow) {
     OpenOn(30, "zzzzzzzzzz");
     const std::uint16_t top = View().topLine;
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearchAgain, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(kCommandSearchAgain)), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Not Found!");
     EXPECT_EQ(boxes.shown[0].owner, window);
@@ -77,11 +77,11 @@ TEST_F(SearchWindow, APatternFoundNowhereSaysSoOverTheMainWindow) {
 TEST_F(SearchWindow, AFooterHitIsFoundAgainInTheNextLesson) {
     const std::string words = "Lower Riverbank";
     OpenOn(30, words);
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearchAgain, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(kCommandSearchAgain)), 0);
     EXPECT_EQ(App().lesson, 30);
     EXPECT_EQ(Highlighted(), words);
     const std::uint16_t inThirty = View().matchStart;
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandSearchAgain, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(kCommandSearchAgain)), 0);
     EXPECT_EQ(App().lesson, 31);
     EXPECT_EQ(Highlighted(), words);
     EXPECT_GT(View().matchStart, View().text.size() - 1200) << "in the footer, not " << inThirty;

@@ -38,11 +38,11 @@ class AppMainOnQt : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime.emplace(home.root() / "runtime");
-        previous = InstallWindowSystem(&system);
+        previous = InstallPlatform(system.Roles());
         App() = AppState{};
     }
     void TearDown() override {
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         App() = AppState{};
         // Qt keeps a quit request until a loop runs; run one so the next test starts clean.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -53,7 +53,7 @@ protected:
 
     testing::TempConfigHome home;
     QtWindowSystem system;
-    WindowSystem* previous = nullptr;
+    PlatformRoles previous;
     std::optional<testing::PrivateRuntime> runtime;
     std::vector<std::string> boxes;
 };

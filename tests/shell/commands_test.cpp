@@ -25,7 +25,7 @@ protected:
         Open();
         ASSERT_NE(App().view, nullptr);
     }
-    LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
+    LResult Command(std::uint16_t id) { return SendWindowMessage(window, CommandMessage(id)); }
     int Checked(std::uint16_t id) { return IsMenuItemChecked(MainMenu(window), id); }
 };
 
@@ -161,7 +161,7 @@ TEST_F(Commands, ExitSavesTheLessonItsChoiceAndThePosition) {
     OpenOn(266);
     App().flags &= ~kFlagLessonChosen;
     Command(kCommandNextArticle);
-    for (int i = 0; i < 3; ++i) SendWindowMessage(window, Msg::KeyDown, kKeyDown, 0);
+    for (int i = 0; i < 3; ++i) SendWindowMessage(window, KeyMessage(kKeyDown));
     EXPECT_EQ(Command(kCommandExit), 0);
     EXPECT_EQ(system.Live(window), nullptr);
     EXPECT_EQ(App().view, nullptr) << "the view went with the run";

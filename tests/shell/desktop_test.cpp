@@ -33,12 +33,13 @@ std::vector<std::uint16_t> gCommands;
 bool IsDialogCommand(std::uint16_t id) {
     return id == kCommandFont || id == kCommandIndex || id == kCommandSearch || id == kCommandAbout;
 }
-LResult RecordingProc(WindowHandle window, Msg message, WParam first, LParam second) {
-    if (message == Msg::Command) {
-        gCommands.push_back(LowWord(first));
-        if (IsDialogCommand(LowWord(first))) return 0;
+LResult RecordingProc(WindowHandle window, const Message& message) {
+    if (message.kind == Msg::Command) {
+        const std::uint16_t id = message.Value<CommandInput>().id;
+        gCommands.push_back(id);
+        if (IsDialogCommand(id)) return 0;
     }
-    return MainWindowProc(window, message, first, second);
+    return MainWindowProc(window, message);
 }
 
 // The source text of a content file as a reader sees it: each record's text on its own line,
@@ -81,7 +82,7 @@ protected:
         Client()->setFocus();
         QCoreApplication::processEvents();
     }
-    QWidget* Client() { return system.Live(window)->client; }
+    QWidget* Client() { return system.LiveFramed(window)->client; }
     QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     QAccessibleInterface* Page() { return QAccessible::queryAccessibleInterface(Client()); }
     QString PageText() {
@@ -189,7 +190,7 @@ TEST_F(Desktop, CopyOfEveryLessonIsItsSourceText) {
     OpenOn(1);
     for (std::uint16_t lesson = 1; lesson <= kLessonCount; ++lesson) {
         ASSERT_EQ(GoToLesson(window, lesson), 0);
-        SendWindowMessage(window, Msg::Command, kCommandCopy, 0);
+        SendWindowMessage(window, CommandMessage(kCommandCopy));
         char file[32];
         std::snprintf(file, sizeof file, "lessons/%03u.txt", unsigned{lesson});
         ASSERT_EQ(Normal(Clipboard()), Normal(SourceText(file) + SourceText("footer.txt"))) << "lesson " << lesson;

@@ -10,31 +10,26 @@
 #include "platform/qt/qt_font.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
 
-class RecordingSystem : public QtWindowSystem {
-public:
-    bool OpenAddress(std::string_view address) override {
-        opened.emplace_back(address);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
-class DialogCommands : public testing::MainWindowTestBase<RecordingSystem> {
+class DialogCommands : public testing::MainWindowTestBase<> {
 protected:
     void SetUp() override {
         MainWindowTestBase::SetUp();
+        InstalledRole<Desktop>::Install(&desktop);
         InstallQtFontFamilyLister();
         App().lesson = 40;
         App().flags |= kFlagLessonChosen;
         Open();
         ASSERT_NE(App().view, nullptr);
     }
-    LResult Command(std::uint16_t id) { return SendWindowMessage(window, Msg::Command, id, 0); }
+    LResult Command(std::uint16_t id) { return SendWindowMessage(window, CommandMessage(id)); }
     std::u16string ViewFace() { return std::u16string(View().font->faceName.data()); }
+
+    testing::FakeDesktop desktop;  // remembers the addresses it is asked to open
 };
 
 TEST_F(DialogCommands, FontWithOkLaysThePageOutAgainInTheNewFontAtOnce) {
@@ -81,14 +76,14 @@ TEST_F(DialogCommands, AboutOpensFromTheMenuCommandAndFromTheHelpKey) {
     testing::WhenDialogOpens(system, closeAbout);
     EXPECT_EQ(HandleCommand(window, kCommandAbout), kCommandHandled);
     testing::WhenDialogOpens(system, closeAbout);
-    SendWindowMessage(window, Msg::Help, 0, 0);
+    SendWindowMessage(window, {Msg::Help});
     EXPECT_EQ(captions, (std::vector<QString>{"Lumenta - 5765 (yid)", "Lumenta - 5765 (yid)"}));
     EXPECT_EQ(App().lesson, 40);
 }
 
 TEST_F(DialogCommands, CheckForUpdatesAsksTheDesktopForTheUpdatePage) {
     EXPECT_EQ(Command(kCommandCheckForUpdates), 0);
-    EXPECT_EQ(system.opened, std::vector<std::string>{*UpdateAddress()});
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{*UpdateAddress()});
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ class FirstRun : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime.emplace(home.root() / "runtime");
-        previous = InstallWindowSystem(&system);
+        previous = InstallPlatform(system.Roles());
         SetLocalDateOverride(LocalDateParts{2004, 12, 25});
         App() = AppState{};
     }
     void TearDown() override {
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         SetLocalDateOverride(std::nullopt);
         App() = AppState{};
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -46,7 +46,7 @@ protected:
 
     testing::TempConfigHome home;
     QtWindowSystem system;
-    WindowSystem* previous = nullptr;
+    PlatformRoles previous;
     std::optional<testing::PrivateRuntime> runtime;
 };
 
@@ -56,7 +56,7 @@ TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {
     int dialogsSeen = 0;
     // Each start is a run of its own, with a window system that ends with it.
     auto first = std::make_unique<QtWindowSystem>();
-    InstallWindowSystem(first.get());
+    InstallPlatform(first->Roles());
     QtWindowSystem& system = *first;
     testing::WhenDialogOpens(system, [&](WindowHandle dialog) {
         ++dialogsSeen;
@@ -72,7 +72,7 @@ TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {
         });
     });
     EXPECT_EQ(AppMain("", ShowMode::Normal), 0);
-    InstallWindowSystem(&this->system);
+    InstallPlatform(this->system.Roles());
     first.reset();
     EXPECT_EQ(dialogsSeen, 1);
     EXPECT_TRUE(windowShown);
@@ -86,7 +86,7 @@ TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {
     // The next start asks nothing and draws in the kept font.
     App() = AppState{};
     QtWindowSystem next;
-    InstallWindowSystem(&next);
+    InstallPlatform(next.Roles());
     bool modalAtStart = true;
     QTimer::singleShot(0, [&] {
         modalAtStart = QApplication::activeModalWidget() != nullptr;
@@ -94,7 +94,7 @@ TEST_F(FirstRun, AsksOnceOverTheShownWindowAndKeepsTheChoiceForTheNextStart) {
         TriggerMenuItem(WindowMenu(MainWindow()), kCommandExit);
     });
     EXPECT_EQ(AppMain("", ShowMode::Normal), 0);
-    InstallWindowSystem(&this->system);
+    InstallPlatform(this->system.Roles());
     EXPECT_FALSE(modalAtStart);
     EXPECT_EQ(face, u"David CLM");
 }

@@ -42,7 +42,7 @@ class MainWindowTestBase : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime_.emplace(home.root() / "runtime");
-        previous_ = InstallWindowSystem(&system);
+        previous_ = InstallPlatform(system.Roles());
         SetLocalDateOverride(kFixedDate);
         App() = AppState{};
         Switches() = ShellSwitches{};
@@ -56,7 +56,7 @@ protected:
 
     void TearDown() override {
         if (window && system.Live(window)) DestroyAppWindow(window);
-        InstallWindowSystem(previous_);
+        InstallPlatform(previous_);
         SetLocalDateOverride(std::nullopt);
         App() = AppState{};
         // Shutting down posts a quit, which Qt keeps until a loop runs.
@@ -90,7 +90,7 @@ protected:
     }
 
     QToolBar* Bar() {
-        PlatformWindow* record = system.Live(window);
+        FramedWindow* record = system.LiveFramed(window);
         return record && record->client ? record->client->findChild<QToolBar*>() : nullptr;
     }
 
@@ -103,7 +103,7 @@ protected:
     WindowHandle window = nullptr;
 
 private:
-    WindowSystem* previous_ = nullptr;
+    PlatformRoles previous_;
     std::optional<PrivateRuntime> runtime_;
 };
 

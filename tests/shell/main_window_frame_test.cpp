@@ -11,6 +11,7 @@
 #include "shell/command_ids.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/commands.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
@@ -105,12 +106,12 @@ TEST_F(Frame, SizeChangeKeepingThePageSizeKeepsLayoutAndHighlight) {
     View().matchStart = 20;
     View().matchEnd = 24;
     const LineRecord* lines = View().lines.get();
-    SendWindowMessage(window, Msg::Size, 0, MakeParam(client.width(), client.height()));
+    SendWindowMessage(window, SizeMessage(client.width(), client.height()));
     EXPECT_EQ(View().matchStart, 20);
     EXPECT_EQ(View().matchEnd, 24);
     EXPECT_EQ(View().lines.get(), lines);
 
-    SendWindowMessage(window, Msg::Size, 0, MakeParam(client.width() - 40, client.height()));
+    SendWindowMessage(window, SizeMessage(client.width() - 40, client.height()));
     EXPECT_EQ(View().pageWidth, client.width() - 40);
     EXPECT_EQ(View().matchStart, 0) << "a new layout clears the highlight";
     EXPECT_EQ(View().matchEnd, 0);
@@ -209,22 +210,25 @@ TEST_F(Frame, LessonThatCannotBeLoadedSaysSoAndLeavesTheViewEmpty) {
     ASSERT_NE(App().view, nullptr);
     EXPECT_FALSE(App().view->text);
     // The run goes on: paging has nothing to move, and another lesson can still be chosen.
-    for (WParam key : {kKeyPageDown, kKeyEnd, kKeyHome, kKeyDown})
-        EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, key, 0), 0);
-    SendWindowMessage(window, Msg::VScroll, kScrollPageDown, 0);
-    SendWindowMessage(window, Msg::Tap, 0, MakeParam(100, 300));
+    for (KeyCode key : {kKeyPageDown, kKeyEnd, kKeyHome, kKeyDown})
+        EXPECT_EQ(SendWindowMessage(window, KeyMessage(key)), 0);
+    SendWindowMessage(window, ScrollMessage(kScrollPageDown));
+    SendWindowMessage(window, TapMessage(100, 300));
     Settle();
-    EXPECT_EQ(SendWindowMessage(window, Msg::Command, kCommandToday, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, CommandMessage(kCommandToday)), 0);
     EXPECT_EQ(App().lesson, testing::LessonOfFixedDate());
     EXPECT_TRUE(App().view->text);
 }
 
-class HandheldShell : public QtWindowSystem {
-public:
-    ShellVersion PlatformShellVersion() override { return {4, 21}; }
+class FrameOnHandheld : public testing::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        handheld.version = {4, 21};
+        InstalledRole<Desktop>::Install(&handheld);
+    }
+    testing::FakeDesktop handheld;
 };
-
-class FrameOnHandheld : public testing::MainWindowTestBase<HandheldShell> {};
 
 TEST_F(FrameOnHandheld, ShellFrom421OnPutsTheBarAtTheBottom) {
     App().menuBarOnBottom = 0;

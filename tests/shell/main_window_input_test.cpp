@@ -29,7 +29,7 @@ protected:
         Client()->activateWindow();
         Client()->setFocus();
     }
-    QWidget* Client() { return system.Live(window)->client; }
+    QWidget* Client() { return system.LiveFramed(window)->client; }
     QAction* Button(std::uint16_t command) {
         for (QAction* action : Bar()->actions())
             if (action->data().toUInt() == command) return action;

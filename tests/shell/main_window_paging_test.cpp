@@ -36,7 +36,7 @@ protected:
 // Where the page starts and the expected top line, from the lines a page shows and maxTopLine.
 struct KeyCase {
     const char* name;
-    WParam key;
+    KeyCode key;
     unsigned keyPageMode;
     int (*start)(int shown, int last);
     int (*expected)(int shown, int last);
@@ -51,7 +51,7 @@ TEST_P(Keys, MoveThePageAndTheScrollBar) {
     OpenAt(0);
     const int start = c.start(shown, last);
     View().topLine = static_cast<std::uint16_t>(start);
-    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, c.key, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(c.key)), 0);
     EXPECT_EQ(Top(), c.expected(shown, last));
     EXPECT_EQ(ScrollPosition(), Top());
     EXPECT_EQ(ScrollBar(window).maximum, last);
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Paging, UnlistedKeysAreRefusedWithoutDefaultHandling) {
     OpenAt(5);
-    for (WParam key : {kKeyF1 + 2, WParam{'F'}, kKeySpace, kKeyEscape}) {
-        EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, key, 0), 1) << key;
+    for (KeyCode key : {kKeyF1 + 2, KeyCode{'F'}, kKeySpace, kKeyEscape}) {
+        EXPECT_EQ(SendWindowMessage(window, KeyMessage(key)), 1) << key;
         EXPECT_EQ(Top(), 5);
         EXPECT_EQ(App().lesson, 12);
     }
@@ -92,17 +92,17 @@ TEST_F(Paging, UnlistedKeysAreRefusedWithoutDefaultHandling) {
 
 TEST_F(Paging, EnterWithoutASearchPatternDoesNothing) {
     OpenAt(5);
-    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyEnter, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyEnter)), 0);
     EXPECT_EQ(Top(), 5);
 }
 
 TEST_F(Paging, RightAndLeftOpenTheNextAndPreviousLessonAtItsTop) {
     OpenAt(9);
-    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyRight, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyRight)), 0);
     EXPECT_EQ(App().lesson, 13);
     EXPECT_EQ(Top(), 0);
     View().topLine = 4;
-    EXPECT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyLeft, 0), 0);
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyLeft)), 0);
     EXPECT_EQ(App().lesson, 12);
     EXPECT_EQ(Top(), 0);
     EXPECT_NE(App().flags & kFlagLessonChosen, 0u);
@@ -114,10 +114,10 @@ TEST_F(Paging, ALessonReachedFromAnotherLooksAsWhenOpenedFirst) {
     OpenAt(9);
     Settle();
     const QImage atStart = system.Live(window)->surface.image().copy();
-    ASSERT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyRight, 0), 0);
+    ASSERT_EQ(SendWindowMessage(window, KeyMessage(kKeyRight)), 0);
     View().topLine = 7;
     Settle();
-    ASSERT_EQ(SendWindowMessage(window, Msg::KeyDown, kKeyLeft, 0), 0);
+    ASSERT_EQ(SendWindowMessage(window, KeyMessage(kKeyLeft)), 0);
     View().topLine = 9;
     InvalidateWindow(window, nullptr, true);
     Settle();
@@ -145,7 +145,7 @@ TEST_P(ScrollRequests, MoveByTheirKindIgnoringTheKeyPageMode) {
     App().flags = (App().flags & ~kFlagKeyPageMode) | (2u << 20);
     OpenAt(c.start);
     const int thumb = c.thumb(shown, last);
-    EXPECT_EQ(SendWindowMessage(window, Msg::VScroll, static_cast<WParam>(MakeParam(c.kind, thumb)), 0), 1);
+    EXPECT_EQ(SendWindowMessage(window, ScrollMessage(c.kind, thumb)), 1);
     EXPECT_EQ(Top(), c.expected(shown, last));
     EXPECT_EQ(ScrollPosition(), Top());
 }
@@ -193,7 +193,7 @@ TEST_P(Taps, PageByZoneAndMode) {
     View().topLine = static_cast<std::uint16_t>(start);
     UpdateScrollBar(window);
     const auto [x, y] = c.point(View(), 10);
-    EXPECT_EQ(SendWindowMessage(window, Msg::Tap, 0, MakeParam(x, y)), 0);
+    EXPECT_EQ(SendWindowMessage(window, TapMessage(x, y)), 0);
     const int step = shown - 1, half = shown / 2;
     const int expected = c.move == Move::Back          ? start - step
                          : c.move == Move::Forward     ? start + step
@@ -253,24 +253,24 @@ TEST_F(Paging, PageTooShortForALineStillPagesTheWayAsked) {
     App().lesson = 12;
     Open();
     ASSERT_NE(App().view, nullptr);
-    SendWindowMessage(window, Msg::Size, 0, MakeParam(480, App().menuBarHeight + 5));
+    SendWindowMessage(window, SizeMessage(480, App().menuBarHeight + 5));
     RedrawView(window);
     ASSERT_EQ(View().linesShown, 0);
     View().topLine = 5;
-    SendWindowMessage(window, Msg::KeyDown, kKeyPageDown, 0);
+    SendWindowMessage(window, KeyMessage(kKeyPageDown));
     EXPECT_EQ(Top(), 6);
-    SendWindowMessage(window, Msg::VScroll, kScrollPageDown, 0);
+    SendWindowMessage(window, ScrollMessage(kScrollPageDown));
     EXPECT_EQ(Top(), 7);
-    SendWindowMessage(window, Msg::VScroll, kScrollPageUp, 0);
+    SendWindowMessage(window, ScrollMessage(kScrollPageUp));
     EXPECT_EQ(Top(), 6);
-    SendWindowMessage(window, Msg::KeyDown, kKeyPageUp, 0);
+    SendWindowMessage(window, KeyMessage(kKeyPageUp));
     EXPECT_EQ(Top(), 5);
 }
 
 TEST_F(Paging, ScrollBarStaysUntouchedWithoutItsFlagBits) {
     App().flags &= ~kFlagShowScrollBar;
     OpenAt(0);
-    SendWindowMessage(window, Msg::KeyDown, kKeyPageDown, 0);
+    SendWindowMessage(window, KeyMessage(kKeyPageDown));
     EXPECT_EQ(Top(), shown - 1);
     EXPECT_EQ(ScrollBar(window).maximum, 0);
     EXPECT_EQ(ScrollPosition(), 0);

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "index/bookmarks.h"
-#include "platform/window_system.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "shell/shell_fixture.h"
+#include "support/fake_platform.h"
 #include "support/fixed_surface.h"
 #include "view/text_view.h"
 
@@ -22,8 +22,8 @@ using testing::WriteFile;
 
 std::vector<std::string>* gEvents = nullptr;
 
-// Records what the end of the run asks of the window system.
-class RecordingSystem : public WindowSystem {
+// Records what the end of the run asks of the platform.
+class RecordingBitmaps : public testing::FakeBitmaps {
 public:
     BitmapHandle LoadBitmapResource(std::uint16_t id) override {
         return reinterpret_cast<BitmapHandle>(static_cast<std::uintptr_t>(id));
@@ -31,9 +31,25 @@ public:
     void FreeBitmap(BitmapHandle bitmap) override {
         gEvents->push_back("free bitmap " + std::to_string(reinterpret_cast<std::uintptr_t>(bitmap)));
     }
+};
+
+class RecordingWindows : public testing::FakeWindows {
+public:
     void PostQuit(int code) override { gEvents->push_back("quit " + std::to_string(code)); }
-    bool SessionEnding() override { return sessionEnding; }
-    bool sessionEnding = false;
+};
+
+struct RecordingSystem {
+    testing::FakePlatform platform;
+    RecordingBitmaps bitmaps;
+    RecordingWindows windows;
+    bool& sessionEnding = windows.sessionEnding;
+
+    PlatformRoles Roles() {
+        PlatformRoles roles = platform.Roles();
+        roles.bitmaps = &bitmaps;
+        roles.windows = &windows;
+        return roles;
+    }
 };
 
 class ShutDownTest : public testing::ShellTest {
@@ -41,10 +57,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         gEvents = &events;
-        previous = InstallWindowSystem(&system);
+        previous = InstallPlatform(system.Roles());
     }
     void TearDown() override {
-        InstallWindowSystem(previous);
+        InstallPlatform(previous);
         gEvents = nullptr;
         ShellTest::TearDown();
     }
@@ -62,7 +78,7 @@ protected:
 
     testing::FixedSurface surface{100, 100};
     RecordingSystem system;
-    WindowSystem* previous = nullptr;
+    PlatformRoles previous;
     std::vector<std::string> events;
 };
 

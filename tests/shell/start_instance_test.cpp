@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_system.h"
+#include "support/fake_platform.h"
 #include "shell/command_ids.h"
 #include "shell/shell_fixture.h"
 
@@ -28,15 +28,9 @@ private:
     CopyFront front_;
 };
 
-// A window system with another copy running, or none; windows are counted, not shown.
-class FakeSystem : public WindowSystem {
+// Windows are counted, not made.
+class CountingWindows : public testing::FakeWindows {
 public:
-    std::optional<CopyFront> other;
-    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override {
-        gCalls->push_back("find " + std::string(className) + " / " + std::string(title));
-        if (!other) return nullptr;
-        return std::make_unique<FakeCopy>(*other);
-    }
     bool RegisterWindowClass(const WindowClass& windowClass) override {
         gCalls->push_back("register " + windowClass.name);
         return true;
@@ -47,6 +41,31 @@ public:
     }
     void ShowAppWindow(WindowHandle, ShowMode) override { gCalls->push_back("show"); }
     void PaintNow(WindowHandle) override { gCalls->push_back("paint"); }
+};
+
+// Another copy running, or none.
+class OtherCopy : public testing::FakeRunningCopies {
+public:
+    std::optional<CopyFront> other;
+    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override {
+        gCalls->push_back("find " + std::string(className) + " / " + std::string(title));
+        if (!other) return nullptr;
+        return std::make_unique<FakeCopy>(*other);
+    }
+};
+
+// A platform with another copy running, or none; windows are counted, not shown.
+struct FakeSystem {
+    testing::FakePlatform platform;
+    CountingWindows windows;
+    OtherCopy copies;
+
+    PlatformRoles Roles() {
+        PlatformRoles roles = platform.Roles();
+        roles.windows = &windows;
+        roles.runningCopies = &copies;
+        return roles;
+    }
 };
 
 struct CopyCase {
@@ -62,12 +81,12 @@ TEST_P(OpenReaderWithAnotherCopy, HandsItTodayOrBringsItForwardAndStops) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    system.other = GetParam().front;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    system.copies.other = GetParam().front;
+    PlatformRoles previous = InstallPlatform(system.Roles());
     const OpenedReader opened = OpenReader(settings, "", StartOptions{});
     EXPECT_EQ(opened.window, nullptr);
     EXPECT_EQ(opened.exitCode, GetParam().exitCode);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     std::vector<std::string> expected = {"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)"};
     expected.insert(expected.end(), GetParam().calls.begin(), GetParam().calls.end());
@@ -95,9 +114,9 @@ TEST_P(OpenReaderAlone, LoadsRegistersCreatesShowsAndPaints) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    PlatformRoles previous = InstallPlatform(system.Roles());
     EXPECT_NE(OpenReader(settings, "", StartOptions{}).window, nullptr);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"find Lumenta - 5765 (yid) / Lumenta - 5765 (yid)",
                                                "register Lumenta - 5765 (yid)", GetParam().create, "show", "paint"}));
@@ -117,13 +136,13 @@ TEST_F(StartUp, OpenReaderStopsWhenLoadingRanOutOfMemory) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    PlatformRoles previous = InstallPlatform(system.Roles());
     WriteFile(home.product(), "\"FontName\"=\"David CLM\"\n");
     {
         AllocationFailure failure(1);
         EXPECT_EQ(OpenReader(settings, "", StartOptions{}).window, nullptr);
     }
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls.size(), 1u) << "no window is made after the run has ended";
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
@@ -135,8 +154,8 @@ TEST_F(StartUp, APictureStartAsksNoCopyShowsNothingAndKeepsNoStore) {
     std::vector<std::string> calls;
     gCalls = &calls;
     FakeSystem system;
-    system.other = CopyFront::TheWindow;
-    WindowSystem* previous = InstallWindowSystem(&system);
+    system.copies.other = CopyFront::TheWindow;
+    PlatformRoles previous = InstallPlatform(system.Roles());
     StartOptions options;
     options.singleCopy = false;
     options.saveAtEnd = false;
@@ -144,7 +163,7 @@ TEST_F(StartUp, APictureStartAsksNoCopyShowsNothingAndKeepsNoStore) {
     options.lesson = 144;
     options.topLine = 6;
     EXPECT_NE(OpenReader(settings, "", options).window, nullptr);
-    InstallWindowSystem(previous);
+    InstallPlatform(previous);
     gCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"register Lumenta - 5765 (yid)", "create with scroll bar", "paint"}));
     EXPECT_EQ(App().lesson, 144);

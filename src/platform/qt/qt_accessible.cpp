@@ -71,9 +71,9 @@ private:
     AccessibleText Ask() const {
         AccessibleText answer;
         QtWindowSystem* system = TheQtWindowSystem();
-        PlatformWindow* window = system ? system->FromWidget(widget()) : nullptr;
+        FramedWindow* window = system ? Framed(system->FromWidget(widget())) : nullptr;
         if (window && window->client == widget())
-            system->Dispatch(window, Msg::AccessibleText, 0, reinterpret_cast<LParam>(&answer));
+            system->Dispatch(window, {Msg::AccessibleText, &answer});
         return answer;
     }
 };

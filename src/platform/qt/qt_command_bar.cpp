@@ -1,10 +1,10 @@
-// Command bars as QToolBars lying over one edge of a window's client area, and window pictures.
+// Command bars as QToolBars lying over one edge of a window's client area.
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QImageWriter>
 #include <QEvent>
 #include <QIcon>
 #include <QMenu>
@@ -90,20 +90,38 @@ void NameAfterTip(QToolBar* bar, QAction* action) {
     button->setAccessibleDescription(action->toolTip());
 }
 
-}  // namespace
+class QtCommandBars final : public CommandBars {
+public:
+    explicit QtCommandBars(QtWindowSystem& system) : system_(system) {}
 
-void QtWindowSystem::CommandBarDeleter::operator()(PlatformCommandBar* bar) const { delete bar; }
+    CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) override;
+    int CommandBarHeight(CommandBarHandle bar) override;
+    bool CommandBarInsertMenu(CommandBarHandle bar, MenuHandle menu) override;
+    MenuHandle CommandBarMenu(CommandBarHandle bar) override;
+    bool CommandBarAddButtons(CommandBarHandle bar, BitmapHandle strip, int imageWidth,
+                              std::span<const CommandBarButton> buttons) override;
+    void CommandBarAddAdornments(CommandBarHandle bar) override;
+    void ShowCommandBar(CommandBarHandle bar) override;
+    void DestroyCommandBar(CommandBarHandle bar) override;
 
-PlatformCommandBar* QtWindowSystem::KnownBar(CommandBarHandle handle) const {
-    for (const auto& bar : bars_)
-        if (bar.get() == handle) return bar->bar ? bar.get() : nullptr;
-    return nullptr;
+private:
+    // The bar of a handle, while its toolbar lasts; none for an unknown or ended one.
+    PlatformCommandBar* KnownBar(CommandBarHandle handle) const;
+
+    QtWindowSystem& system_;
+    // A record goes with DestroyCommandBar, or with the window system.
+    std::unordered_map<CommandBarHandle, std::unique_ptr<PlatformCommandBar>> bars_;
+};
+
+PlatformCommandBar* QtCommandBars::KnownBar(CommandBarHandle handle) const {
+    auto found = bars_.find(handle);
+    return found != bars_.end() && found->second->bar ? found->second.get() : nullptr;
 }
 
-CommandBarHandle QtWindowSystem::CreateCommandBar(WindowHandle handle, BarEdge edge) {
-    PlatformWindow* window = Live(handle);
+CommandBarHandle QtCommandBars::CreateCommandBar(WindowHandle handle, BarEdge edge) {
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !window->client) return nullptr;
-    std::unique_ptr<PlatformCommandBar, CommandBarDeleter> record(new PlatformCommandBar);
+    auto record = std::make_unique<PlatformCommandBar>();
     record->owner = window;
     record->edge = edge;
     record->bar = new QToolBar(window->client);
@@ -118,18 +136,19 @@ CommandBarHandle QtWindowSystem::CreateCommandBar(WindowHandle handle, BarEdge e
     record->keeper = std::make_unique<EdgeKeeper>(*record);
     window->client->installEventFilter(record->keeper.get());
     record->Place();
-    bars_.push_back(std::move(record));
-    return bars_.back().get();
+    PlatformCommandBar* bar = record.get();
+    bars_.emplace(bar, std::move(record));
+    return bar;
 }
 
-int QtWindowSystem::CommandBarHeight(CommandBarHandle handle) {
+int QtCommandBars::CommandBarHeight(CommandBarHandle handle) {
     PlatformCommandBar* bar = KnownBar(handle);
     return bar ? bar->height : 0;
 }
 
-bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle menu) {
+bool QtCommandBars::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle menu) {
     PlatformCommandBar* bar = KnownBar(handle);
-    PlatformWindow* window = bar ? Live(bar->owner) : nullptr;
+    FramedWindow* window = bar ? system_.LiveFramed(bar->owner) : nullptr;
     if (!window || !menu || !menu->menu) return false;
     QAction* first = bar->bar->actions().value(0, nullptr);
     for (QAction* item : menu->menu->actions()) {
@@ -150,7 +169,7 @@ bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle me
             KeepFocusOff(bar->bar, item);
         }
     }
-    if (window->menu && window->menu != menu) DestroyAppMenu(window->menu);
+    if (window->menu && window->menu != menu) system_.menus().DestroyAppMenu(window->menu);
     window->menu = menu;
     SetMenuOwner(menu, window);
     ListenForMenuKeys(menu, window->widget);
@@ -158,17 +177,17 @@ bool QtWindowSystem::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle me
     return true;
 }
 
-MenuHandle QtWindowSystem::CommandBarMenu(CommandBarHandle handle) {
+MenuHandle QtCommandBars::CommandBarMenu(CommandBarHandle handle) {
     PlatformCommandBar* bar = KnownBar(handle);
-    PlatformWindow* window = bar ? Live(bar->owner) : nullptr;
+    FramedWindow* window = bar ? system_.LiveFramed(bar->owner) : nullptr;
     // The menu goes with its window.
     return window && window->menu == bar->menu ? bar->menu : nullptr;
 }
 
-bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle strip, int imageWidth,
+bool QtCommandBars::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle strip, int imageWidth,
                                           std::span<const CommandBarButton> buttons) {
     PlatformCommandBar* bar = KnownBar(handle);
-    if (!bar || !Live(bar->owner)) return false;
+    if (!bar || !system_.Live(bar->owner)) return false;
     bool allPictures = true;
     for (const CommandBarButton& button : buttons) {
         QIcon icon;
@@ -185,15 +204,16 @@ bool QtWindowSystem::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle 
         NameAfterTip(bar->bar, action);
         PlatformWindow* owner = bar->owner;
         const std::uint16_t command = button.command;
-        QObject::connect(action, &QAction::triggered,
-                         [this, owner, command] { SendWindowMessage(owner, Msg::Command, command, 0); });
+        QObject::connect(action, &QAction::triggered, [this, owner, command] {
+            system_.windows().SendWindowMessage(owner, CommandMessage(command));
+        });
     }
     return allPictures;
 }
 
-void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
+void QtCommandBars::CommandBarAddAdornments(CommandBarHandle handle) {
     PlatformCommandBar* bar = KnownBar(handle);
-    if (!bar || !Live(bar->owner)) return;
+    if (!bar || !system_.Live(bar->owner)) return;
     auto* spacer = new QWidget(bar->bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->bar->addWidget(spacer);
@@ -203,10 +223,11 @@ void QtWindowSystem::CommandBarAddAdornments(CommandBarHandle handle) {
     NameAfterTip(bar->bar, close);
     PlatformWindow* owner = bar->owner;
     // Posted: the bar may go with the window before the click has finished.
-    QObject::connect(close, &QAction::triggered, [this, owner] { PostWindowMessage(owner, Msg::Close, 0, 0); });
+    QObject::connect(close, &QAction::triggered,
+                     [this, owner] { system_.windows().PostWindowMessage(owner, {Msg::Close}); });
 }
 
-void QtWindowSystem::ShowCommandBar(CommandBarHandle handle) {
+void QtCommandBars::ShowCommandBar(CommandBarHandle handle) {
     PlatformCommandBar* bar = KnownBar(handle);
     if (!bar) return;
     bar->Place();
@@ -214,11 +235,11 @@ void QtWindowSystem::ShowCommandBar(CommandBarHandle handle) {
     bar->bar->raise();
 }
 
-void QtWindowSystem::DestroyCommandBar(CommandBarHandle handle) {
-    auto found = std::find_if(bars_.begin(), bars_.end(), [&](const auto& bar) { return bar.get() == handle; });
+void QtCommandBars::DestroyCommandBar(CommandBarHandle handle) {
+    auto found = bars_.find(handle);
     if (found == bars_.end()) return;
-    if (QToolBar* widget = (*found)->bar.data()) {
-        if (QWidget* area = widget->parentWidget()) area->removeEventFilter((*found)->keeper.get());
+    if (QToolBar* widget = found->second->bar.data()) {
+        if (QWidget* area = widget->parentWidget()) area->removeEventFilter(found->second->keeper.get());
         widget->hide();
         // Later: a click on the bar may be what ends the window.
         widget->deleteLater();
@@ -226,24 +247,10 @@ void QtWindowSystem::DestroyCommandBar(CommandBarHandle handle) {
     bars_.erase(found);
 }
 
-bool QtWindowSystem::SaveWindowImage(WindowHandle handle, std::string_view path) {
-    PlatformWindow* window = Live(handle);
-    if (!window || !window->widget) return false;
-    // Bars and buttons settle their layout from posted events.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    window = Live(handle);
-    if (!window || !window->widget) return false;
-    RunPendingPaint(window);
-    if (!Live(window) || !window->widget) return false;
-    const QPixmap picture = window->widget->grab();
-    // The file's suffix picks the format (.png, .bmp, .jpg, ...); PNG when it names none Qt
-    // writes. Light compression: the picture is wanted now, not smallest.
-    const QString file = FromUtf8(path);
-    QImageWriter writer(file);
-    if (!writer.canWrite()) writer.setFormat("PNG");
-    writer.setQuality(80);
-    return writer.write(picture.toImage());
+}  // namespace
+
+std::unique_ptr<CommandBars> MakeQtCommandBars(QtWindowSystem& system) {
+    return std::make_unique<QtCommandBars>(system);
 }
 
 }  // namespace lumenta

@@ -12,7 +12,9 @@
 #include <QRawFont>
 #include <QStyledItemDelegate>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/bitmap.h"
 #include "platform/qt/qt_display_edit.h"
@@ -23,14 +25,6 @@
 
 namespace lumenta {
 namespace {
-
-template <typename Widget>
-Widget* As(PlatformWindow* window) {
-    return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
-}
-
-// Where a list entry keeps the mark shown beside its text.
-constexpr int kMarkRole = Qt::UserRole + 1;
 
 // Draws an entry as usual, then its mark at the right end, in the entry's own colour.
 class MarkedEntryDelegate : public QStyledItemDelegate {
@@ -59,15 +53,26 @@ const char* ClassNameOf(ControlKind kind) {
     }
 }
 
-}  // namespace
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QtWindowSystem& system) : system_(system) {}
 
-void QtWindowSystem::DialogCommand(PlatformWindow* dialog, std::uint16_t id) {
-    if (!Live(dialog)) return;
-    if (Dispatch(dialog, Msg::Command, id, 0) == 0 && Live(dialog) && !dialog->endCode) EndDialog(dialog, id);
-}
+    LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
+                                  std::any parameter) override;
+    void EndDialog(WindowHandle dialog, LResult code) override;
+    const std::any* DialogParameter(WindowHandle dialog) override;
+    WindowHandle DialogItem(WindowHandle dialog, int id) override;
+    int ControlId(WindowHandle control) override;
+    std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
 
-void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate& control) {
-    PlatformWindow* window = NewWindow(WindowKind::Control);
+private:
+    void BuildControl(DialogWindow* dialog, const ControlTemplate& control);
+
+    QtWindowSystem& system_;
+};
+
+void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& control) {
+    ControlWindow* window = system_.NewControl();
     window->owner = dialog;
     window->controlId = control.id;
     window->controlKind = control.kind;
@@ -77,9 +82,9 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     const int bx = dialog->baseUnitX, by = dialog->baseUnitY;
     QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
     const QString text = FromUtf8(control.text);
-    const WParam id = static_cast<WParam>(static_cast<std::uint16_t>(control.id));
+    const auto id = static_cast<std::uint16_t>(control.id);
     auto notify = [this, dialog, window, id](std::uint16_t code) {
-        if (Live(window)) Dispatch(dialog, Msg::Command, id | (static_cast<WParam>(code) << 16), reinterpret_cast<LParam>(window));
+        if (system_.Live(window)) system_.Dispatch(dialog, CommandMessage(id, code, window));
     };
     Qt::Alignment align = (control.options & kControlRight)    ? Qt::AlignRight
                           : (control.options & kControlCentre) ? Qt::AlignHCenter
@@ -98,7 +103,7 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     }
     case ControlKind::Bitmap: {
         auto* label = new QLabel(parent);
-        if (BitmapHandle bitmap = LoadBitmapResource(control.bitmapId)) {
+        if (BitmapHandle bitmap = system_.bitmaps().LoadBitmapResource(control.bitmapId)) {
             // On a denser screen each pixel becomes a square of whole pixels, so that a small
             // picture (the letter keyboard) stays sharp instead of being smoothed.
             const int density = std::max(1, static_cast<int>(std::ceil(parent->devicePixelRatioF())));
@@ -109,7 +114,7 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
             }
             label->setPixmap(QPixmap::fromImage(image));
             geometry.setSize(bitmap->image.size());
-            FreeBitmap(bitmap);
+            system_.bitmaps().FreeBitmap(bitmap);
         }
         widget = label;
         break;
@@ -143,7 +148,7 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
             push->setAutoDefault(false);
             button = push;
         } else {
-            button = new OwnerDrawButton(*this, *window, parent);
+            button = new OwnerDrawButton(system_, *window, parent);
             button->setText(text);
         }
         QObject::connect(button, &QAbstractButton::clicked, [notify] { notify(kNotifyClicked); });
@@ -157,18 +162,21 @@ void QtWindowSystem::BuildControl(PlatformWindow* dialog, const ControlTemplate&
     if (named && !text.isEmpty()) widget->setAccessibleName(QString(text).remove(u'&'));
     if (!(control.options & kControlTabStop) && control.kind != ControlKind::Edit) widget->setFocusPolicy(Qt::ClickFocus);
     window->widget = widget;
+    system_.Register(window, widget);
 }
 
-LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogTemplate& dialogTemplate,
-                                              WindowProc procedure, LParam parameter) {
-    if (quitPosted_) return kCommandCancel;
-    PlatformWindow* dialog = NewWindow(WindowKind::Dialog);
+LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogTemplate& dialogTemplate,
+                                              WindowProc procedure, std::any parameter) {
+    if (system_.quitPosted()) return kCommandCancel;
+    DialogWindow* dialog = system_.NewDialog();
     dialog->className = "dialog";
     dialog->procedure = procedure;
-    dialog->owner = Live(ownerHandle);
+    dialog->owner = system_.Live(ownerHandle);
+    dialog->parameter = std::move(parameter);
     QWidget* ownerWidget = dialog->owner ? dialog->owner->widget.data() : nullptr;
-    auto* frame = new DialogFrame(*this, *dialog, ownerWidget);
+    auto* frame = new DialogFrame(system_, *dialog, ownerWidget);
     dialog->widget = frame;
+    system_.Register(dialog, frame);
     frame->setWindowTitle(FromUtf8(dialogTemplate.caption));
     frame->setAccessibleName(frame->windowTitle());
     frame->setModal(true);
@@ -183,7 +191,7 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    AttachClientArea(dialog, frame, layout);
+    system_.AttachClientArea(dialog, frame, layout);
     const QSize clientSize(dialogTemplate.width * dialog->baseUnitX / 4, dialogTemplate.height * dialog->baseUnitY / 8);
     int buttonRow = 0;
     if (dialogTemplate.okButton || dialogTemplate.cancelButton) {
@@ -192,8 +200,10 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
         if (dialogTemplate.cancelButton) kinds |= QDialogButtonBox::Cancel;
         auto* buttons = new QDialogButtonBox(kinds, frame);
         buttons->setContentsMargins(6, 4, 6, 4);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, [this, dialog] { DialogCommand(dialog, kCommandOk); });
-        QObject::connect(buttons, &QDialogButtonBox::rejected, [this, dialog] { DialogCommand(dialog, kCommandCancel); });
+        QObject::connect(buttons, &QDialogButtonBox::accepted,
+                         [this, dialog] { system_.DialogCommand(dialog, kCommandOk); });
+        QObject::connect(buttons, &QDialogButtonBox::rejected,
+                         [this, dialog] { system_.DialogCommand(dialog, kCommandCancel); });
         layout->addWidget(buttons);
         buttonRow = buttons->sizeHint().height();
     }
@@ -203,8 +213,8 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
     dialog->surface.Resize(clientSize);
     for (const ControlTemplate& control : dialogTemplate.controls) BuildControl(dialog, control);
 
-    const bool defaultFocus = Dispatch(dialog, Msg::InitDialog, 0, parameter) != 0;
-    if (Live(dialog) && (defaultFocus || !frame->focusWidget())) {
+    const bool defaultFocus = system_.Dispatch(dialog, {Msg::InitDialog}) != 0;
+    if (system_.Live(dialog) && (defaultFocus || !frame->focusWidget())) {
         // The default focus is the first control that takes it, else the dialog's own area,
         // which then gets the keys.
         QWidget* first = nullptr;
@@ -213,219 +223,66 @@ LResult QtWindowSystem::RunDialogFromTemplate(WindowHandle ownerHandle, const Di
         (first && defaultFocus ? first : static_cast<QWidget*>(dialog->client))->setFocus(Qt::OtherFocusReason);
     }
     LResult code = kCommandCancel;
-    if (Live(dialog)) {
+    if (system_.Live(dialog)) {
         if (!dialog->endCode) {
             frame->show();
-            InvalidateWindow(dialog, nullptr, true);
+            system_.windows().InvalidateWindow(dialog, nullptr, true);
             if (const std::string picture = TakeDialogCapture(); !picture.empty()) {
-                SetDialogCaptureResult(SaveWindowImage(dialog, picture));
-                if (Live(dialog) && !dialog->endCode) dialog->endCode = kCommandCancel;
+                SetDialogCaptureResult(system_.pictures().SaveWindowImage(dialog, picture));
+                if (system_.Live(dialog) && !dialog->endCode) dialog->endCode = kCommandCancel;
             } else {
                 QEventLoop loop;
                 dialog->loop = &loop;
-                if (!dialog->endCode && !quitPosted_) loop.exec();
+                if (!dialog->endCode && !system_.quitPosted()) loop.exec();
                 dialog->loop = nullptr;
             }
         }
         code = dialog->endCode.value_or(kCommandCancel);
-        DestroyAppWindow(dialog);
+        system_.windows().DestroyAppWindow(dialog);
     } else if (dialog->endCode) {
         code = *dialog->endCode;
     }
-    if (ownerWidget && dialog->owner && Live(dialog->owner)) ownerWidget->activateWindow();
+    if (ownerWidget && dialog->owner && system_.Live(dialog->owner)) ownerWidget->activateWindow();
     return code;
 }
 
-void QtWindowSystem::EndDialog(WindowHandle handle, LResult code) {
-    PlatformWindow* dialog = Live(handle);
-    if (!dialog || dialog->kind != WindowKind::Dialog || dialog->endCode) return;
+void QtDialogs::EndDialog(WindowHandle handle, LResult code) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    if (!dialog || dialog->endCode) return;
     dialog->endCode = code;
     if (dialog->loop) dialog->loop->exit(0);
 }
 
-WindowHandle QtWindowSystem::DialogItem(WindowHandle handle, int id) {
-    PlatformWindow* dialog = Live(handle);
+const std::any* QtDialogs::DialogParameter(WindowHandle handle) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    return dialog ? &dialog->parameter : nullptr;
+}
+
+WindowHandle QtDialogs::DialogItem(WindowHandle handle, int id) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
     if (!dialog) return nullptr;
     for (PlatformWindow* control : dialog->controls)
-        if (control->controlId == id && Live(control)) return control;
+        if (static_cast<ControlWindow*>(control)->controlId == id && system_.Live(control)) return control;
     return nullptr;
 }
 
-int QtWindowSystem::ControlId(WindowHandle handle) {
-    PlatformWindow* window = Live(handle);
-    return window ? window->controlId : -1;
+int QtDialogs::ControlId(WindowHandle handle) {
+    ControlWindow* control = AsControl(system_.Live(handle));
+    return control ? control->controlId : -1;
 }
 
-std::pair<int, int> QtWindowSystem::DialogBaseUnits(WindowHandle handle) {
-    PlatformWindow* dialog = Live(handle);
+std::pair<int, int> QtDialogs::DialogBaseUnits(WindowHandle handle) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
     return dialog ? std::pair{dialog->baseUnitX, dialog->baseUnitY} : std::pair{0, 0};
 }
 
-std::u16string QtWindowSystem::WindowText(WindowHandle handle) {
-    PlatformWindow* window = Live(handle);
-    if (!window || !window->widget) return {};
-    if (window->kind != WindowKind::Control) return ToUtf16(window->widget->windowTitle());
-    if (auto* label = As<QLabel>(window)) return ToUtf16(label->text());
-    if (auto* edit = As<DisplayEdit>(window)) return ToUtf16(edit->text());
-    if (auto* button = As<QAbstractButton>(window)) return ToUtf16(button->text());
-    return {};
+}  // namespace
+
+void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
+    if (!Live(dialog)) return;
+    if (Dispatch(dialog, CommandMessage(id)) == 0 && Live(dialog) && !dialog->endCode) dialogs_->EndDialog(dialog, id);
 }
 
-void QtWindowSystem::SetWindowText(WindowHandle handle, std::u16string_view text) {
-    PlatformWindow* window = Live(handle);
-    if (!window || !window->widget) return;
-    const QString value = FromUtf16(text);
-    if (window->kind != WindowKind::Control) {
-        window->widget->setWindowTitle(value);
-    } else if (auto* label = As<QLabel>(window)) {
-        label->setText(value);
-    } else if (auto* edit = As<DisplayEdit>(window)) {
-        edit->setText(value);
-    } else if (auto* button = As<QAbstractButton>(window)) {
-        button->setText(value);
-    }
-}
-
-void QtWindowSystem::SetEditLimit(WindowHandle edit, int characters) {
-    if (auto* box = As<DisplayEdit>(Live(edit))) box->setMaxLength(characters > 0 ? characters : 32767);
-}
-
-void QtWindowSystem::ReplaceEditSelection(WindowHandle edit, std::u16string_view text) {
-    if (auto* box = As<DisplayEdit>(Live(edit))) box->insert(FromUtf16(text));
-}
-
-void QtWindowSystem::SetEditInput(WindowHandle edit, EditInput input) {
-    auto* box = As<DisplayEdit>(Live(edit));
-    if (!box) return;
-    box->fillsLeftward = input.fillsLeftward;
-    box->translate = nullptr;
-    if (input.translate)
-        box->translate = [translate = std::move(input.translate)](const QString& text) {
-            return FromUtf16(translate(ToUtf16(text)));
-        };
-}
-
-std::pair<int, int> QtWindowSystem::EditSelection(WindowHandle edit) {
-    auto* box = As<DisplayEdit>(Live(edit));
-    return box ? std::pair{box->selectionStart(), box->selectionEnd()} : std::pair{0, 0};
-}
-
-void QtWindowSystem::SetEditSelection(WindowHandle edit, int start, int end) {
-    auto* box = As<DisplayEdit>(Live(edit));
-    if (!box) return;
-    box->setSelection(start, end < 0 ? static_cast<int>(box->text().size()) : end);
-}
-
-void QtWindowSystem::ListBoxClear(WindowHandle list) {
-    if (auto* widget = As<QListWidget>(Live(list))) {
-        const QSignalBlocker quiet(widget);
-        widget->clear();
-    }
-}
-
-int QtWindowSystem::ListBoxAdd(WindowHandle list, std::u16string_view text) {
-    auto* widget = As<QListWidget>(Live(list));
-    if (!widget) return -1;
-    const QSignalBlocker quiet(widget);
-    auto* item = new QListWidgetItem(FromUtf16(text));
-    widget->addItem(item);
-    return widget->row(item);
-}
-
-int QtWindowSystem::ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) {
-    auto* widget = As<QListWidget>(Live(list));
-    if (!widget) return -1;
-    const QSignalBlocker quiet(widget);
-    auto* item = new QListWidgetItem(FromUtf16(text));
-    item->setData(kMarkRole, FromUtf16(mark));
-    widget->addItem(item);
-    return widget->row(item);
-}
-
-int QtWindowSystem::ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) {
-    auto* widget = As<QListWidget>(Live(list));
-    if (!widget) return -1;
-    const QString wanted = FromUtf16(prefix);
-    for (int row = 0; row < widget->count(); ++row) {
-        if (widget->item(row)->text().startsWith(wanted, Qt::CaseInsensitive)) {
-            const QSignalBlocker quiet(widget);
-            widget->setCurrentRow(row);
-            return row;
-        }
-    }
-    return -1;
-}
-
-int QtWindowSystem::ListBoxSelection(WindowHandle list) {
-    auto* widget = As<QListWidget>(Live(list));
-    if (!widget || !widget->currentItem() || !widget->currentItem()->isSelected()) return -1;
-    return widget->currentRow();
-}
-
-int QtWindowSystem::ListBoxCount(WindowHandle list) {
-    auto* widget = As<QListWidget>(Live(list));
-    return widget ? widget->count() : 0;
-}
-
-std::u16string QtWindowSystem::ListBoxText(WindowHandle list, int index) {
-    auto* widget = As<QListWidget>(Live(list));
-    if (!widget || index < 0 || index >= widget->count()) return {};
-    return ToUtf16(widget->item(index)->text());
-}
-
-FontRequest QtWindowSystem::ControlFont(WindowHandle control) {
-    PlatformWindow* window = Live(control);
-    if (!window || !window->widget) return {};
-    const QFont font = window->widget->font();
-    FontRequest request;
-    request.face = ToUtf16(font.family());
-    request.height = QFontMetrics(font).height();
-    request.weight = font.weight() >= QFont::Bold ? 700 : font.weight() >= QFont::Medium ? 500 : 400;
-    request.underline = font.underline();
-    return request;
-}
-
-void QtWindowSystem::SetControlFont(WindowHandle control, const FontRequest& request) {
-    PlatformWindow* window = Live(control);
-    if (!window || !window->widget) return;
-    QFont font = window->widget->font();
-    if (!request.face.empty()) font.setFamily(FromUtf16(request.face));
-    font.setWeight(request.weight >= 700 ? QFont::Bold : request.weight >= 500 ? QFont::Medium : QFont::Normal);
-    // A request's height is the whole character cell; Qt sizes a font by its em, which is smaller.
-    if (request.height > 0) {
-        int size = request.height;
-        font.setPixelSize(size);
-        while (size > 1 && QFontMetrics(font).height() > request.height) font.setPixelSize(--size);
-    }
-    font.setUnderline(request.underline);
-    window->widget->setFont(font);
-    window->widget->update();
-}
-
-bool QtWindowSystem::ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) {
-    PlatformWindow* window = Live(control);
-    if (!window || !window->widget) return true;
-    // The raw font is what an edit box of ours draws with, fallback family included.
-    const QRawFont raw = QRawFont::fromFont(window->widget->font());
-    if (!raw.isValid()) return false;
-    for (char16_t unit : text)
-        if (!raw.supportsCharacter(QChar(unit))) return false;
-    return true;
-}
-
-bool QtWindowSystem::IsButtonChecked(WindowHandle button) {
-    auto* widget = As<QAbstractButton>(Live(button));
-    return widget && widget->isChecked();
-}
-
-void QtWindowSystem::SetButtonChecked(WindowHandle button, bool checked) {
-    auto* widget = As<QAbstractButton>(Live(button));
-    if (!widget) return;
-    const QSignalBlocker quiet(widget);
-    // Radio buttons of one group exclude each other only while checking; unchecking needs this.
-    widget->setAutoExclusive(false);
-    widget->setChecked(checked);
-    widget->setAutoExclusive(qobject_cast<QRadioButton*>(widget) != nullptr);
-}
+std::unique_ptr<Dialogs> MakeQtDialogs(QtWindowSystem& system) { return std::make_unique<QtDialogs>(system); }
 
 }  // namespace lumenta

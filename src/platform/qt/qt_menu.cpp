@@ -1,14 +1,12 @@
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QIcon>
 #include <QKeySequence>
-#include <QPixmap>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_window_system.h"
@@ -31,7 +29,6 @@ void SetOwner(PlatformMenu* menu, PlatformWindow* owner) {
     for (auto& submenu : menu->submenus) SetOwner(submenu.get(), owner);
 }
 
-
 }  // namespace
 
 void ListenForMenuKeys(PlatformMenu* menu, QWidget* frame) {
@@ -45,13 +42,35 @@ void DeleteQObjectLater::operator()(QObject* object) const {
     if (object) object->deleteLater();
 }
 
-MenuHandle QtWindowSystem::CreateAppMenu() {
+namespace {
+
+class QtMenus final : public Menus {
+public:
+    explicit QtMenus(QtWindowSystem& system) : system_(system) {}
+
+    MenuHandle CreateAppMenu() override;
+    void AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) override;
+    void AppendMenuSeparator(MenuHandle menu) override;
+    void AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::string_view text) override;
+    int SetWindowMenu(WindowHandle window, MenuHandle menu) override;
+    MenuHandle WindowMenu(WindowHandle window) override;
+    int CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) override;
+    int IsMenuItemChecked(MenuHandle menu, std::uint16_t id) override;
+    bool TriggerMenuItem(MenuHandle menu, std::uint16_t id) override;
+    void DestroyAppMenu(MenuHandle menu) override;
+
+private:
+    QtWindowSystem& system_;
+    std::vector<std::unique_ptr<PlatformMenu>> menus_;  // the top-level ones; sub-menus belong to them
+};
+
+MenuHandle QtMenus::CreateAppMenu() {
     menus_.push_back(std::make_unique<PlatformMenu>());
     menus_.back()->menu.reset(new QMenu());
     return menus_.back().get();
 }
 
-void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) {
+void QtMenus::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) {
     if (!menu || !menu->menu) return;
     const QString itemText = FromUtf8(text);
     QAction* action = menu->menu->addAction(itemText);
@@ -68,15 +87,15 @@ void QtWindowSystem::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::stri
     QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {
         // Qt flips a checked item before it tells; the owner sets its marks itself.
         if (action->isCheckable()) action->setChecked(!checked);
-        if (menu->owner) SendWindowMessage(menu->owner, Msg::Command, id, 0);
+        if (menu->owner) system_.windows().SendWindowMessage(menu->owner, CommandMessage(id));
     });
 }
 
-void QtWindowSystem::AppendMenuSeparator(MenuHandle menu) {
+void QtMenus::AppendMenuSeparator(MenuHandle menu) {
     if (menu && menu->menu) menu->menu->addSeparator();
 }
 
-void QtWindowSystem::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::string_view text) {
+void QtMenus::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::string_view text) {
     if (!menu || !submenu || menu == submenu || !menu->menu) return;
     auto& all = menus_;
     auto found = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == submenu; });
@@ -88,8 +107,8 @@ void QtWindowSystem::AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::str
     all.erase(found);
 }
 
-int QtWindowSystem::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
-    PlatformWindow* window = Live(handle);
+int QtMenus::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
+    FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !menu || !window->widget || !window->widget->layout()) return 0;
     if (window->menuBar) {
         window->widget->layout()->setMenuBar(nullptr);
@@ -105,12 +124,12 @@ int QtWindowSystem::SetWindowMenu(WindowHandle handle, MenuHandle menu) {
     return window->menuBar->sizeHint().height();
 }
 
-MenuHandle QtWindowSystem::WindowMenu(WindowHandle handle) {
-    PlatformWindow* window = Live(handle);
+MenuHandle QtMenus::WindowMenu(WindowHandle handle) {
+    FramedWindow* window = system_.LiveFramed(handle);
     return window ? window->menu : nullptr;
 }
 
-int QtWindowSystem::CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) {
+int QtMenus::CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) {
     QAction* action = FindItem(menu, id);
     if (!action) return -1;
     int previous = action->isChecked() ? 1 : 0;
@@ -119,66 +138,28 @@ int QtWindowSystem::CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checke
     return previous;
 }
 
-int QtWindowSystem::IsMenuItemChecked(MenuHandle menu, std::uint16_t id) {
+int QtMenus::IsMenuItemChecked(MenuHandle menu, std::uint16_t id) {
     QAction* action = FindItem(menu, id);
     return action ? (action->isChecked() ? 1 : 0) : -1;
 }
 
-bool QtWindowSystem::TriggerMenuItem(MenuHandle menu, std::uint16_t id) {
+bool QtMenus::TriggerMenuItem(MenuHandle menu, std::uint16_t id) {
     QAction* action = FindItem(menu, id);
     if (!action) return false;
     action->trigger();
     return true;
 }
 
-int QtWindowSystem::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton> buttons, BitmapHandle strip,
-                                     int imageWidth) {
-    PlatformWindow* window = Live(handle);
-    if (!window || window->kind == WindowKind::Control || !window->widget) return 0;
-    auto* layout = qobject_cast<QBoxLayout*>(window->widget->layout());
-    if (!layout) return 0;
-    delete window->toolBar;
-    auto* bar = new QToolBar(window->widget);
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    const int imageHeight = strip ? strip->image.height() : 16;
-    bar->setIconSize(QSize(imageWidth, imageHeight));
-    for (const ToolButton& button : buttons) {
-        QIcon icon;
-        if (strip && imageWidth > 0 && (button.image + 1) * imageWidth <= strip->image.width())
-            icon = QIcon(QPixmap::fromImage(strip->image.copy(button.image * imageWidth, 0, imageWidth, imageHeight)));
-        QAction* action = bar->addAction(icon, QString());
-        action->setToolTip(FromUtf8(button.tip));
-        action->setData(static_cast<uint>(button.command));
-        if (QWidget* widget = bar->widgetForAction(action)) {
-            widget->setAccessibleName(action->toolTip());
-            widget->setAccessibleDescription(action->toolTip());
-        }
-        const std::uint16_t command = button.command;
-        QObject::connect(action, &QAction::triggered, [this, window, command] {
-            SendWindowMessage(window, Msg::Command, command, 0);
-        });
-    }
-    layout->insertWidget(0, bar);
-    window->toolBar = bar;
-    return bar->sizeHint().height();
-}
-
-void QtWindowSystem::DestroyAppMenu(MenuHandle menu) {
+void QtMenus::DestroyAppMenu(MenuHandle menu) {
     auto& all = menus_;
     auto found = std::find_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == menu; });
     if (found == all.end()) return;
-    for (const auto& record : windows_) {
-        if (record->menu == menu) {
-            record->menu = nullptr;
-            if (record->menuBar) {
-                if (record->widget && record->widget->layout()) record->widget->layout()->setMenuBar(nullptr);
-                delete record->menuBar;
-                record->menuBar = nullptr;
-            }
-        }
-    }
+    system_.ForgetMenu(menu);
     all.erase(found);
 }
+
+}  // namespace
+
+std::unique_ptr<Menus> MakeQtMenus(QtWindowSystem& system) { return std::make_unique<QtMenus>(system); }
 
 }  // namespace lumenta

@@ -9,14 +9,9 @@
 #include <csignal>
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
-#include <QStandardPaths>
-#include <QUrl>
 
 namespace lumenta {
 namespace {
@@ -56,7 +51,7 @@ MessageAnswer PresentMessageBox(const MessageBoxRequest& request) {
 }
 
 QtPlatform::QtPlatform() {
-    previousSystem_ = InstallWindowSystem(&system_);
+    previousRoles_ = InstallPlatform(system_.Roles());
     previousPresenter_ = SetMessageBoxPresenter(PresentMessageBox);
     InstallQtFontFamilyLister();
 }
@@ -70,7 +65,7 @@ QtPlatform::~QtPlatform() {
         gSignalPipe[0] = gSignalPipe[1] = -1;
     }
     SetMessageBoxPresenter(previousPresenter_);
-    InstallWindowSystem(previousSystem_);
+    InstallPlatform(previousRoles_);
 }
 
 void QtPlatform::CatchTerminationSignals() {
@@ -91,37 +86,6 @@ void QtPlatform::CatchTerminationSignals() {
     std::signal(SIGPIPE, SIG_IGN);
     // The desktop session is ending: leave the same orderly way.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this](QSessionManager&) { system_.EndSession(); });
-}
-
-bool QtWindowSystem::OpenAddress(std::string_view address) {
-    const QString text = FromUtf8(address);
-    const QUrl url(text);
-    if (!url.isValid() || url.isRelative()) return false;
-    // A window system without a desktop behind it (offscreen, minimal) cannot open anything
-    // itself; the desktop's own opener may still be there.
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") && QDesktopServices::openUrl(url))
-        return true;
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    // The address goes as it was built: Qt's own form would decode escapes such as %2D.
-    return !opener.isEmpty() && QProcess::startDetached(opener, {text});
-}
-
-bool QtWindowSystem::SetClipboardText(std::u16string_view text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return false;
-    clipboard->setText(FromUtf16(text), QClipboard::Clipboard);
-    return true;
-}
-
-void QtWindowSystem::SetFullScreen(WindowHandle handle, bool on) {
-    PlatformWindow* window = Live(handle);
-    if (!window || !window->widget) return;
-    if (on) {
-        window->widget->showFullScreen();
-    } else {
-        window->widget->showNormal();
-    }
 }
 
 }  // namespace lumenta

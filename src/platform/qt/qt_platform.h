@@ -26,7 +26,7 @@ public:
 
 private:
     QtWindowSystem system_;
-    WindowSystem* previousSystem_ = nullptr;
+    PlatformRoles previousRoles_;
     MessageBoxPresenter previousPresenter_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };

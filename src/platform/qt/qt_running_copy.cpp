@@ -422,7 +422,7 @@ private:
     }
 
     QByteArray Answer(const QByteArray& request) {
-        WindowHandle window = system_.FindTopWindow(className_, title_);
+        WindowHandle window = system_.windows().FindTopWindow(className_, title_);
         if (request == "FRONT") {
             // Any window of this program in front counts, the message boxes and dialogs that
             // the window system does not list among its windows included.
@@ -437,7 +437,8 @@ private:
         if (request.startsWith("COMMAND ")) {
             bool ok = false;
             const uint id = request.mid(8).toUInt(&ok);
-            if (ok && id <= 0xFFFF && window) system_.SendWindowMessage(window, Msg::Command, id, 0);
+            if (ok && id <= 0xFFFF && window)
+                system_.windows().SendWindowMessage(window, CommandMessage(static_cast<std::uint16_t>(id)));
             return "DONE";
         }
         if (request == "RAISE") {
@@ -460,9 +461,22 @@ private:
     bool retired_ = false;
 };
 
-void QtWindowSystem::RunningCopyServerDeleter::operator()(QtRunningCopyServer* server) const { delete server; }
+namespace {
 
-std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view className, std::string_view title) {
+class QtRunningCopies final : public RunningCopies {
+public:
+    explicit QtRunningCopies(QtWindowSystem& system) : system_(system) {}
+    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override;
+    void CloseRunningCopyChannel() override;
+
+private:
+    QtWindowSystem& system_;
+    std::unique_ptr<QtRunningCopyServer> server_;
+};
+
+}  // namespace
+
+std::unique_ptr<RunningCopy> QtRunningCopies::FindRunningCopy(std::string_view className, std::string_view title) {
     const QString path = ChannelPath(className, title);
     // No folder that is this user's alone: run alone rather than trust a shared one.
     if (path.isEmpty()) return nullptr;
@@ -489,7 +503,7 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
         // Someone is there who takes no call: never a second copy beside it.
         if (reached == Reached::Busy) return NotAnswering(title);
         // Another user there is not trusted: this copy runs alone.
-        if (reached != Reached::NoCopy || instanceServer_) return nullptr;
+        if (reached != Reached::NoCopy || server_) return nullptr;
         break;
     }
 
@@ -504,21 +518,25 @@ std::unique_ptr<RunningCopy> QtWindowSystem::FindRunningCopy(std::string_view cl
         unlink(address.sun_path);
         return nullptr;
     }
-    instanceServer_.reset(
-        new QtRunningCopyServer(*this, listener.release(), path, std::string(className), std::string(title)));
+    server_ = std::make_unique<QtRunningCopyServer>(system_, listener.release(), path, std::string(className),
+                                                    std::string(title));
     return nullptr;
 }
 
-void QtWindowSystem::CloseRunningCopyChannel() {
-    if (!instanceServer_) return;
-    HoldChannelWhileEnding(instanceServer_->Path());
+void QtRunningCopies::CloseRunningCopyChannel() {
+    if (!server_) return;
+    HoldChannelWhileEnding(server_->Path());
     // A peer's command may still be running below this call (the run ended while a screen it
     // asked for was up): that server goes once it has answered.
-    if (instanceServer_ && instanceServer_->Answering()) {
-        instanceServer_.release()->Retire();
+    if (server_ && server_->Answering()) {
+        server_.release()->Retire();
         return;
     }
-    instanceServer_.reset();
+    server_.reset();
+}
+
+std::unique_ptr<RunningCopies> MakeQtRunningCopies(QtWindowSystem& system) {
+    return std::make_unique<QtRunningCopies>(system);
 }
 
 }  // namespace lumenta

@@ -15,10 +15,10 @@
 
 namespace lumenta {
 
-WParam KeyCodeOf(int qtKey) {
+KeyCode KeyCodeOf(int qtKey) {
     struct Pair {
         int qt;
-        WParam code;
+        KeyCode code;
     };
     static constexpr Pair kKeys[] = {
         {Qt::Key_Return, kKeyEnter},    {Qt::Key_Enter, kKeyEnter},       {Qt::Key_PageUp, kKeyPageUp},
@@ -26,17 +26,17 @@ WParam KeyCodeOf(int qtKey) {
         {Qt::Key_Left, kKeyLeft},       {Qt::Key_Up, kKeyUp},             {Qt::Key_Right, kKeyRight},
         {Qt::Key_Down, kKeyDown},       {Qt::Key_Backspace, kKeyBackspace}, {Qt::Key_Tab, kKeyTab},
         {Qt::Key_Escape, kKeyEscape},   {Qt::Key_Space, kKeySpace},       {Qt::Key_Delete, kKeyDelete},
-        {Qt::Key_Insert, 45},
+        {Qt::Key_Insert, kKeyInsert},
     };
     for (const Pair& pair : kKeys)
         if (pair.qt == qtKey) return pair.code;
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<WParam>('A' + (qtKey - Qt::Key_A));
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<WParam>('0' + (qtKey - Qt::Key_0));
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kKeyF1 + static_cast<WParam>(qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<KeyCode>('A' + (qtKey - Qt::Key_A));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<KeyCode>('0' + (qtKey - Qt::Key_0));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kKeyF1 + static_cast<KeyCode>(qtKey - Qt::Key_F1);
     return 0;
 }
 
-ClientArea::ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+ClientArea::ClientArea(QtWindowSystem& system, FramedWindow& window, QWidget* parent)
     : QWidget(parent), system_(system), window_(window) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,8 +58,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 void ClientArea::resizeEvent(QResizeEvent*) {
     if (window_.destroyed) return;
     window_.surface.Resize(size(), devicePixelRatioF());
-    system_.Dispatch(&window_, Msg::Size, 0, MakeParam(width(), height()));
-    if (system_.Live(&window_)) system_.InvalidateWindow(&window_, nullptr, true);
+    system_.Dispatch(&window_, SizeMessage(width(), height()));
+    if (system_.Live(&window_)) system_.windows().InvalidateWindow(&window_, nullptr, true);
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
@@ -70,22 +70,22 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        system_.Dispatch(&window_, Msg::Help, 0, 0);
+        system_.Dispatch(&window_, {Msg::Help});
         return;
     }
-    WParam code = KeyCodeOf(event->key());
-    if (code != 0) system_.Dispatch(&window_, Msg::KeyDown, code, 0);
+    const KeyCode code = KeyCodeOf(event->key());
+    if (code != 0) system_.Dispatch(&window_, KeyMessage(code));
     const QString text = event->text();
     for (QChar c : text) {
         if (!system_.Live(&window_)) return;
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) system_.Dispatch(&window_, Msg::Char, c.unicode(), 0);
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) system_.Dispatch(&window_, {Msg::Char, CharInput{c.unicode()}});
     }
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     QPoint at = event->position().toPoint();
-    system_.Dispatch(&window_, Msg::Tap, 0, MakeParam(at.x(), at.y()));
+    system_.Dispatch(&window_, TapMessage(at.x(), at.y()));
 }
 
 // The wheel scrolls the page as the scroll bar's arrows do, the desktop's number of lines a
@@ -97,26 +97,26 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     wheelTurned_ -= notches * kNotch;
     const std::uint16_t kind = notches > 0 ? kScrollLineUp : kScrollLineDown;
     const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
-    for (int i = 0; i < lines && system_.Live(&window_); ++i) system_.Dispatch(&window_, Msg::VScroll, kind, 0);
+    for (int i = 0; i < lines && system_.Live(&window_); ++i) system_.Dispatch(&window_, ScrollMessage(kind));
     event->accept();
 }
 
-FrameWidget::FrameWidget(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+FrameWidget::FrameWidget(QtWindowSystem& system, FramedWindow& window, QWidget* parent)
     : QWidget(parent, Qt::Window), system_(system), window_(window) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
     // The procedure decides; its default handling destroys the window.
     event->ignore();
-    system_.Dispatch(&window_, Msg::Close, 0, 0);
+    system_.Dispatch(&window_, {Msg::Close});
 }
 
 void FrameWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         // Qt does not say whether a tap activated the window, so activation is always plain.
-        system_.Dispatch(&window_, Msg::Activate, isActiveWindow() ? kActivated : kDeactivated, 0);
+        system_.Dispatch(&window_, {Msg::Activate, Activation{isActiveWindow() ? kActivated : kDeactivated}});
     } else if (event->type() == QEvent::ThemeChange || event->type() == QEvent::FontChange) {
-        system_.Dispatch(&window_, Msg::SettingChange, 0, 0);
+        system_.Dispatch(&window_, {Msg::SettingChange});
     }
 }
 
@@ -125,10 +125,10 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
     PositionChange change;
     QRect frame = frameGeometry();
     change.rect = {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
-    system_.Dispatch(&window_, Msg::PositionChanged, 0, reinterpret_cast<LParam>(&change));
+    system_.Dispatch(&window_, {Msg::PositionChanged, change});
 }
 
-DialogFrame::DialogFrame(QtWindowSystem& system, PlatformWindow& window, QWidget* parent)
+DialogFrame::DialogFrame(QtWindowSystem& system, DialogWindow& window, QWidget* parent)
     : QDialog(parent), system_(system), window_(window) {}
 
 void DialogFrame::reject() {
@@ -143,10 +143,10 @@ void DialogFrame::closeEvent(QCloseEvent* event) {
 void DialogFrame::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
-        system_.Dispatch(&window_, Msg::Activate, isActiveWindow() ? kActivated : kDeactivated, 0);
+        system_.Dispatch(&window_, {Msg::Activate, Activation{isActiveWindow() ? kActivated : kDeactivated}});
 }
 
-OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control, QWidget* parent)
+OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, ControlWindow& control, QWidget* parent)
     : QAbstractButton(parent), system_(system), control_(control) {}
 
 void OwnerDrawButton::paintEvent(QPaintEvent*) {
@@ -169,8 +169,7 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     request.id = static_cast<std::uint16_t>(control_.controlId);
     request.surface = &scratch;
     request.rect = {0, 0, width(), height()};
-    if (control_.owner) system_.Dispatch(control_.owner, Msg::DrawItem, static_cast<WParam>(request.id),
-                                         reinterpret_cast<LParam>(&request));
+    if (control_.owner) system_.Dispatch(control_.owner, {Msg::DrawItem, request});
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), scratch.image());
     scratch.SelectFont(nullptr);

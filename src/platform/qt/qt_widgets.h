@@ -10,16 +10,21 @@
 
 namespace lumenta {
 
-struct PlatformWindow;
+struct ControlWindow;
+struct DialogWindow;
+struct FramedWindow;
 class QtWindowSystem;
 
+// Where a list entry keeps the mark shown beside its text.
+inline constexpr int kMarkRole = Qt::UserRole + 1;
+
 // The key code of a Qt key, or 0 for keys the reader has no code for.
-WParam KeyCodeOf(int qtKey);
+KeyCode KeyCodeOf(int qtKey);
 
 // The client area: shows the backing image and turns input into messages.
 class ClientArea : public QWidget {
 public:
-    ClientArea(QtWindowSystem& system, PlatformWindow& window, QWidget* parent);
+    ClientArea(QtWindowSystem& system, FramedWindow& window, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,14 +35,14 @@ protected:
 
 private:
     QtWindowSystem& system_;
-    PlatformWindow& window_;
+    FramedWindow& window_;
     int wheelTurned_ = 0;  // eighths of a degree not yet turned into lines
 };
 
 // The frame of a top-level window: close, activation, moves and desktop changes.
 class FrameWidget : public QWidget {
 public:
-    FrameWidget(QtWindowSystem& system, PlatformWindow& window, QWidget* parent);
+    FrameWidget(QtWindowSystem& system, FramedWindow& window, QWidget* parent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,13 +51,13 @@ protected:
 
 private:
     QtWindowSystem& system_;
-    PlatformWindow& window_;
+    FramedWindow& window_;
 };
 
 // The frame of a dialog: Escape and the close button ask for Cancel (command 2).
 class DialogFrame : public QDialog {
 public:
-    DialogFrame(QtWindowSystem& system, PlatformWindow& window, QWidget* parent);
+    DialogFrame(QtWindowSystem& system, DialogWindow& window, QWidget* parent);
 
 protected:
     void reject() override;
@@ -61,20 +66,20 @@ protected:
 
 private:
     QtWindowSystem& system_;
-    PlatformWindow& window_;
+    DialogWindow& window_;
 };
 
 // A button that its dialog procedure draws on a DrawItem message.
 class OwnerDrawButton : public QAbstractButton {
 public:
-    OwnerDrawButton(QtWindowSystem& system, PlatformWindow& control, QWidget* parent);
+    OwnerDrawButton(QtWindowSystem& system, ControlWindow& control, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QtWindowSystem& system_;
-    PlatformWindow& control_;
+    ControlWindow& control_;
 };
 
 }  // namespace lumenta

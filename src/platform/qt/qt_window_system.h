@@ -2,19 +2,21 @@
 // The Qt window system: windows are Qt widgets, the procedures get their messages from Qt
 // events, and drawing goes to a backing image per window.
 
+#include <any>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include <QImage>
 #include <QPointer>
 
 #include "platform/dialog_template.h"
+#include "platform/platform_roles.h"
 #include "platform/qt/qt_image_surface.h"
-#include "platform/running_copy.h"
-#include "platform/window_system.h"
 
 class QBoxLayout;
 class QEventLoop;
@@ -27,43 +29,75 @@ class QWidget;
 namespace lumenta {
 
 class ClientArea;
-class QtRunningCopyServer;
+class QtWindowSystem;
 
 enum class WindowKind : std::uint8_t { TopLevel, Dialog, Control };
 
-// The handle's record. Destroyed windows keep their record (marked destroyed) until the
-// window system ends, so that a handle held past its window's end is safely refused.
+// The handle's record: what every window has. Destroyed windows keep their record (marked
+// destroyed) until the window system ends, so that a handle held past its window's end is
+// safely refused.
 struct PlatformWindow {
-    WindowKind kind = WindowKind::TopLevel;
+    explicit PlatformWindow(WindowKind windowKind) : kind(windowKind) {}
+    virtual ~PlatformWindow() = default;
+    PlatformWindow(const PlatformWindow&) = delete;
+    PlatformWindow& operator=(const PlatformWindow&) = delete;
+
+    const WindowKind kind;
     std::string className;
     WindowProc procedure = nullptr;
-    bool redrawOnResize = true;
-    std::uint32_t style = 0;
     PlatformWindow* owner = nullptr;  // the owner window, or a control's dialog
     QPointer<QWidget> widget;         // the frame (top-level, dialog) or the control itself
-    ClientArea* client = nullptr;     // the area the procedure draws on; none for controls
+    ImageSurface surface;             // a control's is for measuring only
+    bool destroyed = false;
+};
+
+// A top-level window or a dialog: a frame around a client area the procedure draws on.
+struct FramedWindow : PlatformWindow {
+    using PlatformWindow::PlatformWindow;
+
+    bool redrawOnResize = true;
+    std::uint32_t style = 0;
+    ClientArea* client = nullptr;
     QScrollBar* scrollBar = nullptr;
     QMenuBar* menuBar = nullptr;
     QWidget* toolBar = nullptr;
     PlatformMenu* menu = nullptr;
-    ImageSurface surface;
-    QRect asked;  // the part of the client area asked to be shown again since it was last shown
+    QRect asked;    // the part of the client area asked to be shown again since it was last shown
+    QRect invalid;  // the part marked for repainting since the last paint ended
     ScrollBarState scroll;
-    bool destroyed = false;
     bool pendingPaint = false;
     bool pendingErase = false;
     bool paintPosted = false;
+    bool scrollChanged = false;  // the scroll state has changed since the bar last showed it
+};
 
-    // Controls.
-    int controlId = -1;
-    ControlKind controlKind = ControlKind::Text;
+struct DialogWindow : FramedWindow {
+    DialogWindow() : FramedWindow(WindowKind::Dialog) {}
 
-    // Dialogs.
     QEventLoop* loop = nullptr;
     std::optional<LResult> endCode;
+    std::any parameter;  // what the dialog was opened with
     std::vector<PlatformWindow*> controls;
     int baseUnitX = 0, baseUnitY = 0;
 };
+
+struct ControlWindow : PlatformWindow {
+    ControlWindow() : PlatformWindow(WindowKind::Control) {}
+
+    int controlId = -1;
+    ControlKind controlKind = ControlKind::Text;
+};
+
+// The record as its kind; none for another kind (or none).
+inline FramedWindow* Framed(PlatformWindow* window) {
+    return window && window->kind != WindowKind::Control ? static_cast<FramedWindow*>(window) : nullptr;
+}
+inline DialogWindow* AsDialog(PlatformWindow* window) {
+    return window && window->kind == WindowKind::Dialog ? static_cast<DialogWindow*>(window) : nullptr;
+}
+inline ControlWindow* AsControl(PlatformWindow* window) {
+    return window && window->kind == WindowKind::Control ? static_cast<ControlWindow*>(window) : nullptr;
+}
 
 // A menu goes once Qt is done with it: its own click may be what ends it.
 struct DeleteQObjectLater {
@@ -84,24 +118,70 @@ struct PlatformBitmap {
     QImage image;
 };
 
-class QtWindowSystem : public WindowSystem {
+// One of the program's pictures (a resource's bytes) as an image; a null image when it cannot
+// be read.
+QImage DecodePicture(std::span<const std::uint8_t> bytes);
+
+// The Qt implementation of each role lives in a file of its own; these make them, for the
+// window system that owns them.
+std::unique_ptr<WindowManager> MakeQtWindows(QtWindowSystem& system);
+std::unique_ptr<Menus> MakeQtMenus(QtWindowSystem& system);
+std::unique_ptr<CommandBars> MakeQtCommandBars(QtWindowSystem& system);
+std::unique_ptr<Bitmaps> MakeQtBitmaps();
+std::unique_ptr<Dialogs> MakeQtDialogs(QtWindowSystem& system);
+std::unique_ptr<Controls> MakeQtControls(QtWindowSystem& system);
+std::unique_ptr<Desktop> MakeQtDesktop(QtWindowSystem& system);
+std::unique_ptr<RunningCopies> MakeQtRunningCopies(QtWindowSystem& system);
+std::unique_ptr<WindowPictures> MakeQtWindowPictures(QtWindowSystem& system);
+
+// The records of the windows and the path of their messages, which every role shares, and the
+// role implementations it owns.
+class QtWindowSystem {
 public:
     QtWindowSystem();
-    ~QtWindowSystem() override;
+    ~QtWindowSystem();
+    QtWindowSystem(const QtWindowSystem&) = delete;
+    QtWindowSystem& operator=(const QtWindowSystem&) = delete;
 
-    bool RegisterWindowClass(const WindowClass& windowClass) override;
-    WindowHandle CreateAppWindow(const WindowCreation& creation) override;
-    void DestroyAppWindow(WindowHandle window) override;
-    LResult DefaultWindowProc(WindowHandle window, Msg message, WParam first, LParam second) override;
-    LResult SendWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) override;
-    void PostWindowMessage(WindowHandle window, Msg message, WParam first, LParam second) override;
-    void PostQuit(int code) override;
-    int RunMessageLoop() override;
-    WindowHandle FindTopWindow(std::string_view className, std::string_view title) override;
-    WindowHandle ForegroundWindow() override;
-    WindowHandle ParentWindow(WindowHandle window) override;
-    void BringToForeground(WindowHandle window) override;
-    bool SessionEnding() override { return sessionEnding_; }
+    // This window system's implementation of every role, for InstallPlatform.
+    PlatformRoles Roles();
+    WindowManager& windows() { return *windowManager_; }
+    Menus& menus() { return *menus_; }
+    Bitmaps& bitmaps() { return *bitmaps_; }
+    Dialogs& dialogs() { return *dialogs_; }
+    WindowPictures& pictures() { return *pictures_; }
+
+    // The live window, or nullptr for a destroyed or unknown handle.
+    PlatformWindow* Live(WindowHandle window) const;
+    // The live top-level window or dialog; none for a control or a destroyed or unknown handle.
+    FramedWindow* LiveFramed(WindowHandle window) const { return Framed(Live(window)); }
+    PlatformWindow* FromWidget(const QWidget* widget) const;
+    // Every record made, in creation order, the ended ones too.
+    const std::vector<std::unique_ptr<PlatformWindow>>& records() const { return windows_; }
+    // A new record, live until MarkDestroyed.
+    FramedWindow* NewTopLevel();
+    DialogWindow* NewDialog();
+    ControlWindow* NewControl();
+    void MarkDestroyed(PlatformWindow* window);
+    // Makes `widget` (the window's frame, control or client area) lead back to `window`.
+    void Register(PlatformWindow* window, const QWidget* widget);
+
+    // Hands a message made from a Qt event to the window's procedure: the one way in.
+    LResult Dispatch(PlatformWindow* window, const Message& message);
+    // Queues the message for the loop.
+    void Post(PlatformWindow* window, const Message& message);
+    // Queues the window's pending paint for the loop.
+    void PostPaint(FramedWindow* window);
+    // Runs a pending erase and paint now.
+    void RunPendingPaint(FramedWindow* window);
+
+    // Ends every running loop with `code`, and the next one before it begins.
+    void Quit(int code);
+    bool quitPosted() const { return quitPosted_; }
+    int quitCode() const { return quitCode_; }
+    bool sessionEnding() const { return sessionEnding_; }
+    // Destroys every top-level window and dialog, newest first: the orderly end of a session.
+    void EndSession();
     // Which of the program's windows is in front, as a later copy asks: `window` itself,
     // another of its windows (the message boxes and dialogs that Qt runs for it included), or
     // none of them.
@@ -109,137 +189,41 @@ public:
     // Brings `window` forward with whatever of the program's windows belongs in front of it: a
     // modal box or dialog stays on top and keeps the focus.
     void BringProgramForward(WindowHandle window);
-    void ShowAppWindow(WindowHandle window, ShowMode mode) override;
-    bool IsWindowShown(WindowHandle window) override;
-    void PaintNow(WindowHandle window) override;
-    void MoveAppWindow(WindowHandle window, const Rect& rect, bool repaint) override;
-    Rect ClientRect(WindowHandle window) override;
-    Rect WindowRect(WindowHandle window) override;
-    std::string WindowClassName(WindowHandle window) override;
-    std::u16string WindowText(WindowHandle window) override;
-    void SetWindowText(WindowHandle window, std::u16string_view text) override;
-    void InvalidateWindow(WindowHandle window, const Rect* rect, bool erase) override;
-    Surface* WindowSurface(WindowHandle window) override;
-    Surface* BeginPaint(WindowHandle window) override;
-    void EndPaint(WindowHandle window) override;
-    void SetScrollRange(WindowHandle window, int minimum, int maximum, bool redraw) override;
-    void SetScrollPosition(WindowHandle window, int position, bool redraw) override;
-    ScrollBarState ScrollBar(WindowHandle window) override;
-    int VerticalScrollBarWidth() override;
-    void SetFocusTo(WindowHandle window) override;
-    int GetSystemMetric(SystemMetric metric) override;
-    int SetWindowToolBar(WindowHandle window, std::span<const ToolButton> buttons, BitmapHandle strip,
-                         int imageWidth) override;
 
-    MenuHandle CreateAppMenu() override;
-    void AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view text) override;
-    void AppendMenuSeparator(MenuHandle menu) override;
-    void AppendSubMenu(MenuHandle menu, MenuHandle submenu, std::string_view text) override;
-    int SetWindowMenu(WindowHandle window, MenuHandle menu) override;
-    MenuHandle WindowMenu(WindowHandle window) override;
-    int CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) override;
-    int IsMenuItemChecked(MenuHandle menu, std::uint16_t id) override;
-    bool TriggerMenuItem(MenuHandle menu, std::uint16_t id) override;
-    void DestroyAppMenu(MenuHandle menu) override;
-
-    BitmapHandle LoadBitmapResource(std::uint16_t id) override;
-    void FreeBitmap(BitmapHandle bitmap) override;
-    void DrawBitmap(Surface& surface, BitmapHandle bitmap, int x, int y) override;
-    int BitmapWidth(BitmapHandle bitmap) override;
-    int BitmapHeight(BitmapHandle bitmap) override;
-
-    LResult RunDialogFromTemplate(WindowHandle owner, const DialogTemplate& dialogTemplate, WindowProc procedure,
-                                  LParam parameter) override;
-    void EndDialog(WindowHandle dialog, LResult code) override;
-    WindowHandle DialogItem(WindowHandle dialog, int id) override;
-    int ControlId(WindowHandle control) override;
-    std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
-    void SetEditLimit(WindowHandle edit, int characters) override;
-    void ReplaceEditSelection(WindowHandle edit, std::u16string_view text) override;
-    void SetEditInput(WindowHandle edit, EditInput input) override;
-    std::pair<int, int> EditSelection(WindowHandle edit) override;
-    void SetEditSelection(WindowHandle edit, int start, int end) override;
-    void ListBoxClear(WindowHandle list) override;
-    int ListBoxAdd(WindowHandle list, std::u16string_view text) override;
-    int ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) override;
-    int ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) override;
-    int ListBoxSelection(WindowHandle list) override;
-    int ListBoxCount(WindowHandle list) override;
-    std::u16string ListBoxText(WindowHandle list, int index) override;
-    FontRequest ControlFont(WindowHandle control) override;
-    void SetControlFont(WindowHandle control, const FontRequest& request) override;
-    bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) override;
-    void ResizeAppWindow(WindowHandle window, int width, int height) override;
-    bool IsButtonChecked(WindowHandle button) override;
-    void SetButtonChecked(WindowHandle button, bool checked) override;
-
-    std::unique_ptr<RunningCopy> FindRunningCopy(std::string_view className, std::string_view title) override;
-    void CloseRunningCopyChannel() override;
-    bool OpenAddress(std::string_view address) override;
-    void SetFullScreen(WindowHandle window, bool on) override;
-    bool SetClipboardText(std::u16string_view text) override;
-
-    // In qt_command_bar.cpp.
-    CommandBarHandle CreateCommandBar(WindowHandle window, BarEdge edge) override;
-    int CommandBarHeight(CommandBarHandle bar) override;
-    bool CommandBarInsertMenu(CommandBarHandle bar, MenuHandle menu) override;
-    MenuHandle CommandBarMenu(CommandBarHandle bar) override;
-    bool CommandBarAddButtons(CommandBarHandle bar, BitmapHandle strip, int imageWidth,
-                              std::span<const CommandBarButton> buttons) override;
-    void CommandBarAddAdornments(CommandBarHandle bar) override;
-    void ShowCommandBar(CommandBarHandle bar) override;
-    void DestroyCommandBar(CommandBarHandle bar) override;
-    bool SaveWindowImage(WindowHandle window, std::string_view path) override;
-
-    // The live window, or nullptr for a destroyed or unknown handle.
-    PlatformWindow* Live(WindowHandle window) const;
-    PlatformWindow* FromWidget(const QWidget* widget) const;
-    // Hands a message made from a Qt event to the window's procedure.
-    LResult Dispatch(PlatformWindow* window, Msg message, WParam first, LParam second);
-    // Runs a pending erase and paint now.
-    void RunPendingPaint(PlatformWindow* window);
-    // Destroys every top-level window and dialog, newest first: the orderly end of a session.
-    void EndSession();
-    bool quitPosted() const { return quitPosted_; }
     // A dialog's OK (1) or Cancel (2): the procedure's, or, left unhandled, the dialog ends.
-    void DialogCommand(PlatformWindow* dialog, std::uint16_t id);
+    void DialogCommand(DialogWindow* dialog, std::uint16_t id);
     // Puts a client area (and its scroll bar, shown on demand) into `layout` of `frame`.
-    void AttachClientArea(PlatformWindow* window, QWidget* frame, QBoxLayout* layout);
+    void AttachClientArea(FramedWindow* window, QWidget* frame, QBoxLayout* layout);
+    // Every window whose menu `menu` is lets go of it.
+    void ForgetMenu(PlatformMenu* menu);
+    // Shows the scroll state on the bar `now`, or leaves it for the next paint.
+    void ShowScroll(FramedWindow* window, bool now);
+    // The scroll bar's action `action` (QAbstractSlider's, −1 for a release) as a message.
+    void HandleScrollAction(FramedWindow* window, int action);
 
 private:
-    struct ClassRecord {
-        WindowProc procedure;
-        bool redrawOnResize;
-        std::uint16_t iconId;
-    };
-    PlatformWindow* NewWindow(WindowKind kind);
-    void MarkDestroyed(PlatformWindow* window);
-    void BuildTopLevel(PlatformWindow* window, const WindowCreation& creation);
-    void BuildControl(PlatformWindow* dialog, const ControlTemplate& control);
-    void UpdateScrollBarWidget(PlatformWindow* window);
-    void HandleScrollAction(PlatformWindow* window, int action);
+    void UpdateScrollBarWidget(FramedWindow* window);
+    template <typename Record>
+    Record* Add(std::unique_ptr<Record> record);
 
-    std::unordered_map<std::string, ClassRecord> classes_;
     std::vector<std::unique_ptr<PlatformWindow>> windows_;  // in creation order, the ended ones too
     std::unordered_set<const PlatformWindow*> live_;
-    std::vector<std::unique_ptr<PlatformMenu>> menus_;
-    struct CommandBarDeleter {
-        void operator()(PlatformCommandBar* bar) const;
-    };
-    // A record goes with DestroyCommandBar, or with the window system.
-    std::vector<std::unique_ptr<PlatformCommandBar, CommandBarDeleter>> bars_;
-    PlatformCommandBar* KnownBar(CommandBarHandle handle) const;
+    std::unordered_map<const QWidget*, PlatformWindow*> byWidget_;
     std::unique_ptr<QObject> dispatcher_;
-    struct RunningCopyServerDeleter {
-        void operator()(QtRunningCopyServer* server) const;
-    };
-    std::unique_ptr<QtRunningCopyServer, RunningCopyServerDeleter> instanceServer_;
     QtWindowSystem* previousSystem_ = nullptr;
     bool quitPosted_ = false;
     bool sessionEnding_ = false;
     int quitCode_ = 0;
-    friend class ClientArea;
-    friend class QtRunningCopyServer;
+
+    std::unique_ptr<WindowManager> windowManager_;
+    std::unique_ptr<Menus> menus_;
+    std::unique_ptr<CommandBars> commandBars_;
+    std::unique_ptr<Bitmaps> bitmaps_;
+    std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<Controls> controls_;
+    std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<RunningCopies> runningCopies_;
+    std::unique_ptr<WindowPictures> pictures_;
 };
 
 // The window system installed by QtPlatform, or by a test.
