@@ -6,6 +6,7 @@
 #include "index/bookmarks.h"
 #include "index/index_sections.h"
 #include "platform/dialog.h"
+#include "platform/scroll_lines.h"
 #include "platform/window.h"
 #include "resources/program_resources.h"
 #include "store/lesson_store.h"
@@ -67,19 +68,7 @@ void Resize(ChooseSectionState& state, int width, int height) {
 
 int ScrollDelta(const ChooseSectionState& state, std::uint16_t kind, int position) {
     const IndexView* view = state.view.get();
-    const int top = view ? view->topLine : 0;
-    const int page = view ? view->drawnCount : 0;
-    switch (kind) {
-    case kScrollLineUp: return -1;
-    case kScrollLineDown: return 1;
-    case kScrollPageUp: return -page;
-    case kScrollPageDown: return page;
-    case kScrollThumbPosition:
-    case kScrollThumbTrack: return position - top;
-    case kScrollTop: return -top;
-    case kScrollBottom: return 1;  // one line, not the end of the list
-    default: return 0;
-    }
+    return ScrollLines(ScrollRequest{kind, position}, view ? view->topLine : 0, view ? view->drawnCount : 0);
 }
 
 }  // namespace

@@ -1,24 +1,16 @@
 #include <algorithm>
-#include <cstring>
 
 #include "index/index_view.h"
 #include "text/conversion.h"
-#include "text/letter_code.h"
+#include "text/line_breaking.h"
 #include "text/run_drawing.h"
 
 namespace lumenta {
 namespace {
 
-constexpr int kNoLimit = 0x7FFF;
-constexpr std::size_t kMostLines = 0xFFFE;  // lineCount and the terminator's index are 16-bit
-
 bool Refused(std::span<const std::uint8_t> stream) {
     const auto first = ReadIndexRecord(stream, 0);
     return !first || first->text.empty();
-}
-
-IndexLineArray AllocateLines(const IndexView& view, std::size_t count) {
-    return IndexLineArray(static_cast<IndexLine*>(AllocateFrom(view.context.allocate, count * sizeof(IndexLine))));
 }
 
 // One layout of the view's stream into its line table.
@@ -29,12 +21,7 @@ public:
     IndexStatus Run() {
         view_.visibleCount = 0;
         view_.maxTopLine = 0;
-        if (!view_.lines || view_.capacity == 0) {
-            view_.lines = AllocateLines(view_, std::size_t{kIndexLineStep} + 1);
-            view_.capacity = view_.lines ? kIndexLineStep : 0;
-            view_.lineCount = 0;
-            if (!view_.lines) return IndexStatus::NoMemory;
-        }
+        if (!EnsureLineTable(view_, view_.context.allocate)) return IndexStatus::NoMemory;
         const RightToLeftRun run(view_.context.text);
         const KeptFont kept(view_.dc, IndexViewSelectFont(&view_, 0x01, false));
         textHeight_ = view_.dc.GetTextMetrics().height;
@@ -51,6 +38,24 @@ public:
         return status;
     }
 
+    // What BreakLines asks of the lines' keeper. The index measures by the platform only.
+    bool RoomForLine() { return EnsureLineRoom(view_, line_, view_.context.allocate); }
+    int LineLimit() const { return view_.width - indentation_; }
+    void Measure(const std::uint8_t* run, int& width, int& count) { MeasureRun(view_.dc, run, width, count); }
+    void Keep(const BrokenLine& broken) {
+        // The copy is the stored text read backwards: the line's bytes lie that far from its end.
+        IndexLine& line = view_.lines[line_];
+        line.offset = static_cast<std::uint16_t>(textEnd_ - broken.start - broken.count);
+        line.count = static_cast<std::uint16_t>(broken.count);
+        line.width = static_cast<std::uint16_t>(std::max(0, broken.width));
+        line.x = static_cast<std::uint16_t>(view_.left + view_.width - indentation_ - line.width);
+        line.height = static_cast<std::uint16_t>(textHeight_);
+        line.key = record_->key;
+        line.flags = record_->format;
+        if (line.flags & kIndexShown) ++view_.visibleCount;
+        ++line_;
+    }
+
 private:
     bool Record(const IndexRecord& record) {
         int indentation = record.indent * kIndexIndentUnit;
@@ -60,46 +65,11 @@ private:
             textHeight_ = view_.dc.GetTextMetrics().height;
         }
         previousFormat_ = record.format;
-        const int n = static_cast<int>(record.text.size());
         if (!Reverse(record.text)) return false;
-        const std::uint8_t* copy = copy_.get();
-        int s = 0;
-        int remaining = n;
-        for (;;) {
-            while (s < n && copy[s] == ' ') {
-                ++s;
-                --remaining;
-            }
-            if (s >= n) return true;
-            if (!EnsureLine()) return false;
-            int width = view_.width - indentation;
-            int k = remaining;
-            MeasureRun(view_.dc, copy + s, width, k);
-            k = std::clamp(k, 0, remaining);
-            if (k < remaining && copy[s + k] != ' ') {
-                // Break at the last space of the fitting run; a word wider than the line is cut.
-                int p = k - 1;
-                while (p >= 1 && copy[s + p] != ' ') --p;
-                if (p >= 1) {
-                    k = p;
-                    width = kNoLimit;
-                    MeasureRun(view_.dc, copy + s, width, k);
-                    k = std::clamp(k, 1, p);
-                }
-            }
-            if (k == 0) {
-                // Not even one letter fits: the line takes one anyway, with the points that go
-                // with it, so that every line moves the layout on.
-                k = 1;
-                while (k < remaining && IsPointCode(copy[s + k])) ++k;
-                width = kNoLimit;
-                int counted = k;
-                MeasureRun(view_.dc, copy + s, width, counted);
-            }
-            Store(record, n, s, k, width, indentation);
-            s += k;
-            remaining -= k;
-        }
+        record_ = &record;
+        textEnd_ = record.textOffset() + static_cast<int>(record.text.size());
+        indentation_ = indentation;
+        return BreakLines(*this, copy_.get(), static_cast<int>(record.text.size()), 0, LineBreakRules{true, false});
     }
 
     // The text read from its last byte, with a zero after it: lines are cut from its start.
@@ -115,32 +85,10 @@ private:
         return true;
     }
 
-    bool EnsureLine() {
-        if (line_ < view_.capacity) return true;
-        const std::size_t grown = std::min<std::size_t>(std::size_t{view_.capacity} + kIndexLineStep, kMostLines);
-        if (grown <= view_.capacity) return false;
-        IndexLineArray lines = AllocateLines(view_, grown + 1);
-        if (!lines) return false;
-        std::memcpy(lines.get(), view_.lines.get(), std::size_t{view_.capacity} * sizeof(IndexLine));
-        view_.lines = std::move(lines);
-        view_.capacity = static_cast<std::uint16_t>(grown);
-        return true;
-    }
-
-    void Store(const IndexRecord& record, int n, int s, int k, int width, int indentation) {
-        IndexLine& line = view_.lines[line_];
-        line.offset = static_cast<std::uint16_t>(record.textOffset() + n - s - k);
-        line.count = static_cast<std::uint16_t>(k);
-        line.width = static_cast<std::uint16_t>(std::max(0, width));
-        line.x = static_cast<std::uint16_t>(view_.left + view_.width - indentation - line.width);
-        line.height = static_cast<std::uint16_t>(textHeight_);
-        line.key = record.key;
-        line.flags = record.format;
-        if (line.flags & kIndexShown) ++view_.visibleCount;
-        ++line_;
-    }
-
     IndexView& view_;
+    const IndexRecord* record_ = nullptr;  // the record being broken into lines
+    int textEnd_ = 0;                      // stream offset just past its text
+    int indentation_ = 0;                  // its lines end this far from the right edge
     std::size_t line_ = 0;
     int textHeight_ = 0;
     std::uint8_t previousFormat_ = 0x01;

@@ -10,13 +10,8 @@ namespace {
 
 static_assert(kIndexStyleMask == kStyleKeyMask, "index entries use the paragraph style keys");
 
-// The surface only borrows the selected font: before the fonts go, none of them stays selected.
 void ReleaseFonts(IndexView& view) {
-    PlatformFont* selected = view.dc.SelectFont(nullptr);
-    const auto isSelected = [selected](const FontOwner& font) { return font.get() == selected; };
-    const bool ours = selected && std::ranges::any_of(view.fonts, isSelected);
-    if (!ours) view.dc.SelectFont(selected);
-    for (FontOwner& font : view.fonts) font.reset();
+    ReleaseViewFonts(view.dc, view.fonts, [](FontOwner& font) -> FontOwner& { return font; });
 }
 
 }  // namespace
@@ -27,40 +22,24 @@ void ReleaseIndexView::operator()(IndexView* view) const noexcept {
     ReleaseObject(view);
 }
 
+void EmptyIndexView(IndexView& view) {
+    view.stream = ByteBuffer();
+    ReleaseLines(view);
+    view.visibleCount = 0;
+    ReleaseFonts(view);
+}
+
 int LineIndentation(const IndexView& view, const IndexLine& line) {
     return view.left + view.width - LineLeft(line) - line.width;
 }
 
 IndexViewOwner IndexViewCreate(Surface* surface, const Rect* rect, const IndexViewContext& context,
                                int initialCapacity) {
-    if (!surface) return nullptr;
-    IndexViewOwner view(AllocateObject<IndexView>(context.allocate, *surface));
+    IndexViewOwner view = MakeLinedView<IndexViewOwner>(surface, initialCapacity, context.allocate);
     if (!view) return nullptr;
     view->context = context;
-    if (rect) {
-        view->left = rect->left;
-        view->top = rect->top;
-        view->width = rect->width();
-        view->height = rect->height();
-    }
-    if (initialCapacity > 0 && initialCapacity < 0xFFFF) {
-        const std::size_t bytes = (std::size_t(initialCapacity) + 1) * sizeof(IndexLine);
-        view->lines.reset(static_cast<IndexLine*>(AllocateFrom(context.allocate, bytes)));
-        if (view->lines) {
-            view->lines[0] = IndexLine{};
-            view->capacity = static_cast<std::uint16_t>(initialCapacity);
-        }
-    }
+    if (rect) std::tie(view->left, view->top, view->width, view->height) = AreaOf(*rect);
     return view;
-}
-
-void EmptyIndexView(IndexView& view) {
-    view.stream = ByteBuffer();
-    view.lines.reset();
-    view.capacity = 0;
-    view.lineCount = 0;
-    view.visibleCount = 0;
-    ReleaseFonts(view);
 }
 
 PlatformFont* IndexViewSelectFont(IndexView* view, std::uint8_t format, bool setColour) {

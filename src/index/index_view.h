@@ -16,6 +16,7 @@
 #include "platform/memory.h"
 #include "platform/surface.h"
 #include "text/text_context.h"
+#include "view/line_table.h"
 
 namespace lumenta {
 
@@ -23,7 +24,7 @@ inline constexpr int kIndexIndentUnit = 13;      // pixels per indent level, fro
 inline constexpr int kIndexMarkerSize = 9;       // the markers are 9 x 9
 inline constexpr int kIndexMarkerGap = 4;        // between a line's text and its marker
 inline constexpr int kIndexHitMargin = 13;       // right of the text: the gap and the marker
-inline constexpr std::uint16_t kIndexLineStep = 128;
+inline constexpr std::uint16_t kIndexLineStep = kLineTableStep;
 
 // Marker images, by their place in IndexViewContext::markers.
 inline constexpr std::uint16_t kMarkerCollapsedId = 201;
@@ -65,12 +66,12 @@ struct IndexLine {
 // One font per style key, made on first use and kept for the view's life; none: not made yet.
 using IndexFonts = std::array<FontOwner, kIndexStyleMask + 1>;
 
-using IndexLineArray = std::unique_ptr<IndexLine[], ReleaseBlock>;
+using IndexLineArray = LineTable<IndexLine>::Block;
 
-struct IndexView {
+// Its line table (lines, lineCount, capacity) holds the layout.
+struct IndexView : LineTable<IndexLine> {
     explicit IndexView(Surface& surface) : dc(surface) {}
 
-    IndexLineArray lines;  // lineCount lines, then an all-zero one; room for capacity + 1
     Surface& dc;           // borrowed for the view's whole life
     ByteBuffer stream;     // owned from the moment a layout accepts it
     int drawnCount = 0;    // lines drawn by the last paint
@@ -79,8 +80,6 @@ struct IndexView {
     int left = 0, top = 0, width = 0, height = 0;
     std::uint16_t topLine = 0;  // shown lines above the first one drawn
     std::uint16_t visibleCount = 0;
-    std::uint16_t lineCount = 0;
-    std::uint16_t capacity = 0;
     std::uint16_t maxTopLine = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "calendar/gregorian.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {
@@ -19,10 +20,8 @@ std::optional<LocalDateParts> ParseIsoDate(std::string_view text) {
         }
     }
     auto [year, month, day] = parts;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return std::nullopt;
+    if (day > GregorianMonthLengths[IsGregorianLeapYear(year) ? 1 : 0][month]) return std::nullopt;
     return LocalDateParts{year, month, day};
 }
 
@@ -49,13 +48,6 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
 
 namespace {
 
-// The value of an option written "--name VALUE" or "--name=VALUE"; empty when there is none.
-std::string_view OptionValue(std::span<const std::string_view> arguments, std::size_t& i, std::string_view name) {
-    std::string_view argument = arguments[i];
-    if (argument.size() > name.size()) return argument.substr(name.size() + 1);
-    return i + 1 < arguments.size() ? arguments[++i] : std::string_view();
-}
-
 // A decimal number of at most six digits between `low` and `high`.
 std::optional<int> ParseNumber(std::string_view text, int low, int high) {
     if (text.empty() || text.size() > 6) return std::nullopt;
@@ -68,82 +60,101 @@ std::optional<int> ParseNumber(std::string_view text, int low, int high) {
     return value;
 }
 
+// What an option does with its value, which is none when the option ends the line. Returns
+// what to say when the value cannot be used, empty when it was taken.
+using TakeValue = std::string (*)(CommandLine& line, std::string_view option, std::optional<std::string_view> value);
+
+struct OptionRule {
+    std::string_view name;
+    bool takesValue;  // written "NAME VALUE" or "NAME=VALUE"; else NAME alone
+    TakeValue take;
+};
+
+template <bool CommandLine::*Field>
+std::string Switch(CommandLine& line, std::string_view, std::optional<std::string_view>) {
+    line.*Field = true;
+    return {};
+}
+
+template <std::optional<LocalDateParts> CommandLine::*Field>
+std::string Date(CommandLine& line, std::string_view option, std::optional<std::string_view> value) {
+    if (!value) return std::string(option) + " needs a date, written YYYY-MM-DD";
+    line.*Field = ParseIsoDate(*value);
+    return line.*Field ? std::string() : "not a date (YYYY-MM-DD): " + std::string(*value);
+}
+
+template <std::string CommandLine::*Field>
+std::string FileName(CommandLine& line, std::string_view option, std::optional<std::string_view> value) {
+    if (value.value_or("").empty()) return std::string(option) + " needs a file name";
+    line.*Field = *value;
+    return {};
+}
+
+std::string WindowSize(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::optional<std::pair<int, int>> size = ParseWindowSize(value.value_or(""));
+    if (!size) return "not a window size (WIDTHxHEIGHT): " + std::string(value.value_or(""));
+    std::tie(line.width, line.height) = *size;
+    return {};
+}
+
+std::string Screen(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font or about";
+    line.show = *value;
+    return {};
+}
+
+std::string Lesson(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::optional<int> lesson = ParseNumber(value.value_or(""), 1, kLessonCount);
+    if (!lesson) return "not a lesson number (1-267): " + std::string(value.value_or(""));
+    line.lesson = *lesson;
+    return {};
+}
+
+std::string TopLine(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::optional<int> top = ParseNumber(value.value_or(""), 0, 65535);
+    if (!top) return "not a line number (0-65535): " + std::string(value.value_or(""));
+    line.topLine = *top;
+    return {};
+}
+
+// Every option the program knows, each read by one rule.
+constexpr OptionRule kOptions[] = {
+    {"--help", false, Switch<&CommandLine::help>},
+    {"-h", false, Switch<&CommandLine::help>},
+    {"--version", false, Switch<&CommandLine::version>},
+    {"--date", true, Date<&CommandLine::date>},
+    {"--screenshot", true, FileName<&CommandLine::screenshot>},
+    {"--size", true, WindowSize},
+    {"--show", true, Screen},
+    {"--lesson", true, Lesson},
+    {"--line", true, TopLine},
+};
+
+// The rule `argument` names, itself or, for an option with a value, followed by "=".
+const OptionRule* RuleOf(std::string_view argument) {
+    for (const OptionRule& rule : kOptions) {
+        if (argument == rule.name) return &rule;
+        if (rule.takesValue && argument.size() > rule.name.size() && argument.starts_with(rule.name) &&
+            argument[rule.name.size()] == '=')
+            return &rule;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            result.help = true;
-        } else if (argument == "--version") {
-            result.version = true;
-        } else if (argument == "--date" || argument.starts_with("--date=")) {
-            std::string_view value;
-            if (argument == "--date") {
-                if (i + 1 == arguments.size()) {
-                    result.error = "--date needs a date, written YYYY-MM-DD";
-                    return result;
-                }
+        const std::string_view argument = arguments[i];
+        if (const OptionRule* rule = RuleOf(argument)) {
+            std::optional<std::string_view> value;
+            if (argument.size() > rule->name.size())
+                value = argument.substr(rule->name.size() + 1);
+            else if (rule->takesValue && i + 1 < arguments.size())
                 value = arguments[++i];
-            } else {
-                value = argument.substr(7);
-            }
-            result.date = ParseIsoDate(value);
-            if (!result.date) {
-                result.error = "not a date (YYYY-MM-DD): " + std::string(value);
-                return result;
-            }
-        } else if (argument == "--screenshot" || argument.starts_with("--screenshot=")) {
-            if (argument == "--screenshot") {
-                if (i + 1 == arguments.size()) {
-                    result.error = "--screenshot needs a file name";
-                    return result;
-                }
-                result.screenshot = arguments[++i];
-            } else {
-                result.screenshot = argument.substr(13);
-            }
-            if (result.screenshot.empty()) {
-                result.error = "--screenshot needs a file name";
-                return result;
-            }
-        } else if (argument == "--size" || argument.starts_with("--size=")) {
-            std::string_view value;
-            if (argument == "--size") {
-                if (i + 1 < arguments.size()) value = arguments[++i];
-            } else {
-                value = argument.substr(7);
-            }
-            std::optional<std::pair<int, int>> size = ParseWindowSize(value);
-            if (!size) {
-                result.error = "not a window size (WIDTHxHEIGHT): " + std::string(value);
-                return result;
-            }
-            std::tie(result.width, result.height) = *size;
-        } else if (argument == "--show" || argument.starts_with("--show=")) {
-            std::string_view value = OptionValue(arguments, i, "--show");
-            if (value.empty()) {
-                result.error = "--show needs a screen: page, index, search, font or about";
-                return result;
-            }
-            result.show = value;
-        } else if (argument == "--lesson" || argument.starts_with("--lesson=")) {
-            std::string_view value = OptionValue(arguments, i, "--lesson");
-            std::optional<int> lesson = ParseNumber(value, 1, kLessonCount);
-            if (!lesson) {
-                result.error = "not a lesson number (1-267): " + std::string(value);
-                return result;
-            }
-            result.lesson = *lesson;
-        } else if (argument == "--line" || argument.starts_with("--line=")) {
-            std::string_view value = OptionValue(arguments, i, "--line");
-            std::optional<int> line = ParseNumber(value, 0, 65535);
-            if (!line) {
-                result.error = "not a line number (0-65535): " + std::string(value);
-                return result;
-            }
-            result.topLine = *line;
+            result.error = rule->take(result, rule->name, value);
+            if (!result.error.empty()) return result;
         } else if (argument.starts_with("--")) {
             result.error = "unknown option: " + std::string(argument);
             return result;

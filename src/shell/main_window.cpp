@@ -8,6 +8,7 @@
 
 #include "platform/command_bar.h"
 #include "platform/message_box.h"
+#include "platform/scroll_lines.h"
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/command_ids.h"
@@ -97,20 +98,7 @@ std::u16string PageName(std::uint16_t lesson) {
 
 LResult VerticalScroll(WindowHandle window, const ScrollRequest& request, const Message& message) {
     TextView* view = App().view.get();
-    int delta = 0;
-    if (view) {
-        switch (request.kind) {
-        case kScrollLineUp: delta = -1; break;
-        case kScrollLineDown: delta = 1; break;
-        case kScrollPageUp: delta = -std::abs(view->linesShown - 1); break;
-        case kScrollPageDown: delta = std::abs(view->linesShown - 1); break;
-        case kScrollThumbPosition:
-        case kScrollThumbTrack: delta = request.thumb - view->topLine; break;
-        case kScrollTop: delta = -view->topLine; break;
-        case kScrollBottom: delta = 1; break;
-        default: break;
-        }
-    }
+    const int delta = view ? ScrollLines(request, view->topLine, std::abs(view->linesShown - 1)) : 0;
     if (delta != 0) ScrollBy(view, delta);
     DefaultWindowProc(window, message);
     if (delta != 0) UpdateScrollBar(window);

@@ -70,25 +70,19 @@ void DrawMatchRun(TextView& view, const std::uint8_t* stream, const std::uint8_t
 
 int DrawHighlight(TextView* view) {
     if (!view || !view->text || !view->lines) return -1;
-    PageStart at = FindFirstVisibleLine(*view);
+    const PageStart at = FindFirstVisibleLine(*view);
     const LineRecord& first = view->lines[at.line];
     int style = IsRuleLine(first) ? 1 : first.flags;
     const StyleFontScope font(*view, style);
-    for (int j = at.line; j < view->lineCount; ++j) {
-        const LineRecord& line = view->lines[j];
-        if (line.flags == 0 || at.room < line.height) break;
+    WalkPage(*view, at, [&](const LineRecord& line, int y) {
         const bool meets = view->matchEnd >= line.offset && view->matchStart <= line.offset + line.length;
-        if (!IsRuleLine(line) && meets) {
-            if ((line.flags ^ style) & kStyleKeyMask) {
-                SelectStyleFont(view, line.flags);
-                style = line.flags;
-            }
-            HighlightLine(*view, line, at.y);
+        if (IsRuleLine(line) || !meets) return;
+        if ((line.flags ^ style) & kStyleKeyMask) {
+            SelectStyleFont(view, line.flags);
+            style = line.flags;
         }
-        const int visual = (line.flags & kFormatSpaceAfter) ? 2 : 1;
-        at.y += line.height * visual;
-        at.room -= line.height * visual;
-    }
+        HighlightLine(*view, line, y);
+    });
     return 0;
 }
 

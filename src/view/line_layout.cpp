@@ -1,10 +1,10 @@
 #include "view/line_layout.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 
 #include "text/letter_code.h"
+#include "text/line_breaking.h"
 #include "text/run_drawing.h"
 
 namespace lumenta {
@@ -15,7 +15,6 @@ inline constexpr std::uint8_t kAlignRight = 0x20;
 inline constexpr std::uint8_t kAlignCentre = 0x40;
 inline constexpr std::uint8_t kIndentMask = 0x3F;
 inline constexpr int kRulePixelsMax = 160;  // width bytes above it are 2 % steps of the page
-inline constexpr int kNoLimit = 0x7FFF;
 
 // Offsets are 16-bit: a record that does not end inside the first 64 KB is not read.
 std::span<const std::uint8_t> Addressable(const ParagraphStream& stream) {
@@ -32,14 +31,6 @@ void ClearCounts(TextView& view) {
     view.matchStart = view.matchEnd = 0;
     view.visualLineCount = 0;
     view.maxTopLine = 0;
-}
-
-// Right-to-left paragraphs are measured by the width table, left-to-right ones by the platform.
-void Measure(TextView& view, bool rightToLeft, const std::uint8_t* run, int& width, int& count) {
-    if (rightToLeft)
-        MeasureRunWithTable(view.widths, run, width, count);
-    else
-        MeasureRun(view.dc, run, width, count);
 }
 
 // One pass of the layout over a stream, writing the view's line records.
@@ -77,6 +68,28 @@ public:
         return LayoutStatus::Done;
     }
 
+    // What BreakLines asks of the lines' keeper.
+    bool RoomForLine() { return EnsureLineRoom(view_, std::size_t(line_), nullptr); }
+    int LineLimit() const { return view_.pageWidth - indent_; }
+    // Right-to-left paragraphs are measured by the width table, left-to-right ones by the platform.
+    void Measure(const std::uint8_t* run, int& width, int& count) {
+        if (rightToLeft_)
+            MeasureRunWithTable(view_.widths, run, width, count);
+        else
+            MeasureRun(view_.dc, run, width, count);
+    }
+    void Keep(const BrokenLine& broken) {
+        Store(broken);
+        indent_ = static_cast<std::uint16_t>(indent_ + broken.hang);
+        if (broken.last) {
+            view_.lines[line_].flags = format_;
+            if (format_ & kFormatSpaceAfter) ++view_.visualLineCount;
+        } else {
+            view_.lines[line_].flags = format_ & 0x7F;
+        }
+        ++line_;
+    }
+
 private:
     void Close() {
         view_.lines[line_] = LineRecord{};
@@ -84,23 +97,10 @@ private:
         view_.visualLineCount = static_cast<std::uint16_t>(view_.visualLineCount + line_);
     }
 
-    // Room for line record line_, growing the array by a step when it is full.
-    bool EnsureLine() {
-        if (line_ < view_.capacity) return true;
-        const std::size_t grown = std::size_t{view_.capacity} + kLineArrayStep;
-        if (grown >= 0xFFFF) return false;
-        LineArray lines = AllocateLines(grown + 1);
-        if (!lines) return false;
-        std::memcpy(lines.get(), view_.lines.get(), std::size_t{view_.capacity} * sizeof(LineRecord));
-        view_.lines = std::move(lines);
-        view_.capacity = static_cast<std::uint16_t>(grown);
-        return true;
-    }
-
     bool Rule(const ParagraphRecord& record) {
         const int b = record.second;
         if (b == 0) return true;
-        if (!EnsureLine()) return false;
+        if (!RoomForLine()) return false;
         const int page = view_.pageWidth;
         int width = b <= kRulePixelsMax ? b : (b - kRulePixelsMax) * page * 2 / 100;
         width = std::max(0, std::min(width, page));
@@ -144,82 +144,29 @@ private:
             work = reversed.data();
         }
         if (indent_ >= view_.pageWidth) indent_ = 0;
-        return Break(record, work, n, hang, rightToLeft);
+        format_ = format;
+        rightToLeft_ = rightToLeft;
+        textOffset_ = record.textOffset();
+        n_ = n;
+        return BreakLines(*this, work, n, hang, LineBreakRules{rightToLeft, true});
     }
 
-    bool Break(const ParagraphRecord& record, const std::uint8_t* w, int n, int hang, bool rightToLeft) {
-        const std::uint8_t format = record.format;
-        int remaining = n;
-        int s = 0;
-        for (;;) {
-            while (s < n && w[s] == ' ') {
-                ++s;
-                --remaining;
-            }
-            if (s >= n) return true;
-            if (!EnsureLine()) return false;
-            int k = remaining;
-            int limit = view_.pageWidth - indent_;
-            const int hangStart = s;
-            if (hang != 0) {
-                int c = s;
-                for (; c < n && w[c] != ' '; ++c) --k;
-                for (; c < n && w[c] == ' '; ++c) --k;
-                limit = std::max(0, limit - hang);
-                s = c;
-            }
-            int width = limit;
-            Measure(view_, rightToLeft, w + s, width, k);
-            if (s + k < n && w[s + k] != ' ') {
-                // The fit ends inside a word: break after a hyphen or before a space if there is one.
-                int j = k - 1;
-                while (j >= 1 && w[s + j] != ' ' && w[s + j] != '-') --j;
-                if (j >= 1) {
-                    k = w[s + j] == '-' ? j + 1 : j;
-                    int count = k;
-                    Measure(view_, rightToLeft, w + s, width, count);
-                }
-            }
-            if (k == 0 && hang == 0) {
-                // Not even one code fits: the line takes one anyway, with the points on it, so
-                // that every line moves the layout on.
-                k = 1;
-                if (rightToLeft)
-                    while (s + k < n && IsPointCode(w[s + k])) ++k;
-                width = kNoLimit;
-                int count = k;
-                Measure(view_, rightToLeft, w + s, width, count);
-            }
-            Store(record, n, s, hangStart, k, width, hang, rightToLeft);
-            indent_ = static_cast<std::uint16_t>(indent_ + hang);
-            const int consumed = k + (s - hangStart);
-            if (consumed == remaining) {
-                view_.lines[line_].flags = format;
-                if (format & kFormatSpaceAfter) ++view_.visualLineCount;
-            } else {
-                view_.lines[line_].flags = format & 0x7F;
-            }
-            ++line_;
-            s += k;
-            remaining -= consumed;
-            hang = 0;
-        }
-    }
-
-    void Store(const ParagraphRecord& record, int n, int s, int hangStart, int k, int width, int hang,
-               bool rightToLeft) {
-        const int textOffset = record.textOffset();
-        const int offset = rightToLeft ? textOffset + n - s - k : textOffset + (hang != 0 ? hangStart : s);
+    void Store(const BrokenLine& broken) {
+        // Left to right, a line starts at its hanging word; right to left, the run is found in
+        // the stored text, which is the working text read backwards.
+        const int offset = rightToLeft_ ? textOffset_ + n_ - broken.start - broken.count : textOffset_ + broken.lead;
         const int page = view_.pageWidth;
+        const int hang = broken.hang;
+        const int width = broken.width;
         int x;
-        switch (record.format & kAlignMask) {
+        switch (format_ & kAlignMask) {
         case kAlignRight: x = view_.pageLeft + page - indent_ - hang - width; break;
         case kAlignCentre: x = view_.pageLeft + indent_ + (page - indent_ - hang - width) / 2; break;
         default: x = view_.pageLeft + indent_ + hang; break;
         }
         LineRecord& line = view_.lines[line_];
         line.offset = static_cast<std::uint16_t>(offset);
-        line.length = static_cast<std::uint16_t>(k);
+        line.length = static_cast<std::uint16_t>(broken.count);
         line.x = static_cast<std::uint16_t>(x);
         line.hang = static_cast<std::uint16_t>(hang);
         line.width = static_cast<std::uint16_t>(width);
@@ -232,26 +179,20 @@ private:
     int lineHeight_ = 0;
     std::uint8_t previousFormat_ = 1;  // of the last text record; its style font is selected
     std::uint16_t indent_ = 0;         // the indent accumulator
+    // The text record being broken into lines.
+    std::uint8_t format_ = 0;
+    bool rightToLeft_ = false;
+    int textOffset_ = 0;
+    int n_ = 0;
 };
 
 LayoutStatus LayOut(TextView& view, std::span<const std::uint8_t> bytes) {
-    if (!view.lines || view.capacity == 0) {
-        view.lines = AllocateLines(kLineArrayStep + 1);
-        view.capacity = view.lines ? kLineArrayStep : 0;
-        if (!view.lines) {
-            view.lineCount = 0;
-            return LayoutStatus::NoMemory;
-        }
-    }
+    if (!EnsureLineTable(view, nullptr)) return LayoutStatus::NoMemory;
     const StyleFontScope font(view, 1);
     return LayoutPass(view, bytes).Run();
 }
 
 }  // namespace
-
-LineArray AllocateLines(std::size_t count) {
-    return LineArray(static_cast<LineRecord*>(Allocate(count * sizeof(LineRecord))));
-}
 
 LayoutStatus LayoutText(TextView* view, ParagraphStream stream, bool releasePrevious) {
     if (!view) return LayoutStatus::NoView;

@@ -8,7 +8,7 @@
 
 namespace lumenta {
 
-inline constexpr int kLineArrayStep = 128;
+inline constexpr int kLineArrayStep = kLineTableStep;
 
 // Lays `stream` out for the view's page and fonts; the view owns it from here on (also when
 // the layout fails, in which case it is released). With `releasePrevious` the text the view
@@ -22,8 +22,5 @@ LayoutStatus RelayoutText(TextView* view);
 // Sets and returns maxTopLine, the largest top line that still fills the page down to the end
 // of the text; -1 (nothing changed) without a view or a layout.
 int ComputeMaxTopLine(TextView* view);
-
-// `count` records from the one allocator, uninitialised; none on failure.
-LineArray AllocateLines(std::size_t count);
 
 }  // namespace lumenta

@@ -82,28 +82,22 @@ int DrawPage(TextView* view, bool erase) {
     if (!view || !view->text || !view->lines) return -1;
     Surface& dc = view->dc;
     view->linesShown = 0;
-    PageStart at = FindFirstVisibleLine(*view);
+    const PageStart at = FindFirstVisibleLine(*view);
     int style = StyleOfFirstLine(view->lines[at.line]);
     const Rgb keptColour = dc.SetTextColour(kBlack);
     {
         const StyleFontScope font(*view, style | kStyleWithColour);
         if (erase) FillViewRect(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, StockBrush::White);
-        for (int j = at.line; j < view->lineCount; ++j) {
-            const LineRecord& line = view->lines[j];
-            if (line.flags == 0 || at.room < line.height) break;
+        view->linesShown = WalkPage(*view, at, [&](const LineRecord& line, int y) {
             if (IsRuleLine(line)) {
-                const int middle = at.y + line.height / 2;
+                const int middle = y + line.height / 2;
                 dc.FillRect({line.x, middle, line.x + line.width, middle + 1}, kBlack);
             } else {
                 if ((line.flags ^ style) & kStyleKeyMask) SelectStyleFont(view, line.flags | kStyleWithColour);
                 style = line.flags;
-                DrawTextLine(*view, line, at.y);
+                DrawTextLine(*view, line, y);
             }
-            const int visual = (line.flags & kFormatSpaceAfter) ? 2 : 1;
-            at.y += line.height * visual;
-            at.room -= line.height * visual;
-            view->linesShown += visual;
-        }
+        });
     }
     dc.SetTextColour(keptColour);
     if (view->matchStart != 0 || view->matchEnd != 0) return DrawHighlight(view);

@@ -32,6 +32,23 @@ struct PageStart {
 // Brings a top line beyond the text back to maxTopLine and finds the record at the top.
 PageStart FindFirstVisibleLine(TextView& view);
 
+// Calls `visit(line, y)` for each line record from `at` down that the page holds whole, and
+// returns the visual lines they take.
+template <typename Visit>
+int WalkPage(TextView& view, PageStart at, Visit&& visit) {
+    int shown = 0;
+    for (int j = at.line; j < view.lineCount; ++j) {
+        const LineRecord& line = view.lines[j];
+        if (line.flags == 0 || at.room < line.height) break;
+        visit(line, at.y);
+        const int visual = (line.flags & kFormatSpaceAfter) ? 2 : 1;
+        at.y += line.height * visual;
+        at.room -= line.height * visual;
+        shown += visual;
+    }
+    return shown;
+}
+
 // The codes of a run and of the hanging word that belongs to the line, in the view's text.
 struct LineRuns {
     const std::uint8_t* run = nullptr;  // the `length` codes drawn at x

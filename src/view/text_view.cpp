@@ -19,18 +19,9 @@ Rgb StyleColour(std::uint8_t key) {
     return kBlack;
 }
 
-bool OwnsFont(const TextView& view, const PlatformFont* font) {
-    for (const FontRecordOwner& r : view.fonts.All())
-        if (font && r->font.get() == font) return true;
-    return false;
-}
-
-// The dc only borrows the font selected into it: before the view's fonts go, make sure none of
-// them is still selected.
+// The records stay, holding no font.
 void ReleaseStyleFonts(TextView& view) {
-    PlatformFont* selected = view.dc.SelectFont(nullptr);
-    if (!OwnsFont(view, selected)) view.dc.SelectFont(selected);
-    for (const FontRecordOwner& r : view.fonts.All()) r->font.reset();
+    ReleaseViewFonts(view.dc, view.fonts.All(), [](const FontRecordOwner& r) -> FontOwner& { return r->font; });
 }
 
 }  // namespace
@@ -44,32 +35,17 @@ void ReleaseTextView::operator()(TextView* view) const noexcept {
 }
 
 TextViewOwner CreateTextView(Surface* dc, const Rect* page, const FontSpec& font, int initialCapacity) {
-    if (!dc) return nullptr;
-    TextViewOwner view(AllocateObject<TextView>(nullptr, *dc));
+    TextViewOwner view = MakeLinedView<TextViewOwner>(dc, initialCapacity, nullptr);
     if (!view) return nullptr;
     view->font = &font;
-    if (page) {
-        view->pageLeft = page->left;
-        view->pageTop = page->top;
-        view->pageWidth = page->width();
-        view->pageHeight = page->height();
-    }
-    if (initialCapacity > 0 && initialCapacity < 0xFFFF) {
-        view->lines = AllocateLines(initialCapacity + 1);
-        if (view->lines) {
-            view->lines[0] = LineRecord{};
-            view->capacity = static_cast<std::uint16_t>(initialCapacity);
-        }
-    }
+    if (page) std::tie(view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight) = AreaOf(*page);
     return view;
 }
 
 void EmptyTextView(TextView& view) {
     view.text = ParagraphStream();
-    view.lines.reset();
-    view.capacity = 0;
-    view.lineCount = 0;
-    SetTextViewFont(&view, nullptr);
+    ReleaseLines(view);
+    ReleaseStyleFonts(view);
 }
 
 LayoutStatus ResizeTextView(TextView* view, int pageWidth, int pageHeight) {

@@ -15,6 +15,7 @@
 #include "text/font_spec.h"
 #include "text/text_context.h"
 #include "text/width_table.h"
+#include "view/line_table.h"
 #include "view/style_font.h"
 #include "view/view_status.h"
 
@@ -73,12 +74,12 @@ private:
     std::size_t count_ = 0;
 };
 
-using LineArray = std::unique_ptr<LineRecord[], ReleaseBlock>;
+using LineArray = LineTable<LineRecord>::Block;
 
-struct TextView {
+// Its line table (lines, lineCount, capacity) holds the layout.
+struct TextView : LineTable<LineRecord> {
     explicit TextView(Surface& surface) : dc(surface) {}
 
-    LineArray lines;        // lineCount records, then an all-zero one; room for capacity + 1
     Surface& dc;            // borrowed for the view's whole life
     ParagraphStream text;   // the text on display, or none
     int linesShown = 0;     // visual lines the last page drawing showed
@@ -93,8 +94,6 @@ struct TextView {
     int pageLeft = 0, pageTop = 0, pageWidth = 0, pageHeight = 0;
     std::uint16_t topLine = 0;  // visual line at the top of the page
     std::uint16_t visualLineCount = 0;
-    std::uint16_t lineCount = 0;
-    std::uint16_t capacity = 0;
     std::uint16_t maxTopLine = 0;  // largest topLine that still fills the page to the end
     std::uint16_t matchStart = 0;  // highlighted stream offsets; both 0: no highlight
     std::uint16_t matchEnd = 0;

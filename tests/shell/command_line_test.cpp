@@ -109,5 +109,40 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"WithoutAPicture", {"--lesson", "5"}, "", 0, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MessageCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string_view error;  // empty: the line is accepted
+};
+
+class CommandLineMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(CommandLineMessages, SayWhatIsWrong) { EXPECT_EQ(ParseCommandLine(GetParam().arguments).error, GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineMessages,
+    ::testing::Values(
+        MessageCase{"ShortHelp", {"-h"}, ""},
+        MessageCase{"DateAtTheEnd", {"--date"}, "--date needs a date, written YYYY-MM-DD"},
+        MessageCase{"DateEmpty", {"--date="}, "not a date (YYYY-MM-DD): "},
+        MessageCase{"DateWrong", {"--date", "2005-02-29"}, "not a date (YYYY-MM-DD): 2005-02-29"},
+        MessageCase{"DateTakesAnOptionAsItsValue", {"--date", "--help"}, "not a date (YYYY-MM-DD): --help"},
+        MessageCase{"ScreenshotAtTheEnd", {"--screenshot"}, "--screenshot needs a file name"},
+        MessageCase{"ScreenshotEmpty", {"--screenshot="}, "--screenshot needs a file name"},
+        MessageCase{"SizeAtTheEnd", {"--screenshot", "a.png", "--size"}, "not a window size (WIDTHxHEIGHT): "},
+        MessageCase{"SizeWrong", {"--screenshot", "a.png", "--size=0x5"}, "not a window size (WIDTHxHEIGHT): 0x5"},
+        MessageCase{"ShowEmpty", {"--screenshot", "a.png", "--show="},
+                    "--show needs a screen: page, index, search, font or about"},
+        MessageCase{"LessonAtTheEnd", {"--screenshot", "a.png", "--lesson"}, "not a lesson number (1-267): "},
+        MessageCase{"LessonWrong", {"--screenshot", "a.png", "--lesson", "268"}, "not a lesson number (1-267): 268"},
+        MessageCase{"LineWrong", {"--screenshot", "a.png", "--line=-1"}, "not a line number (0-65535): -1"},
+        MessageCase{"FirstFaultSaid", {"--lesson", "0", "--date", "x"}, "not a lesson number (1-267): 0"},
+        MessageCase{"Unknown", {"--colour"}, "unknown option: --colour"},
+        MessageCase{"SwitchWithAValue", {"--help=yes"}, "unknown option: --help=yes"},
+        MessageCase{"NameLonger", {"--lessons=3"}, "unknown option: --lessons=3"},
+        MessageCase{"PictureWithoutFile", {"--line", "3"},
+                    "--show, --lesson and --line describe a picture: give --screenshot FILE too"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lumenta
