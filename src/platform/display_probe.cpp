@@ -17,6 +17,15 @@ namespace {
 
 constexpr int kRemoteWaitMs = 1500;
 
+// Whether the listener at the other end runs as this user or as the system: a display's name
+// lives in a folder (or the abstract namespace) that every user shares, so anyone could put a
+// listener there before the real server does.
+bool TrustedPeer(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && (peer.uid == 0 || peer.uid == getuid());
+}
+
 bool ConnectUnix(std::string_view path, bool abstract) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -26,7 +35,7 @@ bool ConnectUnix(std::string_view path, bool abstract) {
     const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 && TrustedPeer(fd);
     close(fd);
     return connected;
 }
