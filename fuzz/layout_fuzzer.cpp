@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "support/fixed_surface.h"
+#include "text/reading_order.h"
 #include "view/highlight.h"
 #include "view/line_layout.h"
-#include "text/reading_order.h"
 #include "view/page_drawing.h"
 #include "view/reading_text.h"
 #include "view/text_view.h"

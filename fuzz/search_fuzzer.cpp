@@ -30,12 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t position = start % stream.size();
         const std::size_t begin = (start >> 8) % (position + 1);
         if (const auto match = MatchBackward(stream, begin, pattern.view(), position))
-            if (match->anchor > position || match->anchor < begin || match->length > match->anchor - begin + 1) std::abort();
+            if (match->anchor > position || match->anchor < begin || match->length > match->anchor - begin + 1)
+                std::abort();
     }
 
     // The search box: the stream as typed or pasted UTF-16, stored, shown and stored again.
     std::u16string typed;
-    for (std::size_t i = 0; i + 1 < stream.size(); i += 2) typed += static_cast<char16_t>(stream[i] | stream[i + 1] << 8);
+    for (std::size_t i = 0; i + 1 < stream.size(); i += 2)
+        typed += static_cast<char16_t>(stream[i] | stream[i + 1] << 8);
     const std::u16string entered = SearchInput(typed, letterBase);
     if (entered.size() > 2 * typed.size()) std::abort();
     char once[34] = {}, twice[34] = {};

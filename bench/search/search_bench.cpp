@@ -95,7 +95,8 @@ std::string Bracket(const std::vector<int>& codes) {
 // skipped, '*' any run, and skipped codes may stand between any two.
 std::string GrepPattern(const SearchPattern& pattern) {
     std::vector<int> skipped, notSkipped;
-    for (int code = 16; code < 128; ++code) (IsIgnorable(static_cast<std::uint8_t>(code)) ? skipped : notSkipped).push_back(code);
+    for (int code = 16; code < 128; ++code)
+        (IsIgnorable(static_cast<std::uint8_t>(code)) ? skipped : notSkipped).push_back(code);
     std::string out;
     for (std::size_t i = 0; i < pattern.length; ++i) {
         const std::uint8_t code = pattern.codes[i];
@@ -124,7 +125,8 @@ int GrepCount(const std::string& expression, const std::filesystem::path& file) 
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::vector<std::string> environment{"LC_ALL=C"};
     for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 3) != "LC_" && std::string_view(*e).substr(0, 5) != "LANG=") environment.emplace_back(*e);
+        if (std::string_view(*e).substr(0, 3) != "LC_" && std::string_view(*e).substr(0, 5) != "LANG=")
+            environment.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -189,7 +191,8 @@ void BM_SearchTextLoaded(benchmark::State& state) {
     const auto& lessons = TheEdition().lessons;
     const SearchPattern pattern = MakeSearchPattern(kAbsent);
     for (auto _ : state)
-        for (const ParagraphStream& text : lessons) benchmark::DoNotOptimize(SearchText(text.bytes(), 0, pattern, nullptr));
+        for (const ParagraphStream& text : lessons)
+            benchmark::DoNotOptimize(SearchText(text.bytes(), 0, pattern, nullptr));
 }
 BENCHMARK(BM_SearchTextLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
     window.resize(std::atoi(argv[2]), std::atoi(argv[3]));
-    if (argc == 5) window.setCentralWidget(new QLabel(QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u05DC\u05B0\u05DB\u05BB\u05DC\u05BC\u05B8\u05DD")));
+    if (argc == 5)
+        window.setCentralWidget(new QLabel(QString::fromUtf8(
+            "\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u05DC\u05B0\u05DB\u05BB\u05DC\u05BC\u05B8\u05DD")));
     window.show();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

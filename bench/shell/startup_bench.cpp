@@ -37,7 +37,8 @@ public:
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
         // A returning reader: with no face stored, a first start would wait in the font chooser.
         std::filesystem::create_directories(root_ / "config" / "Verdanto");
-        std::ofstream(root_ / "config" / "Verdanto" / "Lumenta - 5765 (yid).reg") << "\"FontName\"=\"Frank Ruehl CLM\"\n";
+        std::ofstream(root_ / "config" / "Verdanto" / "Lumenta - 5765 (yid).reg")
+            << "\"FontName\"=\"Frank Ruehl CLM\"\n";
         setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
     }
     ~PrivateFolders() {

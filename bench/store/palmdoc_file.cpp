@@ -30,12 +30,12 @@ std::vector<std::uint8_t> MakePalmDocFile(std::span<const CompressedStream> stre
 
     std::vector<std::uint8_t> out(32, 0);  // database name
     std::memcpy(out.data(), "lumenta-bench", 13);
-    Put16(out, 0);                          // attributes
-    Put16(out, 0);                          // version
+    Put16(out, 0);                              // attributes
+    Put16(out, 0);                              // version
     for (int i = 0; i < 6; ++i) Put32(out, 0);  // dates, modification number, app and sort info
     out.insert(out.end(), {'T', 'E', 'X', 't', 'R', 'E', 'A', 'd'});
-    Put32(out, 0);                          // unique id seed
-    Put32(out, 0);                          // next record list
+    Put32(out, 0);  // unique id seed
+    Put32(out, 0);  // next record list
     Put16(out, static_cast<std::uint32_t>(records));
 
     std::uint32_t offset = static_cast<std::uint32_t>(kDatabaseHeader + records * kRecordEntry + 2);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ratio_reporter.h"
 #include "platform/memory.h"
 #include "store/lesson_store.h"
+#include "support/ratio_reporter.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
 #include "text/width_table.h"
@@ -68,8 +68,8 @@ TextContext Prepare(benchmark::State& state, bool reverse) {
 void Finish(benchmark::State& state, std::size_t allocationsBefore) {
     const Lesson& lesson = LessonOne();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lesson.bytes));
-    state.counters["allocs_per_pass"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                                                           benchmark::Counter::kAvgIterations);
 }
 
 void BM_Memcpy(benchmark::State& state) {

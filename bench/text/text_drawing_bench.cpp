@@ -12,9 +12,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "support/ratio_reporter.h"
 #include "platform/qt/qt_image_surface.h"
 #include "store/lesson_store.h"
+#include "support/ratio_reporter.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
 #include "text/width_table.h"

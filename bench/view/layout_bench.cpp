@@ -49,7 +49,6 @@ QString ReadingOrderUnicode(const ParagraphRecord& record) {
     return text;
 }
 
-
 class OwnEngine {
 public:
     OwnEngine() {

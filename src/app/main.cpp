@@ -53,7 +53,8 @@ TodayPicture TodayPicturePath() {
         const std::string picture = cache + "/lumenta/today.png";
         // Whatever stands there is replaced, never written through.
         struct stat info;
-        if (lstat(picture.c_str(), &info) != 0 || S_ISREG(info.st_mode) || (S_ISLNK(info.st_mode) && unlink(picture.c_str()) == 0))
+        if (lstat(picture.c_str(), &info) != 0 || S_ISREG(info.st_mode) ||
+            (S_ISLNK(info.st_mode) && unlink(picture.c_str()) == 0))
             return {picture, picture};
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -89,8 +90,8 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
     if (!picture.empty()) {
         const bool asked = !commandLine.screenshot.empty();
         const std::string line = asked ? commandLine.line : std::string("/today");
-        lumenta::PictureRequest request{picture, commandLine.width, commandLine.height, commandLine.show,
-                                        commandLine.lesson, commandLine.topLine};
+        lumenta::PictureRequest request{picture,          commandLine.width,  commandLine.height,
+                                        commandLine.show, commandLine.lesson, commandLine.topLine};
         const int code = lumenta::RunScreenshot(line, request);
         const std::string& shown = asked ? picture : pictureShown;
         if (code != 0) {

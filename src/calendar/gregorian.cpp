@@ -2,9 +2,7 @@
 
 namespace lumenta {
 
-bool IsGregorianLeapYear(std::int32_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsGregorianLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 std::int32_t GregorianDayOfYear(std::int32_t month, std::int32_t day, std::int32_t year) {
     std::int32_t n = day + 31 * (month - 1);
@@ -18,13 +16,10 @@ std::int32_t GregorianDayOfYear(std::int32_t month, std::int32_t day, std::int32
 
 std::int32_t AbsoluteFromGregorian(std::int32_t month, std::int32_t day, std::int32_t year) {
     const std::int32_t prior = year - 1;
-    return GregorianDayOfYear(month, day, year) + 365 * prior + prior / 4 - prior / 100 +
-           prior / 400;
+    return GregorianDayOfYear(month, day, year) + 365 * prior + prior / 4 - prior / 100 + prior / 400;
 }
 
-std::int32_t AbsoluteFromGregorian(CalendarDate date) {
-    return AbsoluteFromGregorian(date.month, date.day, date.year);
-}
+std::int32_t AbsoluteFromGregorian(CalendarDate date) { return AbsoluteFromGregorian(date.month, date.day, date.year); }
 
 CalendarDate GregorianFromAbsolute(std::int32_t absolute) {
     const std::int32_t d0 = absolute - 1;

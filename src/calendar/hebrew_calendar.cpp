@@ -23,14 +23,12 @@ std::int32_t HebrewElapsedDays(std::int32_t year) {
 
     // The mean conjunction (molad) of Tishri, in days, hours and parts of an hour.
     const std::int32_t parts = 204 + 793 * (months % kPartsPerHour);
-    const std::int32_t hours =
-        5 + 12 * months + 793 * (months / kPartsPerHour) + parts / kPartsPerHour;
+    const std::int32_t hours = 5 + 12 * months + 793 * (months / kPartsPerHour) + parts / kPartsPerHour;
     std::int32_t day = 1 + 29 * months + hours / 24;
     const std::int32_t conjunctionParts = kPartsPerHour * (hours % 24) + parts % kPartsPerHour;
 
     const bool previousIsLeap = (7 * year - 6) % 19 < 7;
-    if (conjunctionParts >= 19440 ||
-        (day % 7 == 2 && conjunctionParts >= 9924 && !IsHebrewLeapYear(year)) ||
+    if (conjunctionParts >= 19440 || (day % 7 == 2 && conjunctionParts >= 9924 && !IsHebrewLeapYear(year)) ||
         (day % 7 == 1 && conjunctionParts >= 16789 && previousIsLeap)) {
         ++day;
     }
@@ -40,9 +38,7 @@ std::int32_t HebrewElapsedDays(std::int32_t year) {
     return day;
 }
 
-std::int32_t HebrewYearLength(std::int32_t year) {
-    return HebrewElapsedDays(year + 1) - HebrewElapsedDays(year);
-}
+std::int32_t HebrewYearLength(std::int32_t year) { return HebrewElapsedDays(year + 1) - HebrewElapsedDays(year); }
 
 bool HasLongHeshvan(std::int32_t year) { return HebrewYearLength(year) % 10 == 5; }
 
@@ -50,20 +46,20 @@ bool HasShortKislev(std::int32_t year) { return HebrewYearLength(year) % 10 == 3
 
 std::int32_t HebrewMonthLength(std::int32_t month, std::int32_t year) {
     switch (month) {
-        case 2:
-        case 4:
-        case 6:
-        case 10:
-        case 13:
-            return 29;
-        case 12:
-            return IsHebrewLeapYear(year) ? 30 : 29;
-        case 8:
-            return HasLongHeshvan(year) ? 30 : 29;
-        case 9:
-            return HasShortKislev(year) ? 29 : 30;
-        default:
-            return 30;
+    case 2:
+    case 4:
+    case 6:
+    case 10:
+    case 13:
+        return 29;
+    case 12:
+        return IsHebrewLeapYear(year) ? 30 : 29;
+    case 8:
+        return HasLongHeshvan(year) ? 30 : 29;
+    case 9:
+        return HasShortKislev(year) ? 29 : 30;
+    default:
+        return 30;
     }
 }
 

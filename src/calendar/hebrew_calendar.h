@@ -13,8 +13,7 @@ namespace lumenta {
 inline constexpr std::int32_t kTishri = 7;
 
 // Where the month search starts, by Gregorian month - 1: never later than the true month.
-inline constexpr std::array<std::int32_t, 12> FirstHebrewMonthGuess{9, 10, 11, 12, 1, 2,
-                                                                    3, 4,  7,  7,  7, 8};
+inline constexpr std::array<std::int32_t, 12> FirstHebrewMonthGuess{9, 10, 11, 12, 1, 2, 3, 4, 7, 7, 7, 8};
 
 bool IsHebrewLeapYear(std::int32_t year);
 

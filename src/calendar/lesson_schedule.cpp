@@ -5,6 +5,7 @@
 
 namespace lumenta {
 
+// clang-format off
 // Not monotonic: Av 14-15 come back to 231, and Elul 30, never a real date, points at the
 // year's first lesson.
 const std::array<std::uint16_t, kScheduleMonths * kScheduleDays> LessonSchedule{
@@ -61,6 +62,7 @@ const std::array<std::uint16_t, kScheduleMonths * kScheduleDays> LessonSchedule{
     131, 132, 133, 134, 134, 134, 135, 136, 137, 138,
     139, 139, 139, 140, 141, 142, 143, 144, 144, 144,
 };
+// clang-format on
 
 std::uint16_t LessonForDay(std::int32_t absolute) {
     if (absolute < 1 || absolute > kLastScheduledDay) return 0;

@@ -9,8 +9,7 @@ namespace {
 
 // A stand-in date can be anything; only dates the day count can hold are converted.
 std::uint16_t LessonForDate(CalendarDate date) {
-    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > 31) {
+    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
         return 0;
     }
     return LessonForDay(AbsoluteFromGregorian(date));

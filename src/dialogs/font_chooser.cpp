@@ -22,9 +22,9 @@ struct FontChooserState {
     WindowHandle owner = nullptr;
     DialogSetUp setUp = nullptr;
     FontFamilyList families;
-    FontRequest preview;          // face and height only; empty and 0 at opening
+    FontRequest preview;           // face and height only; empty and 0 at opening
     bool previewFontMade = false;  // the preview box draws in `preview`, not the dialog's font
-    int previewBase = 0;          // the base whose letters the preview shows
+    int previewBase = 0;           // the base whose letters the preview shows
 };
 
 // The state RunFontChooser opened the dialog with.
@@ -44,7 +44,6 @@ int ParseDecimal(std::u16string_view text) {
     }
     return value;
 }
-
 
 bool Checked(WindowHandle dialog, int id) { return IsButtonChecked(DialogItem(dialog, id)); }
 
@@ -95,7 +94,7 @@ void Arrange(WindowHandle dialog, int width, int height) {
     const int row = std::max(kChooserRowHeight, DialogBaseUnits(dialog).second + 4);
     const FontChooserLayout layout = LayoutFontChooser(width, height, row);
     const std::pair<int, const Rect*> places[] = {
-        {kFontListId, &layout.fontList}, {kSizeListId, &layout.sizeList},   {kPreviewId, &layout.preview},
+        {kFontListId, &layout.fontList},     {kSizeListId, &layout.sizeList},     {kPreviewId, &layout.preview},
         {kBase224ButtonId, &layout.base224}, {kBase5D0ButtonId, &layout.base5D0},
     };
     for (const auto& [id, rect] : places)
@@ -139,7 +138,8 @@ void ApplyFontChoice(WindowHandle dialog, int options) {
     FontRequest& description = state->preview;
     const WindowHandle fontList = DialogItem(dialog, kFontListId);
     const WindowHandle sizeList = DialogItem(dialog, kSizeListId);
-    if (const int selected = ListBoxSelection(fontList); selected >= 0) description.face = ListBoxText(fontList, selected);
+    if (const int selected = ListBoxSelection(fontList); selected >= 0)
+        description.face = ListBoxText(fontList, selected);
     if (const int selected = ListBoxSelection(sizeList); selected >= 0)
         description.height = ParseDecimal(ListBoxText(sizeList, selected));
     state->previewFontMade = false;

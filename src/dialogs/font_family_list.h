@@ -16,8 +16,8 @@ inline constexpr std::size_t kFamilyFaceUnits = 32;  // 31 characters and the te
 struct FontFamilyEntry {
     FontFamilyEntry* next = nullptr;
     std::array<char16_t, kFamilyFaceUnits> faceName{};  // NUL-terminated, cut to 31 units
-    std::uint8_t charset = 0;                          // the platform's character set; 177 is Hebrew
-    std::uint8_t blockStart = 0;                       // 1 on the first entry of each block
+    std::uint8_t charset = 0;                           // the platform's character set; 177 is Hebrew
+    std::uint8_t blockStart = 0;                        // 1 on the first entry of each block
 };
 
 class FontFamilyList {

@@ -12,8 +12,7 @@ std::string FormEncode(std::string_view text) {
         const auto unit = static_cast<unsigned char>(c);
         if (c == ' ') {
             encoded.push_back('+');
-        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
-                   c == '/') {
+        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' || c == '/') {
             encoded.push_back(c);
         } else {
             char escape[8];

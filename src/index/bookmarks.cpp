@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"

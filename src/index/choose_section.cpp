@@ -106,8 +106,9 @@ LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
     }
     case Msg::EraseBackground: {
         Surface* surface = message.Value<PaintRequest>().surface;
-        if (surface) FillViewRect(*surface, state.erase.left, state.erase.top, state.erase.width(), state.erase.height(),
-                                  StockBrush::White);
+        if (surface)
+            FillViewRect(*surface, state.erase.left, state.erase.top, state.erase.width(), state.erase.height(),
+                         StockBrush::White);
         InvalidateWindow(dialog, &state.erase, false);
         return 1;
     }

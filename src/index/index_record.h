@@ -23,8 +23,8 @@ inline constexpr std::uint8_t kIndexExpanded = 0x40;
 inline constexpr std::uint8_t kIndexStyleMask = 0x1F;
 inline constexpr std::uint8_t kIndexBlueStyle = 0x0C;  // larger and bold together: blue text
 
-inline constexpr std::size_t kIndexRecordHead = 4;  // key (2), format, indent
-inline constexpr std::size_t kIndexEndRecord = 5;   // a whole empty record ends a stream
+inline constexpr std::size_t kIndexRecordHead = 4;        // key (2), format, indent
+inline constexpr std::size_t kIndexEndRecord = 5;         // a whole empty record ends a stream
 inline constexpr std::size_t kIndexStreamLimit = 0xFFFF;  // offsets into a stream are 16-bit
 
 struct IndexRecord {

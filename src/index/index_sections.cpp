@@ -67,10 +67,8 @@ int IndexViewToggle(IndexView* view, std::size_t tapped) {
     const std::uint16_t key = view->lines[first].key;
     const bool wasExpanded = (view->lines[first].flags & kIndexExpanded) != 0;
     for (std::size_t i = first; i < end; ++i) {
-        if (wasExpanded)
-            view->lines[i].flags &= static_cast<std::uint8_t>(~kIndexExpanded);
-        else
-            view->lines[i].flags |= kIndexExpanded;
+        if (wasExpanded) view->lines[i].flags &= static_cast<std::uint8_t>(~kIndexExpanded);
+        else view->lines[i].flags |= kIndexExpanded;
     }
     const std::uint16_t visibleBefore = view->visibleCount;
     // Only lines deeper than the entry belong to it: an entry with none under it changes
@@ -83,10 +81,8 @@ int IndexViewToggle(IndexView* view, std::size_t tapped) {
             const int indentation = LineIndentation(*view, line);
             if (indentation < child) break;
             if (line.key == key) continue;
-            if (wasExpanded)
-                Hide(*view, line);
-            else if (indentation == child)
-                Show(*view, line);
+            if (wasExpanded) Hide(*view, line);
+            else if (indentation == child) Show(*view, line);
         }
     }
     if (view->visibleCount != visibleBefore) IndexViewUpdateMaxTop(view);

@@ -20,10 +20,10 @@
 
 namespace lumenta {
 
-inline constexpr int kIndexIndentUnit = 13;      // pixels per indent level, from the right edge
-inline constexpr int kIndexMarkerSize = 9;       // the markers are 9 x 9
-inline constexpr int kIndexMarkerGap = 4;        // between a line's text and its marker
-inline constexpr int kIndexHitMargin = 13;       // right of the text: the gap and the marker
+inline constexpr int kIndexIndentUnit = 13;  // pixels per indent level, from the right edge
+inline constexpr int kIndexMarkerSize = 9;   // the markers are 9 x 9
+inline constexpr int kIndexMarkerGap = 4;    // between a line's text and its marker
+inline constexpr int kIndexHitMargin = 13;   // right of the text: the gap and the marker
 inline constexpr std::uint16_t kIndexLineStep = kLineTableStep;
 
 // Marker images, by their place in IndexViewContext::markers.
@@ -33,21 +33,21 @@ inline constexpr std::uint16_t kMarkerPageId = 203;
 
 // What laying out, painting and scrolling report; each name keeps the number it always had.
 enum class IndexStatus : int {
-    Missing = -1,   // no view, or nothing laid out to work on
+    Missing = -1,  // no view, or nothing laid out to work on
     NoMemory = -2,
-    Empty = -4,     // a stream whose first record is empty: refused
+    Empty = -4,  // a stream whose first record is empty: refused
     Done = 0,
-    Unmoved = 1,    // a scroll that moved nothing
+    Unmoved = 1,  // a scroll that moved nothing
     NoStream = 2,
 };
 inline std::ostream& operator<<(std::ostream& os, IndexStatus status) { return os << static_cast<int>(status); }
 
 // What the view takes from the reader when it is made; it reads nothing else of it.
 struct IndexViewContext {
-    std::u16string face;  // empty: the platform's default face
-    int size = 0;         // pixels; 0: the platform's default
+    std::u16string face;                       // empty: the platform's default face
+    int size = 0;                              // pixels; 0: the platform's default
     TextContext text{kBaseLetterCode, false};  // letter base and reverse bit of the titles
-    std::array<BitmapHandle, 3> markers{};  // images 201..203, borrowed; none draws no marker
+    std::array<BitmapHandle, 3> markers{};     // images 201..203, borrowed; none draws no marker
     // Every block of the view comes from here; a failure is answered as out of memory.
     BlockSource allocate = nullptr;  // none: the plain allocator
 };
@@ -72,11 +72,11 @@ using IndexLineArray = LineTable<IndexLine>::Block;
 struct IndexView : LineTable<IndexLine> {
     explicit IndexView(Surface& surface) : dc(surface) {}
 
-    Surface& dc;           // borrowed for the view's whole life
-    ByteBuffer stream;     // owned from the moment a layout accepts it
-    int drawnCount = 0;    // lines drawn by the last paint
+    Surface& dc;         // borrowed for the view's whole life
+    ByteBuffer stream;   // owned from the moment a layout accepts it
+    int drawnCount = 0;  // lines drawn by the last paint
     IndexViewContext context;
-    IndexFonts fonts;      // by style key
+    IndexFonts fonts;  // by style key
     int left = 0, top = 0, width = 0, height = 0;
     std::uint16_t topLine = 0;  // shown lines above the first one drawn
     std::uint16_t visibleCount = 0;

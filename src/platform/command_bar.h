@@ -20,9 +20,9 @@ using CommandBarHandle = PlatformCommandBar*;
 enum class BarEdge : std::uint8_t { Top, Bottom };
 
 struct CommandBarButton {
-    int image = 0;             // index into the strip
+    int image = 0;  // index into the strip
     std::uint16_t command = 0;
-    std::string_view tip;      // UTF-8
+    std::string_view tip;  // UTF-8
 };
 
 class CommandBars {

@@ -2,8 +2,8 @@
 // Shell services. A desktop has no taskbar to hide and no input panel: those steps of the
 // reader do nothing and need no call here.
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "platform/handles.h"
 #include "platform/role.h"

@@ -76,10 +76,10 @@ bool ReadControlLine(const std::vector<std::string>& words, ControlTemplate& con
         ControlKind kind;
     };
     static constexpr Kind kKinds[] = {
-        {"text", ControlKind::Text},           {"bitmap", ControlKind::Bitmap},
-        {"edit", ControlKind::Edit},           {"multiedit", ControlKind::MultiLineEdit},
-        {"listbox", ControlKind::ListBox},     {"radio", ControlKind::RadioButton},
-        {"button", ControlKind::PushButton},   {"ownerbutton", ControlKind::OwnerDrawButton},
+        {"text", ControlKind::Text},         {"bitmap", ControlKind::Bitmap},
+        {"edit", ControlKind::Edit},         {"multiedit", ControlKind::MultiLineEdit},
+        {"listbox", ControlKind::ListBox},   {"radio", ControlKind::RadioButton},
+        {"button", ControlKind::PushButton}, {"ownerbutton", ControlKind::OwnerDrawButton},
     };
     struct Option {
         std::string_view name;

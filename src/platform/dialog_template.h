@@ -19,12 +19,12 @@
 namespace lumenta {
 
 enum class ControlKind : std::uint8_t {
-    Text,             // static text
-    Bitmap,           // static bitmap, sized by its picture
-    Edit,             // single-line edit box
+    Text,    // static text
+    Bitmap,  // static bitmap, sized by its picture
+    Edit,    // single-line edit box
     MultiLineEdit,
     ListBox,
-    RadioButton,      // automatic radio button
+    RadioButton,  // automatic radio button
     PushButton,
     OwnerDrawButton,  // drawn by the dialog procedure on a DrawItem message
 };
@@ -55,7 +55,7 @@ struct DialogTemplate {
     int fontPoints = 8;
     std::string fontFace = "System";  // "System": the desktop's own dialog font
     bool centred = false;
-    bool okButton = false;  // an OK in the caption, sending command 1
+    bool okButton = false;      // an OK in the caption, sending command 1
     bool cancelButton = false;  // a Cancel beside it, sending command 2
     std::vector<ControlTemplate> controls;
 };

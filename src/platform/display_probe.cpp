@@ -32,7 +32,8 @@ bool ConnectUnix(std::string_view path, bool abstract) {
     const std::size_t offset = abstract ? 1 : 0;
     if (path.size() + offset >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
-    const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+    const socklen_t length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 && TrustedPeer(fd);
@@ -112,7 +113,8 @@ std::string DisplayAbsence(const DisplayProbe& probe) {
     std::string why;
     if (probe.x == DisplayState::Dead) why = "the display " + probe.xName + " does not answer";
     if (probe.wayland == DisplayState::Dead)
-        why += (why.empty() ? "the Wayland display " : " and the Wayland display ") + probe.waylandName + " does not answer";
+        why += (why.empty() ? "the Wayland display " : " and the Wayland display ") + probe.waylandName +
+               " does not answer";
     return why;
 }
 

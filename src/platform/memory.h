@@ -36,7 +36,9 @@ struct BlockAllocator {
     }
     void deallocate(T* block, std::size_t) noexcept { Release(block); }
     template <typename U>
-    bool operator==(const BlockAllocator<U>&) const noexcept { return true; }
+    bool operator==(const BlockAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 template <typename T>
@@ -47,9 +49,7 @@ using BlockVector = std::vector<T, BlockAllocator<T>>;
 using BlockSource = void* (*)(std::size_t bytes);
 
 // `bytes` from `source`, or from Allocate when there is none.
-inline void* AllocateFrom(BlockSource source, std::size_t bytes) {
-    return source ? source(bytes) : Allocate(bytes);
-}
+inline void* AllocateFrom(BlockSource source, std::size_t bytes) { return source ? source(bytes) : Allocate(bytes); }
 
 // A T made in a block from `source` (none: Allocate); nullptr when there was no block.
 // ReleaseObject ends it.

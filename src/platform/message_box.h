@@ -24,8 +24,7 @@ struct MessageBoxRequest {
 // Shows the box and waits for the answer. Without a presenter (no window system) the
 // text goes to standard error and the answer is Ok, or Cancel for a question.
 MessageAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-                             MessageButtons buttons = MessageButtons::Ok,
-                             MessageIcon icon = MessageIcon::None);
+                             MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
 
 using MessageBoxPresenter = std::function<MessageAnswer(const MessageBoxRequest&)>;
 

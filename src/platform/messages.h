@@ -20,7 +20,7 @@ using LResult = std::intptr_t;
 using KeyCode = std::uint32_t;
 
 enum class Msg : std::uint32_t {
-    Create,           // const WindowCreation*
+    Create,  // const WindowCreation*
     Destroy,
     Size,             // ClientSize
     Activate,         // Activation (a desktop cannot tell a tap)
@@ -139,9 +139,9 @@ struct AccessibleText {
     std::u16string text;
 };
 
-using MessagePayload = std::variant<std::monostate, const WindowCreation*, ClientSize, Activation, PaintRequest,
-                                    KeyPress, CharInput, CommandInput, ScrollRequest, TapPoint, PositionChange,
-                                    DrawItemRequest, AccessibleText*>;
+using MessagePayload =
+    std::variant<std::monostate, const WindowCreation*, ClientSize, Activation, PaintRequest, KeyPress, CharInput,
+                 CommandInput, ScrollRequest, TapPoint, PositionChange, DrawItemRequest, AccessibleText*>;
 
 struct Message {
     Message() = default;

@@ -11,10 +11,10 @@
 namespace lumenta {
 
 enum class CopyFront {
-    Elsewhere,    // another program is in front, or nothing is
-    TheWindow,    // the copy's window itself is the foreground window
-    OwnedWindow,  // a window owned by it (a dialog) is in front
-    NotAnswering, // it is there but does not answer (stopped, or hanging); that has been said
+    Elsewhere,     // another program is in front, or nothing is
+    TheWindow,     // the copy's window itself is the foreground window
+    OwnedWindow,   // a window owned by it (a dialog) is in front
+    NotAnswering,  // it is there but does not answer (stopped, or hanging); that has been said
 };
 
 class RunningCopy {

@@ -9,15 +9,23 @@ namespace lumenta {
 // The bottom of the bar moves one line, not to the end.
 inline int ScrollLines(const ScrollRequest& request, int top, int page) {
     switch (request.kind) {
-    case kScrollLineUp: return -1;
-    case kScrollLineDown: return 1;
-    case kScrollPageUp: return -page;
-    case kScrollPageDown: return page;
+    case kScrollLineUp:
+        return -1;
+    case kScrollLineDown:
+        return 1;
+    case kScrollPageUp:
+        return -page;
+    case kScrollPageDown:
+        return page;
     case kScrollThumbPosition:
-    case kScrollThumbTrack: return request.thumb - top;
-    case kScrollTop: return -top;
-    case kScrollBottom: return 1;
-    default: return 0;
+    case kScrollThumbTrack:
+        return request.thumb - top;
+    case kScrollTop:
+        return -top;
+    case kScrollBottom:
+        return 1;
+    default:
+        return 0;
     }
 }
 

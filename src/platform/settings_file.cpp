@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace lumenta {
@@ -46,8 +46,7 @@ std::string SafeComponent(std::string_view part) {
 }
 
 bool MakeFolders(const std::string& filePath) {
-    for (std::size_t slash = filePath.find('/', 1); slash != std::string::npos;
-         slash = filePath.find('/', slash + 1)) {
+    for (std::size_t slash = filePath.find('/', 1); slash != std::string::npos; slash = filePath.find('/', slash + 1)) {
         std::string folder = filePath.substr(0, slash);
         if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }

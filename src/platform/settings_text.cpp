@@ -75,8 +75,8 @@ std::optional<std::uint32_t> ReadDword(std::string_view s) {
 }
 
 std::vector<std::uint8_t> NumberBytes(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-            static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
 }
 
 // The next physical line of `text`, ended by LF, CRLF or CR alone; `text` moves past it.
@@ -86,7 +86,8 @@ std::string_view NextLine(std::string_view& text) {
     if (end == std::string_view::npos) {
         text = {};
     } else {
-        const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+        const std::size_t next =
+            text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
         text.remove_prefix(next);
     }
     return line;
@@ -117,7 +118,7 @@ std::vector<std::string> LogicalLines(std::string_view text) {
             continuing = false;
         }
         const bool hexValue = continuing || (IsValueLine(trimmed) && (trimmed.find("hex") != std::string_view::npos ||
-                                                                       trimmed.find("HEX") != std::string_view::npos));
+                                                                      trimmed.find("HEX") != std::string_view::npos));
         const bool continues = hexValue && !trimmed.empty() && trimmed.back() == '\\';
         if (continues) trimmed.remove_suffix(1);
         pending.append(continuing ? Trim(trimmed) : trimmed);
@@ -236,7 +237,11 @@ std::optional<std::vector<std::uint8_t>> Utf8ToStringValue(std::string_view utf8
     };
     for (std::size_t i = 0; i < utf8.size();) {
         auto lead = static_cast<std::uint8_t>(utf8[i]);
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = lead < 0x80             ? 0
+                    : (lead & 0xE0) == 0xC0 ? 1
+                    : (lead & 0xF0) == 0xE0 ? 2
+                    : (lead & 0xF8) == 0xF0 ? 3
+                                            : -1;
         if (extra < 0 || static_cast<std::size_t>(extra) > utf8.size() - 1 - i) return std::nullopt;
         std::uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {

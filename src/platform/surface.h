@@ -21,14 +21,14 @@ public:
 using FontOwner = std::unique_ptr<PlatformFont>;
 
 struct FontRequest {
-    std::u16string face;     // family name; empty: the platform's default family
-    int height = 0;          // character cell height in pixels; 0: the platform's default
-    int weight = 400;        // 400 normal, 700 bold
+    std::u16string face;  // family name; empty: the platform's default family
+    int height = 0;       // character cell height in pixels; 0: the platform's default
+    int weight = 400;     // 400 normal, 700 bold
     bool underline = false;
 };
 
 struct TextMetrics {
-    int height = 0;            // cell height: ascent + descent
+    int height = 0;  // cell height: ascent + descent
     int ascent = 0;
     int descent = 0;
     int maxCharWidth = 0;

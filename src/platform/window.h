@@ -34,7 +34,7 @@ struct WindowCreation {
     std::uint32_t style = kStyleVisible;
     int x = kUseDefault, y = kUseDefault, width = kUseDefault, height = kUseDefault;
     WindowHandle parent = nullptr;  // the owner; none for a top-level window
-    std::any parameter;  // handed to the procedure with the creation, read back by its type
+    std::any parameter;             // handed to the procedure with the creation, read back by its type
 };
 
 enum class ShowMode { Hide, Normal, Maximized, Minimized };
@@ -49,13 +49,13 @@ enum class SystemMetric {
     VScrollWidth,  // width of a vertical scroll bar
     EdgeWidth,     // a three-dimensional edge around a control
     EdgeHeight,
-    ScreenDpiY,    // the screen's logical pixels per inch, vertically
+    ScreenDpiY,  // the screen's logical pixels per inch, vertically
 };
 
 struct ToolButton {
     std::uint16_t command = 0;
-    int image = 0;            // index into the strip
-    std::string_view tip;     // UTF-8
+    int image = 0;         // index into the strip
+    std::string_view tip;  // UTF-8
 };
 
 class WindowManager {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace lumenta {
 
 namespace {
@@ -19,20 +18,12 @@ DialogCapture& Capture() {
 
 }  // namespace
 
-void CaptureNextDialog(std::string_view path) {
-    Capture() = DialogCapture{std::string(path), std::nullopt};
-}
+void CaptureNextDialog(std::string_view path) { Capture() = DialogCapture{std::string(path), std::nullopt}; }
 
-std::optional<bool> DialogCaptureResult() {
-    return Capture().written;
-}
+std::optional<bool> DialogCaptureResult() { return Capture().written; }
 
-std::string TakeDialogCapture() {
-    return std::exchange(Capture().path, std::string());
-}
+std::string TakeDialogCapture() { return std::exchange(Capture().path, std::string()); }
 
-void SetDialogCaptureResult(bool written) {
-    Capture().written = written;
-}
+void SetDialogCaptureResult(bool written) { Capture().written = written; }
 
 }  // namespace lumenta

@@ -30,9 +30,9 @@ struct AppState {
     // The reading font, the only one: the reading view borrows it, the search and the index are
     // handed it, the font chooser changes it and the end of the run saves it.
     FontSpec fontSpec;
-    std::uint16_t lastPosition = 0;  // the reading view's top line saved last run ("LastPosition")
-    std::uint32_t flags = 0;         // the Flags word
-    std::uint16_t lesson = 0;        // the current lesson, 1..267 ("Lesson")
+    std::uint16_t lastPosition = 0;                       // the reading view's top line saved last run ("LastPosition")
+    std::uint32_t flags = 0;                              // the Flags word
+    std::uint16_t lesson = 0;                             // the current lesson, 1..267 ("Lesson")
     std::array<char, kSearchStringBytes> searchString{};  // letter code, NUL-terminated
     TextViewOwner view;  // the reading view, from the main window's creation to ShutDown
     std::int32_t menuBarOnBottom = 0;
@@ -44,13 +44,13 @@ struct AppState {
     CommandBarHandle menuBar = nullptr;
     WindowHandle mainWindow = nullptr;
     std::array<BitmapHandle, 3> markerBitmaps{};  // bitmaps 201..203, owned
-    BlockVector<std::uint16_t> bookmarks;  // lesson numbers in the order added, none of them 0
+    BlockVector<std::uint16_t> bookmarks;         // lesson numbers in the order added, none of them 0
     std::uint16_t bookmarkNoAsk = 0;
     bool todaySwitch = false;  // the command line was "/today"
     // The run's settings, borrowed from start-up once loading has finished: until then, and in
     // a run that keeps nothing, there is nothing of this run's to save.
     SettingsStore* settings = nullptr;
-    bool ended = false;        // ShutDown has run: nothing is saved or freed a second time
+    bool ended = false;  // ShutDown has run: nothing is saved or freed a second time
 };
 
 // Read once at start from the shared key, never written.

@@ -15,7 +15,7 @@ inline constexpr std::uint16_t kToolBarBitmapId = 114;  // seven 16 x 16 picture
 inline constexpr std::uint16_t kPlusBoxBitmapId = 201;
 inline constexpr std::uint16_t kMinusBoxBitmapId = 202;
 inline constexpr std::uint16_t kPageBitmapId = 203;
-inline constexpr std::uint16_t kAboutBitmapId = 113;    // 65 x 72, monochrome
+inline constexpr std::uint16_t kAboutBitmapId = 113;  // 65 x 72, monochrome
 
 std::span<const ResourceItem> ImageResources();
 

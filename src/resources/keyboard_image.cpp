@@ -112,7 +112,8 @@ static const char *keyboard[] = {
 
 std::span<const ResourceItem> KeyboardImageResources() {
     static const ResourceItem items[] = {
-        {ResourceType::Bitmap, kKeyboardBitmapId,
+        {ResourceType::Bitmap,
+         kKeyboardBitmapId,
          {reinterpret_cast<const std::uint8_t*>(kKeyboardImage), std::strlen(kKeyboardImage)}},
     };
     return items;

@@ -40,8 +40,8 @@ struct RareLetterPlan {
 
 // How often each letter alef..tav is met in running Yiddish and Hebrew, per thousand bytes
 // (from the edition); only the order matters, and only for speed.
-constexpr std::array<std::uint8_t, 27> kLetterFrequency = {36, 31, 7,  22, 51, 53, 8,  14, 11, 45, 7,  17, 42, 20,
-                                                           33, 12, 17, 9,  26, 4,  9,  1,  8,  8,  34, 27, 18};
+constexpr std::array<std::uint8_t, 27> kLetterFrequency = {36, 31, 7,  22, 51, 53, 8, 14, 11, 45, 7,  17, 42, 20,
+                                                           33, 12, 17, 9,  26, 4,  9, 1,  8,  8,  34, 27, 18};
 
 int Frequency(std::uint8_t code) {
     const std::uint16_t fold = FoldLetter(code);
@@ -111,8 +111,8 @@ bool PartMatchesAround(std::span<const std::uint8_t> bytes, std::size_t first, s
 
 // The highest anchor at or below `position` at which the pattern's last part matches in the
 // paragraph first..terminator, trying only the places that hold its rare letter.
-std::optional<std::size_t> HighestAnchor(std::span<const std::uint8_t> bytes, std::size_t first,
-                                         std::size_t terminator, std::size_t position, const SearchPattern& pattern,
+std::optional<std::size_t> HighestAnchor(std::span<const std::uint8_t> bytes, std::size_t first, std::size_t terminator,
+                                         std::size_t position, const SearchPattern& pattern,
                                          const RareLetterPlan& plan) {
     // The rare letter stands at most at the anchor; each value's last place below `to` is kept.
     std::size_t to = position + 1;
@@ -128,7 +128,8 @@ std::optional<std::size_t> HighestAnchor(std::span<const std::uint8_t> bytes, st
             }
         if (best == to) return std::nullopt;
         std::size_t anchor = 0;
-        if (PartMatchesAround(bytes, first, terminator, pattern, plan, best, anchor) && anchor <= position) return anchor;
+        if (PartMatchesAround(bytes, first, terminator, pattern, plan, best, anchor) && anchor <= position)
+            return anchor;
         to = best;
         last[which] = LastOf(bytes, first, to, plan.values[which]);
     }
@@ -178,8 +179,8 @@ std::optional<Match> MatchBackward(std::span<const std::uint8_t> text, std::size
                 // The part before the star is matched on its own, nearest first. If it is not
                 // found below this anchor, a lower anchor leaves it even less room.
                 if (q == 0) return Match{static_cast<std::size_t>(s), static_cast<std::size_t>(s - t)};
-                const auto part = MatchBackward(text, begin, pattern.first(static_cast<std::size_t>(q)),
-                                                static_cast<std::size_t>(t));
+                const auto part =
+                    MatchBackward(text, begin, pattern.first(static_cast<std::size_t>(q)), static_cast<std::size_t>(t));
                 if (!part) return std::nullopt;
                 return Match{static_cast<std::size_t>(s), static_cast<std::size_t>(s) - part->anchor + part->length};
             }

@@ -29,7 +29,8 @@ void Initialise(WindowHandle dialog, SearchDialogContext& context) {
     SetEditLimit(edit, kSearchEditLimit);
     SetWindowText(edit, shown);
     const int letterBase = context.letterBase;
-    SetEditInput(edit, EditInput{[letterBase](std::u16string_view text) { return SearchInput(text, letterBase); }, true});
+    SetEditInput(edit,
+                 EditInput{[letterBase](std::u16string_view text) { return SearchInput(text, letterBase); }, true});
     // As the default focus does on the device, the whole pattern is selected: typing replaces it.
     SetEditSelection(edit, 0, static_cast<int>(shown.size()));
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "text/letter_code.h"
 #include "text/display_order.h"
+#include "text/letter_code.h"
 
 namespace lumenta {
 namespace {
@@ -13,14 +13,15 @@ constexpr char16_t kSpace = u' ';
 
 // Letter codes of the letters, for building text in reading order.
 constexpr std::uint8_t kAlef = 'a', kBet = 'b', kGimel = 'c', kDalet = 'd', kHe = 'e', kVav = 'f', kZayin = 'g',
-                       kTet = 'i', kYod = 'j', kFinalKaf = 'k', kKaf = 'l', kLamed = 'm', kFinalMem = 'n',
-                       kMem = 'o', kNun = 'q', kSamekh = 'r', kAyin = 's', kFinalPe = 't', kPe = 'u', kTsadi = 'w',
-                       kQof = 'x', kResh = 'y', kShin = 'z', kTav = '{';
+                       kTet = 'i', kYod = 'j', kFinalKaf = 'k', kKaf = 'l', kLamed = 'm', kFinalMem = 'n', kMem = 'o',
+                       kNun = 'q', kSamekh = 'r', kAyin = 's', kFinalPe = 't', kPe = 'u', kTsadi = 'w', kQof = 'x',
+                       kResh = 'y', kShin = 'z', kTav = '{';
 
 // The plain letters of the presentation forms U+FB1D..U+FB4F, in reading order; 0: none.
 struct Letters {
     std::uint8_t first = 0, second = 0;
 };
+// clang-format off
 constexpr Letters kPresentationForms[] = {
     {kYod},         {},           {kYod, kYod}, {kAyin},    {kAlef},   {kDalet},   {kHe},    // FB1D..FB23
     {kKaf},         {kLamed},     {kFinalMem},  {kResh},    {kTav},    {},         {kShin},  // FB24..FB2A
@@ -31,6 +32,7 @@ constexpr Letters kPresentationForms[] = {
     {kQof},         {kResh},      {kShin},      {kTav},     {kVav},    {kBet},     {kKaf},   // FB47..FB4D
     {kPe},          {kAlef, kLamed},                                                          // FB4E..FB4F
 };
+// clang-format on
 static_assert(std::size(kPresentationForms) == 0xFB4F - 0xFB1D + 1);
 
 bool IsAsciiSign(char32_t c) { return (c >= 32 && c <= 64) || (c >= 91 && c <= 96); }
@@ -55,11 +57,16 @@ std::u16string Translate(char16_t c, int letterBase) {
         return form.first ? letters(form.first, form.second) : std::u16string();
     }
     switch (c) {
-    case 0x05BE: return u"-";   // maqaf
-    case 0x05C3: return u":";   // sof pasuq
-    case 0x05F3: return u"'";   // geresh
-    case 0x05F4: return u"\"";  // gershayim
-    default: break;
+    case 0x05BE:
+        return u"-";  // maqaf
+    case 0x05C3:
+        return u":";  // sof pasuq
+    case 0x05F3:
+        return u"'";  // geresh
+    case 0x05F4:
+        return u"\"";  // gershayim
+    default:
+        break;
     }
     if (c >= letterBase && c < letterBase + kKeyboardPositions) return std::u16string(1, c);
     if (IsAsciiSign(c)) return std::u16string(1, c);
@@ -81,7 +88,8 @@ int KeyboardPositionAt(int kx, int ky) {
 char16_t KeyboardCharacter(int position, int letterBase) {
     if (position == 0) return kSpace;
     if (position < 1 || position > kKeyboardPositions) return 0;
-    return LetterInBase(static_cast<std::uint8_t>(kKeyboardLetters[static_cast<std::size_t>(position - 1)]), letterBase);
+    return LetterInBase(static_cast<std::uint8_t>(kKeyboardLetters[static_cast<std::size_t>(position - 1)]),
+                        letterBase);
 }
 
 void StoreSearchString(std::u16string_view text, int letterBase, std::span<char> pattern) {
@@ -89,7 +97,8 @@ void StoreSearchString(std::u16string_view text, int letterBase, std::span<char>
     std::size_t stored = 0;
     for (std::size_t i = 0; i < text.size() && text[i] != 0 && stored + 1 < pattern.size(); ++i) {
         char16_t v = text[i];
-        if (v >= letterBase && v < letterBase + kKeyboardPositions) v = static_cast<char16_t>(v - letterBase + kFirstLetter);
+        if (v >= letterBase && v < letterBase + kKeyboardPositions)
+            v = static_cast<char16_t>(v - letterBase + kFirstLetter);
         if (v == kSpace && i + 1 < text.size() && text[i + 1] == kSpace) continue;
         const auto code = static_cast<char>(v & 0xFF);
         // A unit whose low byte is 0 would end the pattern early.

@@ -149,10 +149,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         const std::string_view argument = arguments[i];
         if (const OptionRule* rule = RuleOf(argument)) {
             std::optional<std::string_view> value;
-            if (argument.size() > rule->name.size())
-                value = argument.substr(rule->name.size() + 1);
-            else if (rule->takesValue && i + 1 < arguments.size())
-                value = arguments[++i];
+            if (argument.size() > rule->name.size()) value = argument.substr(rule->name.size() + 1);
+            else if (rule->takesValue && i + 1 < arguments.size()) value = arguments[++i];
             result.error = rule->take(result, rule->name, value);
             if (!result.error.empty()) return result;
         } else if (argument.starts_with("--")) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/lesson_choice.h"
 #include "dialogs/about_box.h"
 #include "dialogs/font_chooser.h"
 #include "dialogs/update_check.h"
@@ -17,6 +16,7 @@
 #include "search/search_again.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/command_ids.h"
+#include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/search_command.h"
 #include "store/lesson_store.h"

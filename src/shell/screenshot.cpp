@@ -81,8 +81,7 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
         CaptureNextDialog(request.path);
         HandleCommand(window, static_cast<std::uint16_t>(command));
         written = DialogCaptureResult().value_or(false);
-        if (!DialogCaptureResult())
-            std::fprintf(stderr, "lumenta: the %s screen did not open\n", request.show.c_str());
+        if (!DialogCaptureResult()) std::fprintf(stderr, "lumenta: the %s screen did not open\n", request.show.c_str());
         CaptureNextDialog({});
     }
     DestroyAppWindow(window);

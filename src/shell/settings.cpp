@@ -7,9 +7,9 @@
 
 #include "platform/bitmap.h"
 #include "platform/message_box.h"
-#include "platform/window.h"
 #include "platform/program_path.h"
 #include "platform/settings_text.h"
+#include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
 #include "shell/settings_store.h"
@@ -40,7 +40,8 @@ void LoadSettings(SettingsStore& store) {
     app.fontSpec.size = store.ReadSettingNumber(kSettingFontSize, 0);
     app.fontSpec.letterBase = store.ReadSettingNumber(kSettingFontAsciiBase, kDefaultFontAsciiBase);
     app.lastPosition = static_cast<std::uint16_t>(store.ReadSettingNumber(kSettingLastPosition, 0));
-    app.flags = static_cast<std::uint32_t>(store.ReadSettingNumber(kSettingFlags, static_cast<std::int32_t>(kDefaultFlags)));
+    app.flags =
+        static_cast<std::uint32_t>(store.ReadSettingNumber(kSettingFlags, static_cast<std::int32_t>(kDefaultFlags)));
     app.lesson = static_cast<std::uint16_t>(store.ReadSettingNumber(kSettingLesson, 0));
 
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
@@ -52,7 +53,8 @@ void SaveSettings(SettingsStore& store) {
     const AppState& app = App();
     if (app.searchString[0] != 0) {
         auto end = std::find(app.searchString.begin(), app.searchString.end(), '\0');
-        store.WriteSettingText(kSettingSearchString, std::string_view(app.searchString.data(), end - app.searchString.begin()));
+        store.WriteSettingText(kSettingSearchString,
+                               std::string_view(app.searchString.data(), end - app.searchString.begin()));
     }
     if (app.fontSpec.faceName[0] != 0) store.WriteSettingString(kSettingFontName, FaceNameOf(app.fontSpec));
     if (app.fontSpec.size != 0) store.WriteSettingNumber(kSettingFontSize, app.fontSpec.size);
@@ -63,10 +65,11 @@ void SaveSettings(SettingsStore& store) {
 }
 
 void ReportSaveFailure(WindowHandle owner, const std::string& why) {
-    const std::string text = "The settings of this run could not be saved (" + why +
-                             "). The settings file was left as it was.";
+    const std::string text =
+        "The settings of this run could not be saved (" + why + "). The settings file was left as it was.";
     std::fprintf(stderr, "%s\n", text.c_str());
-    if (owner && !SessionEnding()) ShowMessageBox(owner, text, kSettingsCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+    if (owner && !SessionEnding())
+        ShowMessageBox(owner, text, kSettingsCaption, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void ShowSettingsNotices(WindowHandle owner) {

@@ -41,7 +41,8 @@ bool SettingsStore::Store(std::string_view name, SettingType type, std::span<con
     // "Program Path" every time); a damaged file is saved all the same, so that it is kept
     // aside and said at once.
     if (const SettingValue* held = key.Find(name);
-        !key.damaged() && held && held->type == type && std::equal(held->data.begin(), held->data.end(), data.begin(), data.end())) {
+        !key.damaged() && held && held->type == type &&
+        std::equal(held->data.begin(), held->data.end(), data.begin(), data.end())) {
         return true;
     }
     key.Set(name, type, data);
@@ -49,7 +50,6 @@ bool SettingsStore::Store(std::string_view name, SettingType type, std::span<con
     if (caching_) cache_.erase(std::string(kProductKey));
     return saved;
 }
-
 
 std::int32_t SettingsStore::ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback) {
     std::optional<SettingValue> value = LookUp(keyPath, name);
@@ -71,7 +71,9 @@ std::int32_t NumberFromDigits(std::span<const std::uint8_t> utf16le) {
     return static_cast<std::int32_t>(number);
 }
 
-bool SettingsStore::HasSetting(std::string_view keyPath, std::string_view name) { return LookUp(keyPath, name).has_value(); }
+bool SettingsStore::HasSetting(std::string_view keyPath, std::string_view name) {
+    return LookUp(keyPath, name).has_value();
+}
 
 std::int32_t SettingsStore::ReadSettingNumber(std::string_view name, std::int32_t fallback) {
     return ReadNumber(kProductKey, name, fallback);

@@ -95,8 +95,8 @@ private:
     bool Store(std::string_view name, SettingType type, std::span<const std::uint8_t> data);
     const SettingsKey& CachedKey(std::string_view keyPath);
 
-    SettingsKey* batch_ = nullptr;  // the open batch's key
-    bool caching_ = false;          // a read cache is open
+    SettingsKey* batch_ = nullptr;                           // the open batch's key
+    bool caching_ = false;                                   // a read cache is open
     std::map<std::string, SettingsKey, std::less<>> cache_;  // keys by path, while caching
 };
 

@@ -13,9 +13,7 @@
 namespace lumenta {
 namespace {
 
-void ReleaseView(AppState& app) {
-    app.view.reset();
-}
+void ReleaseView(AppState& app) { app.view.reset(); }
 
 }  // namespace
 

@@ -22,7 +22,7 @@ inline constexpr std::uint8_t kFormatSpaceAfter = 0x80;
 struct ParagraphRecord {
     std::uint16_t offset = 0;  // of the format byte
     std::uint8_t format = 0;
-    std::uint8_t second = 0;  // indent byte, or a rule's width byte
+    std::uint8_t second = 0;             // indent byte, or a rule's width byte
     std::span<const std::uint8_t> text;  // without its zero byte
 
     std::uint16_t textOffset() const { return static_cast<std::uint16_t>(offset + 2); }

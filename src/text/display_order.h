@@ -9,13 +9,20 @@ namespace lumenta {
 // Brackets become their partners.
 constexpr char32_t MirroredBracket(char32_t c) {
     switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    case '<': return '>';
-    case '>': return '<';
-    default: return c;
+    case '(':
+        return ')';
+    case ')':
+        return '(';
+    case '[':
+        return ']';
+    case ']':
+        return '[';
+    case '<':
+        return '>';
+    case '>':
+        return '<';
+    default:
+        return c;
     }
 }
 
@@ -33,9 +40,9 @@ void ForEachPieceReversed(std::size_t count, CharacterAt characterAt, Visit visi
         std::size_t begin = end - 1;
         const bool number = IsNumberDigit(characterAt(begin));
         if (number) {
-            while (begin > 0 && (IsNumberDigit(characterAt(begin - 1)) ||
-                                 (begin > 1 && IsNumberSeparator(characterAt(begin - 1)) &&
-                                  IsNumberDigit(characterAt(begin - 2)))))
+            while (begin > 0 &&
+                   (IsNumberDigit(characterAt(begin - 1)) ||
+                    (begin > 1 && IsNumberSeparator(characterAt(begin - 1)) && IsNumberDigit(characterAt(begin - 2)))))
                 --begin;
         }
         visit(begin, end, number);

@@ -24,8 +24,6 @@ UnicodeLetter LetterToUnicode(std::uint8_t code);
 // (the points); other codes come back as themselves.
 std::uint8_t LetterToCodePage(std::uint8_t code);
 
-inline constexpr bool IsPointCode(std::uint8_t code) {
-    return code >= kFirstPointCode && code <= kLastPointCode;
-}
+inline constexpr bool IsPointCode(std::uint8_t code) { return code >= kFirstPointCode && code <= kLastPointCode; }
 
 }  // namespace lumenta

@@ -23,18 +23,14 @@ struct Decomposition {
 
 // The canonical decompositions of the presentation forms the letter code yields.
 constexpr Decomposition kForms[] = {
-    {0xFB2A, kShin, {kShinDot, 0}},       {0xFB2B, kShin, {kSinDot, 0}},
-    {0xFB2C, kShin, {kDagesh, kShinDot}}, {0xFB2D, kShin, {kDagesh, kSinDot}},
-    {0xFB31, 0x05D1, {kDagesh, 0}},       {0xFB32, 0x05D2, {kDagesh, 0}},
-    {0xFB33, 0x05D3, {kDagesh, 0}},       {0xFB34, 0x05D4, {kDagesh, 0}},
-    {0xFB35, 0x05D5, {kDagesh, 0}},       {0xFB36, 0x05D6, {kDagesh, 0}},
-    {0xFB38, 0x05D8, {kDagesh, 0}},       {0xFB39, 0x05D9, {kDagesh, 0}},
-    {0xFB3A, 0x05DA, {kDagesh, 0}},       {0xFB3B, 0x05DB, {kDagesh, 0}},
-    {0xFB3C, 0x05DC, {kDagesh, 0}},       {0xFB3E, 0x05DE, {kDagesh, 0}},
-    {0xFB40, 0x05E0, {kDagesh, 0}},       {0xFB41, 0x05E1, {kDagesh, 0}},
-    {0xFB44, 0x05E4, {kDagesh, 0}},       {0xFB46, 0x05E6, {kDagesh, 0}},
-    {0xFB47, 0x05E7, {kDagesh, 0}},       {0xFB48, 0x05E8, {kDagesh, 0}},
-    {0xFB49, kShin, {kDagesh, 0}},        {0xFB4A, 0x05EA, {kDagesh, 0}},
+    {0xFB2A, kShin, {kShinDot, 0}},      {0xFB2B, kShin, {kSinDot, 0}},  {0xFB2C, kShin, {kDagesh, kShinDot}},
+    {0xFB2D, kShin, {kDagesh, kSinDot}}, {0xFB31, 0x05D1, {kDagesh, 0}}, {0xFB32, 0x05D2, {kDagesh, 0}},
+    {0xFB33, 0x05D3, {kDagesh, 0}},      {0xFB34, 0x05D4, {kDagesh, 0}}, {0xFB35, 0x05D5, {kDagesh, 0}},
+    {0xFB36, 0x05D6, {kDagesh, 0}},      {0xFB38, 0x05D8, {kDagesh, 0}}, {0xFB39, 0x05D9, {kDagesh, 0}},
+    {0xFB3A, 0x05DA, {kDagesh, 0}},      {0xFB3B, 0x05DB, {kDagesh, 0}}, {0xFB3C, 0x05DC, {kDagesh, 0}},
+    {0xFB3E, 0x05DE, {kDagesh, 0}},      {0xFB40, 0x05E0, {kDagesh, 0}}, {0xFB41, 0x05E1, {kDagesh, 0}},
+    {0xFB44, 0x05E4, {kDagesh, 0}},      {0xFB46, 0x05E6, {kDagesh, 0}}, {0xFB47, 0x05E7, {kDagesh, 0}},
+    {0xFB48, 0x05E8, {kDagesh, 0}},      {0xFB49, kShin, {kDagesh, 0}},  {0xFB4A, 0x05EA, {kDagesh, 0}},
     {0xFB4B, 0x05D5, {kHolam, 0}},
 };
 
@@ -42,12 +38,18 @@ constexpr Decomposition kForms[] = {
 int CombiningClass(char16_t c) {
     if (c >= 0x05B0 && c <= 0x05B9) return 10 + (c - 0x05B0);
     switch (c) {
-    case 0x05BA: return 19;
-    case 0x05BB: return 20;
-    case kDagesh: return 21;
-    case kShinDot: return 24;
-    case kSinDot: return 25;
-    default: return 0;
+    case 0x05BA:
+        return 19;
+    case 0x05BB:
+        return 20;
+    case kDagesh:
+        return 21;
+    case kShinDot:
+        return 24;
+    case kSinDot:
+        return 25;
+    default:
+        return 0;
     }
 }
 

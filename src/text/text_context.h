@@ -4,9 +4,9 @@
 
 namespace lumenta {
 
-inline constexpr int kBaseLetterCode = 97;   // the letter code itself
-inline constexpr int kBaseCodePage = 224;    // an 8-bit Hebrew code page
-inline constexpr int kBaseUnicode = 1488;    // Unicode Hebrew with combining points
+inline constexpr int kBaseLetterCode = 97;  // the letter code itself
+inline constexpr int kBaseCodePage = 224;   // an 8-bit Hebrew code page
+inline constexpr int kBaseUnicode = 1488;   // Unicode Hebrew with combining points
 
 struct TextContext {
     int letterBase = 0;    // 97, 224 or 1488 ("FontAsciiBase"); anything else converts as 224

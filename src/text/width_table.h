@@ -24,7 +24,7 @@ CodeSet CodesOf(std::span<const std::uint8_t> bytes);
 
 struct WidthTable {
     std::array<std::uint16_t, 112> widths{};  // letter codes 16..127; entry i is code 16 + i
-    CodeSet unmeasured;  // codes a build for some codes only left at 0, to measure when wanted
+    CodeSet unmeasured;                       // codes a build for some codes only left at 0, to measure when wanted
 };
 
 // The entry for `code`; 0 for codes outside the table.

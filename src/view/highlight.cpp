@@ -31,10 +31,8 @@ void HighlightLine(TextView& view, const LineRecord& line, int y) {
 
 // As the line was laid out: right-to-left text by the width table, left-to-right by the platform.
 void MeasureMatchRun(TextView& view, const LineRecord& line, const std::uint8_t* run, int& width, int& count) {
-    if (line.flags & kFormatRightToLeft)
-        MeasureRunWithTable(view.widths, run, width, count);
-    else
-        MeasureRun(view.dc, run, width, count);
+    if (line.flags & kFormatRightToLeft) MeasureRunWithTable(view.widths, run, width, count);
+    else MeasureRun(view.dc, run, width, count);
 }
 
 }  // namespace

@@ -73,10 +73,8 @@ public:
     int LineLimit() const { return view_.pageWidth - indent_; }
     // Right-to-left paragraphs are measured by the width table, left-to-right ones by the platform.
     void Measure(const std::uint8_t* run, int& width, int& count) {
-        if (rightToLeft_)
-            MeasureRunWithTable(view_.widths, run, width, count);
-        else
-            MeasureRun(view_.dc, run, width, count);
+        if (rightToLeft_) MeasureRunWithTable(view_.widths, run, width, count);
+        else MeasureRun(view_.dc, run, width, count);
     }
     void Keep(const BrokenLine& broken) {
         Store(broken);
@@ -105,12 +103,14 @@ private:
         int width = b <= kRulePixelsMax ? b : (b - kRulePixelsMax) * page * 2 / 100;
         width = std::max(0, std::min(width, page));
         int x = view_.pageLeft;
-        if ((record.format & kAlignMask) == kAlignRight)
-            x = view_.pageLeft + page - width;
-        else if ((record.format & kAlignMask) == kAlignCentre)
-            x = view_.pageLeft + (page - width) / 2;
-        view_.lines[line_] = LineRecord{record.textOffset(), 0, static_cast<std::uint16_t>(x), 0,
-                                        static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(lineHeight_),
+        if ((record.format & kAlignMask) == kAlignRight) x = view_.pageLeft + page - width;
+        else if ((record.format & kAlignMask) == kAlignCentre) x = view_.pageLeft + (page - width) / 2;
+        view_.lines[line_] = LineRecord{record.textOffset(),
+                                        0,
+                                        static_cast<std::uint16_t>(x),
+                                        0,
+                                        static_cast<std::uint16_t>(width),
+                                        static_cast<std::uint16_t>(lineHeight_),
                                         record.format};
         ++line_;
         if (record.format & kFormatSpaceAfter) ++view_.visualLineCount;
@@ -160,9 +160,15 @@ private:
         const int width = broken.width;
         int x;
         switch (format_ & kAlignMask) {
-        case kAlignRight: x = view_.pageLeft + page - indent_ - hang - width; break;
-        case kAlignCentre: x = view_.pageLeft + indent_ + (page - indent_ - hang - width) / 2; break;
-        default: x = view_.pageLeft + indent_ + hang; break;
+        case kAlignRight:
+            x = view_.pageLeft + page - indent_ - hang - width;
+            break;
+        case kAlignCentre:
+            x = view_.pageLeft + indent_ + (page - indent_ - hang - width) / 2;
+            break;
+        default:
+            x = view_.pageLeft + indent_ + hang;
+            break;
         }
         LineRecord& line = view_.lines[line_];
         line.offset = static_cast<std::uint16_t>(offset);

@@ -51,7 +51,7 @@ int WalkPage(TextView& view, PageStart at, Visit&& visit) {
 
 // The codes of a run and of the hanging word that belongs to the line, in the view's text.
 struct LineRuns {
-    const std::uint8_t* run = nullptr;  // the `length` codes drawn at x
+    const std::uint8_t* run = nullptr;   // the `length` codes drawn at x
     const std::uint8_t* word = nullptr;  // the hanging word, when the line has a strip
     int wordLength = 0;
 };

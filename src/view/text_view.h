@@ -80,14 +80,14 @@ using LineArray = LineTable<LineRecord>::Block;
 struct TextView : LineTable<LineRecord> {
     explicit TextView(Surface& surface) : dc(surface) {}
 
-    Surface& dc;            // borrowed for the view's whole life
-    ParagraphStream text;   // the text on display, or none
-    int linesShown = 0;     // visual lines the last page drawing showed
+    Surface& dc;           // borrowed for the view's whole life
+    ParagraphStream text;  // the text on display, or none
+    int linesShown = 0;    // visual lines the last page drawing showed
     // Face and size of the fonts and the letter base they draw in, borrowed from its owner for
     // the view's whole life; a change reaches the view through SetTextViewFont.
     const FontSpec* font = nullptr;
-    bool reverse = false;   // right-to-left runs are turned round after conversion
-    StyleFonts fonts;       // one record per style key met so far
+    bool reverse = false;          // right-to-left runs are turned round after conversion
+    StyleFonts fonts;              // one record per style key met so far
     WidthTable* widths = nullptr;  // the table of the font record selected last
     // By style key, the codes of the right-to-left text laid out in it: what its table measures.
     std::array<CodeSet, StyleFonts::kRoom> codes;

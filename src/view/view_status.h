@@ -10,9 +10,9 @@ enum class LayoutStatus : int {
     NoView = -1,
     Done = 0,
     NoStream = 2,
-    EmptyPage = -5,    // a page size not above 0
-    Refused = 0xFFFC,  // empty stream, or an empty first text record
-    NoMemory = 0xFFFE, // lines or a paragraph's working copy
+    EmptyPage = -5,     // a page size not above 0
+    Refused = 0xFFFC,   // empty stream, or an empty first text record
+    NoMemory = 0xFFFE,  // lines or a paragraph's working copy
 };
 
 enum class ScrollStatus : int {

@@ -50,14 +50,11 @@ TEST(GregorianSweep, ConsecutiveDaysFollowEachOther) {
     ASSERT_EQ(previous, (CalendarDate{12, 31, 1582}));
     for (std::int32_t a = first; a <= last; ++a) {
         const CalendarDate date = GregorianFromAbsolute(a);
-        const bool nextDay = date.month == previous.month && date.year == previous.year &&
-                             date.day == previous.day + 1;
-        const bool nextMonth =
-            date.day == 1 && previous.year == date.year && date.month == previous.month + 1;
-        const bool nextYear = date.day == 1 && date.month == 1 && previous.month == 12 &&
-                              previous.day == 31 && date.year == previous.year + 1;
-        ASSERT_TRUE(nextDay || nextMonth || nextYear)
-            << a << ": " << date.year << '-' << date.month << '-' << date.day;
+        const bool nextDay = date.month == previous.month && date.year == previous.year && date.day == previous.day + 1;
+        const bool nextMonth = date.day == 1 && previous.year == date.year && date.month == previous.month + 1;
+        const bool nextYear = date.day == 1 && date.month == 1 && previous.month == 12 && previous.day == 31 &&
+                              date.year == previous.year + 1;
+        ASSERT_TRUE(nextDay || nextMonth || nextYear) << a << ": " << date.year << '-' << date.month << '-' << date.day;
         ASSERT_EQ(AbsoluteFromGregorian(date), a);
         previous = date;
     }

@@ -32,8 +32,8 @@ std::vector<ReferenceDay> ReadReference() {
         std::istringstream fields(text);
         ReferenceDay day{};
         day.line = line;
-        fields >> day.gregorian.year >> day.gregorian.month >> day.gregorian.day >>
-            day.hebrew.month >> day.hebrew.day >> day.hebrew.year >> day.weekday;
+        fields >> day.gregorian.year >> day.gregorian.month >> day.gregorian.day >> day.hebrew.month >>
+            day.hebrew.day >> day.hebrew.year >> day.weekday;
         EXPECT_FALSE(fields.fail()) << "line " << line << ": " << text;
         if (!fields.fail()) days.push_back(day);
     }
@@ -74,8 +74,7 @@ TEST_F(HebcalReference, MonthAndYearLengthsAgree) {
         const auto before = byAbsolute.find(absolute - 1);
         if (hebrew.day == 1 && before != byAbsolute.end()) {
             const CalendarDate& last = before->second;
-            EXPECT_EQ(HebrewMonthLength(last.month, last.year), last.day)
-                << last.month << '/' << last.year;
+            EXPECT_EQ(HebrewMonthLength(last.month, last.year), last.day) << last.month << '/' << last.year;
         }
     }
 

@@ -9,8 +9,8 @@
 namespace lumenta {
 namespace {
 
-constexpr std::int32_t kHeshvan = 8, kKislev = 9, kTeveth = 10, kShevat = 11, kAdar = 12,
-                       kAdarII = 13, kNisan = 1, kElul = 6;
+constexpr std::int32_t kHeshvan = 8, kKislev = 9, kTeveth = 10, kShevat = 11, kAdar = 12, kAdarII = 13, kNisan = 1,
+                       kElul = 6;
 
 struct YearCase {
     const char* name;
@@ -58,14 +58,10 @@ struct DayCase {
 };
 
 const DayCase kDayCases[] = {
-    {"LastDayOf5764", {9, 15, 2004}, {kElul, 29, 5764}},
-    {"Tishri1Of5765", {9, 16, 2004}, {7, 1, 5765}},
-    {"ShortKislevEnds", {12, 12, 2004}, {kKislev, 29, 5765}},
-    {"TevethBegins", {12, 13, 2004}, {kTeveth, 1, 5765}},
-    {"FirstAdarEnds", {3, 11, 2005}, {kAdar, 30, 5765}},
-    {"SecondAdarBegins", {3, 12, 2005}, {kAdarII, 1, 5765}},
-    {"NisanBegins", {4, 10, 2005}, {kNisan, 1, 5765}},
-    {"LastDayOf5765", {10, 3, 2005}, {kElul, 29, 5765}},
+    {"LastDayOf5764", {9, 15, 2004}, {kElul, 29, 5764}},      {"Tishri1Of5765", {9, 16, 2004}, {7, 1, 5765}},
+    {"ShortKislevEnds", {12, 12, 2004}, {kKislev, 29, 5765}}, {"TevethBegins", {12, 13, 2004}, {kTeveth, 1, 5765}},
+    {"FirstAdarEnds", {3, 11, 2005}, {kAdar, 30, 5765}},      {"SecondAdarBegins", {3, 12, 2005}, {kAdarII, 1, 5765}},
+    {"NisanBegins", {4, 10, 2005}, {kNisan, 1, 5765}},        {"LastDayOf5765", {10, 3, 2005}, {kElul, 29, 5765}},
     {"Tishri1Of5766", {10, 4, 2005}, {7, 1, 5766}},
 };
 
@@ -96,16 +92,13 @@ TEST(HebrewSweep, EveryDayFrom1583To3000) {
         ASSERT_TRUE(h.day >= 1 && h.day <= HebrewMonthLength(h.month, h.year)) << a;
         ASSERT_EQ(AbsoluteFromHebrew(h.month, h.day, h.year), a);
 
-        const bool nextDay =
-            h.year == previous.year && h.month == previous.month && h.day == previous.day + 1;
+        const bool nextDay = h.year == previous.year && h.month == previous.month && h.day == previous.day + 1;
         const bool nextMonth =
             h.day == 1 && previous.day == HebrewMonthLength(previous.month, previous.year) &&
-            ((h.year == previous.year && h.month == previous.month % lastMonth + 1 &&
-              h.month != 7) ||
+            ((h.year == previous.year && h.month == previous.month % lastMonth + 1 && h.month != 7) ||
              (h.year == previous.year + 1 && h.month == 7 && previous.month == 6));
-        ASSERT_TRUE(nextDay || nextMonth)
-            << a << ": " << h.month << '/' << h.day << '/' << h.year << " after " << previous.month
-            << '/' << previous.day << '/' << previous.year;
+        ASSERT_TRUE(nextDay || nextMonth) << a << ": " << h.month << '/' << h.day << '/' << h.year << " after "
+                                          << previous.month << '/' << previous.day << '/' << previous.year;
         previous = h;
     }
 }

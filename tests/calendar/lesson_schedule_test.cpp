@@ -20,12 +20,9 @@ struct TodayCase {
 };
 
 const TodayCase kTodayCases[] = {
-    {"Tishri1Of5765", {2004, 9, 16}, 1},
-    {"Elul29Of5764", {2004, 9, 15}, 267},
-    {"Nisan1Of5765", {2005, 4, 10}, 144},
-    {"AdarII1Of5765", {2005, 3, 12}, 124},
-    {"Elul29Of5765", {2005, 10, 3}, 267},
-    {"Av14ComesBackTo231", {2005, 8, 19}, 231},
+    {"Tishri1Of5765", {2004, 9, 16}, 1},  {"Elul29Of5764", {2004, 9, 15}, 267},
+    {"Nisan1Of5765", {2005, 4, 10}, 144}, {"AdarII1Of5765", {2005, 3, 12}, 124},
+    {"Elul29Of5765", {2005, 10, 3}, 267}, {"Av14ComesBackTo231", {2005, 8, 19}, 231},
 };
 
 class LessonForTodayTest : public testing::TestWithParam<TodayCase> {

@@ -31,7 +31,8 @@ protected:
         bin = home.root() / "bin";
         std::filesystem::create_directory(bin);
         const std::filesystem::path opener = bin / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (home.root() / "opened.txt").string() << "'\n";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (home.root() / "opened.txt").string()
+                              << "'\n";
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
         savedPath = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString(bin.string()) + ":" + savedPath);

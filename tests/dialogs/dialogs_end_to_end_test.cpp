@@ -65,9 +65,9 @@ TEST_P(Screens, AreDrawnOverThePageAndNothingIsSaved) {
     const std::string stored = "\"FontName\"=\"Frank Ruehl CLM\"\n\"FontSize\"=dword:00000014\n";
     WriteFile(settings(), stored);
     const std::filesystem::path picture = home.root() / "screen.png";
-    auto run = Start({"--date", kDate, "--screenshot", picture.string(), "--size", "480x640", "--show",
-                      GetParam().screen},
-                     GetParam().scale);
+    auto run =
+        Start({"--date", kDate, "--screenshot", picture.string(), "--size", "480x640", "--show", GetParam().screen},
+              GetParam().scale);
     EXPECT_EQ(run->Wait(std::chrono::seconds(30)), 0) << Output();
     const auto [width, height] = PngSize(ReadFile(picture));
     const unsigned scale = GetParam().scale[0] - '0';

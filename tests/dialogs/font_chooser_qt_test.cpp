@@ -28,8 +28,8 @@ using testing::Selected;
 using testing::WhenDialogOpens;
 
 std::vector<FontFamily> SomeFamilies() {
-    return {{u"Frank Ruehl CLM", kHebrewCharset}, {u"DejaVu Serif", kDefaultCharset},
-            {u"David CLM", kHebrewCharset},       {u"DejaVu Sans", kHebrewCharset},
+    return {{u"Frank Ruehl CLM", kHebrewCharset},   {u"DejaVu Serif", kDefaultCharset},
+            {u"David CLM", kHebrewCharset},         {u"DejaVu Sans", kHebrewCharset},
             {u"DejaVu Sans Mono", kDefaultCharset}, {u"Aharoni CLM", kHebrewCharset}};
 }
 std::u16string FrankRuehl() { return u"Frank Ruehl CLM"; }
@@ -133,13 +133,15 @@ TEST_P(OpeningBase, ChecksItsButtonAndShowsItsLettersLastFirst) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpeningBase,
                          ::testing::Values(BaseCase{"CodePage", kBaseCodePage, true, false, 0xFA, 0xE0},
                                            BaseCase{"Unicode", kBaseUnicode, false, true, 0x5EA, 0x5D0},
-                                           BaseCase{"LetterCodeChecksNoButton", kBaseLetterCode, false, false, u'{', u'a'},
+                                           BaseCase{"LetterCodeChecksNoButton", kBaseLetterCode, false, false, u'{',
+                                                    u'a'},
                                            BaseCase{"NoneStoredIsUnicode", 0, false, true, 0x5EA, 0x5D0}),
                          [](const ::testing::TestParamInfo<BaseCase>& info) { return info.param.name; });
 
 TEST_F(FontChooserTest, ABaseOfNoneBecomesUnicodeEvenWhenCancelled) {
     FontSpec request = FontOf(u"David CLM", 20, 0);
-    EXPECT_EQ(Run(request, [&](WindowHandle dialog) { Press(system, dialog, QDialogButtonBox::Cancel); }), kCommandCancel);
+    EXPECT_EQ(Run(request, [&](WindowHandle dialog) { Press(system, dialog, QDialogButtonBox::Cancel); }),
+              kCommandCancel);
     EXPECT_EQ(request.letterBase, kBaseUnicode);
     EXPECT_EQ(FaceOf(request), u"David CLM");
 }
@@ -149,7 +151,9 @@ TEST_F(FontChooserTest, AHebrewFamilyTurnsTheCodePageToUnicodeAndALatinOneChange
     std::vector<std::string> seen;
     auto state = [&](WindowHandle dialog) {
         return std::to_string(Checked(dialog, kBase224ButtonId)) + std::to_string(Checked(dialog, kBase5D0ButtonId)) +
-               (Preview(dialog)[0] == 0x5EA ? " hebrew" : Preview(dialog)[0] == 0xFA ? " codepage" : " other");
+               (Preview(dialog)[0] == 0x5EA  ? " hebrew"
+                : Preview(dialog)[0] == 0xFA ? " codepage"
+                                             : " other");
     };
     Run(request, [&](WindowHandle dialog) {
         seen.push_back(state(dialog));
@@ -189,13 +193,16 @@ TEST_P(OkUntouched, WritesBackWhatIsSelectedAndChecked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OkUntouched,
-    ::testing::Values(
-        OkCase{"ListedFaceAndSize", FontOf(u"David CLM", 14, kBaseCodePage), FontOf(u"David CLM", 14, kBaseCodePage)},
-        OkCase{"AFaceIsFoundByItsBeginning", FontOf(u"Frank", 16, kBaseUnicode), FontOf(u"Frank Ruehl CLM", 16, kBaseUnicode)},
-        OkCase{"AFamilyNotInstalledIsKept", FontOf(u"Nowhere Sans", 13, kBaseUnicode), FontOf(u"Nowhere Sans", 13, kBaseUnicode)},
-        OkCase{"LetterBase97IsKept", FontOf(u"David CLM", 20, kBaseLetterCode), FontOf(u"David CLM", 20, kBaseLetterCode)},
-        OkCase{"NoFaceYetTakesTheFamilyThePageIsDrawnIn", FontOf(u"", 0, kBaseUnicode),
-               FontOf(u"Frank Ruehl CLM", 0, kBaseUnicode)}),
+    ::testing::Values(OkCase{"ListedFaceAndSize", FontOf(u"David CLM", 14, kBaseCodePage),
+                             FontOf(u"David CLM", 14, kBaseCodePage)},
+                      OkCase{"AFaceIsFoundByItsBeginning", FontOf(u"Frank", 16, kBaseUnicode),
+                             FontOf(u"Frank Ruehl CLM", 16, kBaseUnicode)},
+                      OkCase{"AFamilyNotInstalledIsKept", FontOf(u"Nowhere Sans", 13, kBaseUnicode),
+                             FontOf(u"Nowhere Sans", 13, kBaseUnicode)},
+                      OkCase{"LetterBase97IsKept", FontOf(u"David CLM", 20, kBaseLetterCode),
+                             FontOf(u"David CLM", 20, kBaseLetterCode)},
+                      OkCase{"NoFaceYetTakesTheFamilyThePageIsDrawnIn", FontOf(u"", 0, kBaseUnicode),
+                             FontOf(u"Frank Ruehl CLM", 0, kBaseUnicode)}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return info.param.name; });
 
 TEST_F(FontChooserTest, ThePreviewShowsTheStoredFontFromTheStart) {
@@ -300,8 +307,8 @@ TEST_F(FontChooserTest, FillsItsOwnersWindowAndLaysTheControlsOutForItsSize) {
     EXPECT_EQ(dialogRect.width(), ownerRect.width());
     EXPECT_EQ(dialogRect.height(), ownerRect.height());
     const FontChooserLayout layout = LayoutFontChooser(client.width(), client.height(), row);
-    EXPECT_EQ(placed, (std::vector<Rect>{layout.fontList, layout.sizeList, layout.preview, layout.base224,
-                                         layout.base5D0}));
+    EXPECT_EQ(placed,
+              (std::vector<Rect>{layout.fontList, layout.sizeList, layout.preview, layout.base224, layout.base5D0}));
     EXPECT_GT(layout.fontList.width(), 200);
 }
 

@@ -10,7 +10,10 @@
 namespace lumenta {
 namespace {
 
-std::u16string Name(int n) { return u"Family " + std::u16string(1, static_cast<char16_t>(u'A' + n % 26)) + std::u16string(1, static_cast<char16_t>(u'a' + n / 26)); }
+std::u16string Name(int n) {
+    return u"Family " + std::u16string(1, static_cast<char16_t>(u'A' + n % 26)) +
+           std::u16string(1, static_cast<char16_t>(u'a' + n / 26));
+}
 
 std::vector<std::u16string> Names(const FontFamilyList& list) {
     std::vector<std::u16string> names;

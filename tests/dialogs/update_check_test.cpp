@@ -20,9 +20,8 @@ protected:
 
 TEST_F(UpdateCheck, AsksTheDesktopForTheUpdatePageOfThisProductAndVersion) {
     CheckForUpdate(nullptr);
-    EXPECT_EQ(desktop.opened, std::vector<std::string>{
-                                 "http://updates.quorvane.example/cgi-bin/upgrade?p=arm/"
-                                 "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a"});
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{"http://updates.quorvane.example/cgi-bin/upgrade?p=arm/"
+                                                       "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a"});
 }
 
 TEST_F(UpdateCheck, ADesktopThatCannotOpenItChangesNothingAndSaysNothing) {
@@ -46,19 +45,16 @@ void PrintTo(const EncodeCase& c, std::ostream* out) { *out << c.name; }
 
 class FormEncoding : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(FormEncoding, EncodesAsTheUpdatePageReadsIt) {
-    EXPECT_EQ(FormEncode(GetParam().text), GetParam().encoded);
-}
+TEST_P(FormEncoding, EncodesAsTheUpdatePageReadsIt) { EXPECT_EQ(FormEncode(GetParam().text), GetParam().encoded); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormEncoding,
-    ::testing::Values(EncodeCase{"SpaceIsPlus", "a b", "a+b"},
-                      EncodeCase{"LettersDigitsDotSlashStay", "AZaz09./", "AZaz09./"},
-                      EncodeCase{"HyphenAndBrackets", "-()", "%2D%28%29"},
-                      EncodeCase{"AmpersandAndEquals", "&=?", "%26%3D%3F"},
-                      EncodeCase{"ControlAndHighBytes", "\x01\xff", "%01%FF"},
-                      EncodeCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<EncodeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FormEncoding,
+                         ::testing::Values(EncodeCase{"SpaceIsPlus", "a b", "a+b"},
+                                           EncodeCase{"LettersDigitsDotSlashStay", "AZaz09./", "AZaz09./"},
+                                           EncodeCase{"HyphenAndBrackets", "-()", "%2D%28%29"},
+                                           EncodeCase{"AmpersandAndEquals", "&=?", "%26%3D%3F"},
+                                           EncodeCase{"ControlAndHighBytes", "\x01\xff", "%01%FF"},
+                                           EncodeCase{"Empty", "", ""}),
+                         [](const ::testing::TestParamInfo<EncodeCase>& info) { return info.param.name; });
 
 TEST(UpdateAddress, FitsTwoHundredUnitsWithItsTerminatorOrIsNotMade) {
     const std::string fixedPart = std::string(kUpdatePath) + "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a";

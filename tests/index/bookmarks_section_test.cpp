@@ -31,9 +31,9 @@ const Bytes kEnd(5, 0);
 const Bytes kHeading{0x77, 0x88, 0xC1, 0x01, 112, 111, 106, 114, 0};
 
 // A small index: a heading and links for lessons 5, 7 and 260, then a second link for 5.
-const Bytes kIndexRecords = Join({Record(0xBFFE, 0x8C, 1, {97, 98}), Record(0x4005, 0x01, 2, {101, 102, 103}),
-                                  Record(0x4007, 0x01, 2, {104}), Record(0x4104, 0x01, 2, {105, 106}),
-                                  Record(0x4005, 0x01, 2, {120})});
+const Bytes kIndexRecords =
+    Join({Record(0xBFFE, 0x8C, 1, {97, 98}), Record(0x4005, 0x01, 2, {101, 102, 103}), Record(0x4007, 0x01, 2, {104}),
+          Record(0x4104, 0x01, 2, {105, 106}), Record(0x4005, 0x01, 2, {120})});
 
 ByteBuffer Stream(const Bytes& bytes) { return ByteBuffer::Copy(bytes); }
 Bytes BytesOf(const ByteBuffer& buffer) { return Bytes(buffer.bytes().begin(), buffer.bytes().end()); }
@@ -49,8 +49,8 @@ protected:
 TEST_F(Section, HeadingThenTheFoundBookmarksInTheOrderAddedThenTheIndex) {
     Mark({260, 9, 5});
     ByteBuffer result = BookmarksPrependToIndex(list, Stream(Join({kIndexRecords, kEnd})));
-    const Bytes expected = Join({kHeading, Record(0x4104, 0x81, 2, {105, 106}), Record(0x4005, 0x81, 2, {101, 102, 103}),
-                                 kIndexRecords, kEnd});
+    const Bytes expected = Join(
+        {kHeading, Record(0x4104, 0x81, 2, {105, 106}), Record(0x4005, 0x81, 2, {101, 102, 103}), kIndexRecords, kEnd});
     EXPECT_EQ(BytesOf(result), expected);
 }
 
@@ -72,7 +72,7 @@ TEST_F(Section, DamagedIndexIsReadOnlyToItsLastWholeRecord) {
 struct UnchangedCase {
     const char* name;
     std::vector<std::uint16_t> marks;
-    bool emptied;            // every bookmark removed again
+    bool emptied;              // every bookmark removed again
     std::size_t failingAlloc;  // 0: none
     bool nearlyFullIndex;      // the index alone fits in 16 bits, with the section it wouldn't
 };

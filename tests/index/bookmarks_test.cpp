@@ -70,15 +70,13 @@ TEST_P(StoredValues, LoadAsTheListUpToItsZeroEntryAndSaveWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredValues,
-    ::testing::Values(
-        LoadCase{"NoValue", std::nullopt, {}, {0, 0}},
-        LoadCase{"JustTheZeroEntry", Bytes{0, 0}, {}, {0, 0}},
-        LoadCase{"TwoLessonsInTheOrderAdded", Bytes{5, 0, 4, 1, 0, 0}, {5, 260}, {5, 0, 4, 1, 0, 0}},
-        LoadCase{"NoZeroEntryEndsAtTheValuesEnd", Bytes{5, 0, 4, 1}, {5, 260}, {5, 0, 4, 1, 0, 0}},
-        LoadCase{"OddLastByteIsIgnored", Bytes{5, 0, 4}, {5}, {5, 0, 0, 0}},
-        LoadCase{"EntriesAfterAnInnerZeroAreIgnored", Bytes{5, 0, 0, 0, 7, 0, 0, 0}, {5}, {5, 0, 0, 0}},
-        LoadCase{"EmptyValue", Bytes{}, {}, {0, 0}},
-        LoadCase{"SingleByte", Bytes{5}, {}, {0, 0}}),
+    ::testing::Values(LoadCase{"NoValue", std::nullopt, {}, {0, 0}},
+                      LoadCase{"JustTheZeroEntry", Bytes{0, 0}, {}, {0, 0}},
+                      LoadCase{"TwoLessonsInTheOrderAdded", Bytes{5, 0, 4, 1, 0, 0}, {5, 260}, {5, 0, 4, 1, 0, 0}},
+                      LoadCase{"NoZeroEntryEndsAtTheValuesEnd", Bytes{5, 0, 4, 1}, {5, 260}, {5, 0, 4, 1, 0, 0}},
+                      LoadCase{"OddLastByteIsIgnored", Bytes{5, 0, 4}, {5}, {5, 0, 0, 0}},
+                      LoadCase{"EntriesAfterAnInnerZeroAreIgnored", Bytes{5, 0, 0, 0, 7, 0, 0, 0}, {5}, {5, 0, 0, 0}},
+                      LoadCase{"EmptyValue", Bytes{}, {}, {0, 0}}, LoadCase{"SingleByte", Bytes{5}, {}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bookmarks, ValueLongerThanTheCountCanHoldLoadsWhatFits) {
@@ -137,15 +135,14 @@ TEST_P(Toggles, AddOrAskBeforeRemoving) {
 using A = MessageAnswer;
 INSTANTIATE_TEST_SUITE_P(
     Cases, Toggles,
-    ::testing::Values(
-        ToggleCase{"AddsToTheEndNotInLessonOrder", {260, 5}, 7, 0, A::Yes, false, {260, 5, 7}, 0},
-        ToggleCase{"AddsTheFirst", {}, 7, 0, A::Yes, false, {7}, 0},
-        ToggleCase{"YesRemovesAndTheRestKeepTheirOrder", {260, 7, 5}, 7, 0, A::Yes, true, {260, 5}, 0},
-        ToggleCase{"NoKeepsItAndKeepsAsking", {260, 7, 5}, 7, 0, A::No, true, {260, 7, 5}, 0},
-        ToggleCase{"CancelRemovesAndStopsAsking", {260, 7, 5}, 7, 0, A::Cancel, true, {260, 5}, 1},
-        ToggleCase{"NoAskRemovesWithoutAsking", {260, 7, 5}, 7, 1, A::No, false, {260, 5}, 1},
-        ToggleCase{"RemovingTheLastLeavesAnEmptyList", {7}, 7, 0, A::Yes, true, {}, 0},
-        ToggleCase{"NoLessonIsNeverAdded", {5}, 0, 0, A::Yes, false, {5}, 0}),
+    ::testing::Values(ToggleCase{"AddsToTheEndNotInLessonOrder", {260, 5}, 7, 0, A::Yes, false, {260, 5, 7}, 0},
+                      ToggleCase{"AddsTheFirst", {}, 7, 0, A::Yes, false, {7}, 0},
+                      ToggleCase{"YesRemovesAndTheRestKeepTheirOrder", {260, 7, 5}, 7, 0, A::Yes, true, {260, 5}, 0},
+                      ToggleCase{"NoKeepsItAndKeepsAsking", {260, 7, 5}, 7, 0, A::No, true, {260, 7, 5}, 0},
+                      ToggleCase{"CancelRemovesAndStopsAsking", {260, 7, 5}, 7, 0, A::Cancel, true, {260, 5}, 1},
+                      ToggleCase{"NoAskRemovesWithoutAsking", {260, 7, 5}, 7, 1, A::No, false, {260, 5}, 1},
+                      ToggleCase{"RemovingTheLastLeavesAnEmptyList", {7}, 7, 0, A::Yes, true, {}, 0},
+                      ToggleCase{"NoLessonIsNeverAdded", {5}, 0, 0, A::Yes, false, {5}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bookmarks, AddingALessonAlreadyThereChangesNothing) {

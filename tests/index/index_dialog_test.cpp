@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "shell/lesson_choice.h"
 #include "index/bookmarks.h"
 #include "index/choose_section.h"
 #include "index/index_sections.h"
@@ -19,6 +18,7 @@
 #include "resources/program_resources.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
+#include "shell/lesson_choice.h"
 
 namespace lumenta {
 namespace {
@@ -129,7 +129,8 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
         ASSERT_TRUE(record && record->scrollBar);
         EXPECT_TRUE(record->scrollBar->isVisible()) << "a list longer than the dialog has its scroll bar";
         EXPECT_EQ(record->scrollBar->maximum(), view.maxTopLine);
-        EXPECT_LE(client.width() + record->scrollBar->width(), dialog.width()) << "the bar takes its room from the list";
+        EXPECT_LE(client.width() + record->scrollBar->width(), dialog.width())
+            << "the bar takes its room from the list";
         EXPECT_EQ(view.left + view.width, client.width()) << "the list is laid out for the room it has";
         QTest::keyClick(&client, Qt::Key_PageDown);
         EXPECT_EQ(view.topLine, 1) << "Page Down moves one line";
@@ -179,8 +180,10 @@ TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
             const_cast<IndexView&>(view).topLine = static_cast<std::uint16_t>(r.from);
             const int page = view.drawnCount;
             ASSERT_GT(page, 3);
-            const int expected = std::clamp(
-                r.expected != kByPage ? r.expected : r.kind == kScrollPageDown ? r.from + page : r.from - page, 0, most);
+            const int expected = std::clamp(r.expected != kByPage       ? r.expected
+                                            : r.kind == kScrollPageDown ? r.from + page
+                                                                        : r.from - page,
+                                            0, most);
             EXPECT_EQ(SendWindowMessage(handle, ScrollMessage(r.kind, r.thumb)), 1);
             EXPECT_EQ(view.topLine, expected);
             if (expected != r.from) {

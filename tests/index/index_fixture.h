@@ -28,10 +28,10 @@ inline void PrintTo(const IndexLine& l, std::ostream* os) {
 
 namespace testing {
 
-inline constexpr std::uint8_t kHeading = 0x8C;     // shown, collapsed, larger, bold
-inline constexpr std::uint8_t kLink = 0x01;        // hidden, plain
-inline constexpr std::uint8_t kShownLink = 0x81;   // as in the bookmarks section
-inline constexpr std::uint8_t kOpenHeading = 0xC1; // shown, expanded, plain
+inline constexpr std::uint8_t kHeading = 0x8C;      // shown, collapsed, larger, bold
+inline constexpr std::uint8_t kLink = 0x01;         // hidden, plain
+inline constexpr std::uint8_t kShownLink = 0x81;    // as in the bookmarks section
+inline constexpr std::uint8_t kOpenHeading = 0xC1;  // shown, expanded, plain
 
 struct Entry {
     std::uint16_t key;

@@ -72,7 +72,9 @@ TEST_P(IndexFontsLeftSelected, GoWithTheViewAndLeaveTheSurfacesOwnFont) {
 INSTANTIATE_TEST_SUITE_P(Cases, IndexFontsLeftSelected,
                          ::testing::Values(SelectedCase{"TheFirstMade", 0x81}, SelectedCase{"OneMadeBetween", 0x02},
                                            SelectedCase{"TheLastMade", 0x0C}),
-                         [](const ::testing::TestParamInfo<SelectedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SelectedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(IndexViewFonts, AFontNotTheViewsStaysSelectedWhenTheViewGoes) {
     auto view = MakeView(200, 100);

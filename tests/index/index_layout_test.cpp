@@ -206,8 +206,8 @@ TEST_F(IndexLayout, MaxTopOfAnEmptyListIsMinusOne) {
 
 TEST_F(IndexLayout, FontsFollowTheStyleKeyAndTheIndexHasNoNavy) {
     const std::vector<Entry> entries{
-        {0x4001, 0x81, 1, "a"}, {0x4002, 0x8C, 1, "b"}, {0x4003, 0x82, 1, "c"},
-        {0x4004, 0x84, 1, "d"}, {0x4005, 0x88, 1, "e"}, {0x4006, 0x8E, 1, "f"}, {0x4007, 0x91, 1, "g"},
+        {0x4001, 0x81, 1, "a"}, {0x4002, 0x8C, 1, "b"}, {0x4003, 0x82, 1, "c"}, {0x4004, 0x84, 1, "d"},
+        {0x4005, 0x88, 1, "e"}, {0x4006, 0x8E, 1, "f"}, {0x4007, 0x91, 1, "g"},
     };
     auto view = MakeView(200, 400);
     ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
@@ -254,7 +254,8 @@ TEST_F(IndexLayout, TitlesReachTheFontInTheLetterBaseAndDirectionGiven) {
 
 TEST_F(IndexLayout, PaintDrawsOnlyWholeLinesFromTopLineAndPutsTheSurfaceBack) {
     std::vector<Entry> entries;
-    for (int i = 1; i <= 6; ++i) entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, std::string(1, char('a' + i))});
+    for (int i = 1; i <= 6; ++i)
+        entries.push_back({static_cast<std::uint16_t>(0x4000 + i), 0x81, 2, std::string(1, char('a' + i))});
     auto view = MakeView(200, 70);
     ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
     EXPECT_EQ(view->maxTopLine, 3);

@@ -48,22 +48,22 @@ TEST_P(IndexTaps, AnswerAsTheTapFalls) {
     EXPECT_EQ(view.visibleCount, c.visibleAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IndexTaps,
-    ::testing::Values(TapCase{"OnAHeadingToggles", false, 200, 170, 10, -0x3FFE, 4},
-                      TapCase{"OnAHeadingsMarkerToggles", false, 200, 195, 10, -0x3FFE, 4},
-                      TapCase{"RightOfAHeadingToTheEdgeToggles", false, 200, 200, 10, -0x3FFE, 4},
-                      TapCase{"LeftOfAHeadingDoesNothing", false, 200, 150, 10, 0, 2},
-                      TapCase{"OnTheLinesLowerEdgeHitsIt", false, 200, 170, 25, -0x3FFE, 4},
-                      TapCase{"OnTheSecondHeading", false, 200, 170, 26, -0x3FFB, 4},
-                      TapCase{"BelowTheLastLine", false, 200, 170, 60, kIndexMissedLine, 2},
-                      TapCase{"OutsideTheView", false, 200, 201, 10, 0, 2},
-                      TapCase{"OnALinkChoosesItsLesson", true, 200, 160, 30, 1, 4},
-                      TapCase{"OnALinksMarkerChoosesItsLesson", true, 200, 185, 50, 2, 4},
-                      TapCase{"RightOfALinksMarkerDoesNothing", true, 200, 190, 30, 0, 4},
-                      TapCase{"LeftOfALinkDoesNothing", true, 200, 100, 30, 0, 4},
-                      TapCase{"OnALineThatFitsOnlyInPart", true, 60, 160, 55, kIndexMissedLine, 4}),
-    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IndexTaps,
+                         ::testing::Values(TapCase{"OnAHeadingToggles", false, 200, 170, 10, -0x3FFE, 4},
+                                           TapCase{"OnAHeadingsMarkerToggles", false, 200, 195, 10, -0x3FFE, 4},
+                                           TapCase{"RightOfAHeadingToTheEdgeToggles", false, 200, 200, 10, -0x3FFE, 4},
+                                           TapCase{"LeftOfAHeadingDoesNothing", false, 200, 150, 10, 0, 2},
+                                           TapCase{"OnTheLinesLowerEdgeHitsIt", false, 200, 170, 25, -0x3FFE, 4},
+                                           TapCase{"OnTheSecondHeading", false, 200, 170, 26, -0x3FFB, 4},
+                                           TapCase{"BelowTheLastLine", false, 200, 170, 60, kIndexMissedLine, 2},
+                                           TapCase{"OutsideTheView", false, 200, 201, 10, 0, 2},
+                                           TapCase{"OnALinkChoosesItsLesson", true, 200, 160, 30, 1, 4},
+                                           TapCase{"OnALinksMarkerChoosesItsLesson", true, 200, 185, 50, 2, 4},
+                                           TapCase{"RightOfALinksMarkerDoesNothing", true, 200, 190, 30, 0, 4},
+                                           TapCase{"LeftOfALinkDoesNothing", true, 200, 100, 30, 0, 4},
+                                           TapCase{"OnALineThatFitsOnlyInPart", true, 60, 160, 55, kIndexMissedLine,
+                                                   4}),
+                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IndexSections, HitTestWithoutAViewOrStreamIsZero) {
     EXPECT_EQ(IndexViewHitTest(nullptr, 1, 1), 0);
@@ -97,8 +97,10 @@ TEST_F(IndexSections, NestedHeadingsKeepTheirOwnState) {
 TEST_F(IndexSections, AHeadingWithNothingUnderItChangesOnlyItself) {
     // The bookmarks heading when none of its lessons is in the index, then the index itself.
     IndexView& view = LayOut({{0x8877, kOpenHeading, 1, "bkmk"},
-                              {0xBFFE, kHeading, 1, "abc"}, {0x4001, kLink, 2, "de"},
-                              {0xBFFB, kHeading, 1, "hij"}, {0x4003, kLink, 2, "kl"}});
+                              {0xBFFE, kHeading, 1, "abc"},
+                              {0x4001, kLink, 2, "de"},
+                              {0xBFFB, kHeading, 1, "hij"},
+                              {0x4003, kLink, 2, "kl"}});
     IndexViewToggle(&view, 0);
     EXPECT_EQ(ShownKeys(view), (std::vector<std::uint16_t>{0x8877, 0xBFFE, 0xBFFB}));
     EXPECT_FALSE(view.lines[0].flags & kIndexExpanded);
@@ -109,8 +111,8 @@ TEST_F(IndexSections, AHeadingWithNothingUnderItChangesOnlyItself) {
 
 TEST_F(IndexSections, AWrappedHeadingIsOneEntryWhicheverLineIsTapped) {
     // Width 80: the heading "abcdef ghijkl" takes two lines, both 25 high.
-    IndexView& view = LayOut({{0xBFFE, kHeading, 1, "abcdef ghijkl"}, {0x4001, kLink, 2, "de"},
-                              {0xBFFB, kHeading, 1, "hij"}}, 80);
+    IndexView& view =
+        LayOut({{0xBFFE, kHeading, 1, "abcdef ghijkl"}, {0x4001, kLink, 2, "de"}, {0xBFFB, kHeading, 1, "hij"}}, 80);
     ASSERT_EQ(view.lines[0].key, view.lines[1].key);
     EXPECT_EQ(IndexViewHitTest(&view, 70, 30), -0x3FFE) << "the heading's second line";
     EXPECT_TRUE(view.lines[0].flags & kIndexExpanded) << "the box is drawn from the first line";
@@ -150,7 +152,8 @@ std::vector<Entry> ThreeSections(bool withBookmarks) {
     std::uint16_t lesson = 1;
     for (std::uint16_t h : {0xBFFE, 0xBFFA, 0xBFF6}) {
         entries.push_back({h, kHeading, 1, "head"});
-        for (int i = 0; i < 3; ++i, ++lesson) entries.push_back({static_cast<std::uint16_t>(0x4000 + lesson), kLink, 2, "l" + std::to_string(lesson)});
+        for (int i = 0; i < 3; ++i, ++lesson)
+            entries.push_back({static_cast<std::uint16_t>(0x4000 + lesson), kLink, 2, "l" + std::to_string(lesson)});
     }
     return entries;
 }
@@ -185,8 +188,8 @@ TEST_F(IndexSections, SaveAndRestoreCarryTheExpansionOverAResize) {
     IndexViewToggle(&view, 3);  // expand the first section
     IndexViewReveal(&view, 8);
     const std::vector<std::uint16_t> saved = IndexViewSaveExpansion(&view);
-    EXPECT_EQ(saved, (std::vector<std::uint16_t>{0x8877, 0, 0xBFFE, 0x40, 0x4001, 0, 0x4002, 0, 0x4003, 0,
-                                                 0xBFFA, 0, 0xBFF6, 0, 0x4008, 0, 0x4009, 0}));
+    EXPECT_EQ(saved, (std::vector<std::uint16_t>{0x8877, 0, 0xBFFE, 0x40, 0x4001, 0, 0x4002, 0, 0x4003, 0, 0xBFFA, 0,
+                                                 0xBFF6, 0, 0x4008, 0, 0x4009, 0}));
     const auto shown = ShownKeys(view);
     ASSERT_EQ(IndexViewResize(&view, 300, 300), IndexStatus::Done);
     EXPECT_EQ(IndexViewRestoreExpansion(&view, saved), IndexStatus::Done);

@@ -60,7 +60,8 @@ std::vector<LayerBreach> FindLayerBreaches(const fs::path& root, const std::vect
             const std::string target = IncludeTarget(line, opening);
             if (target.empty()) continue;
             if (opening == '<') {
-                if (!qtFolder && target.size() > 1 && target[0] == 'Q' && std::isupper(static_cast<unsigned char>(target[1])))
+                if (!qtFolder && target.size() > 1 && target[0] == 'Q' &&
+                    std::isupper(static_cast<unsigned char>(target[1])))
                     breaches.push_back({relative, number, "includes <" + target + ">: only platform/qt uses Qt"});
                 continue;
             }
@@ -70,10 +71,12 @@ std::vector<LayerBreach> FindLayerBreaches(const fs::path& root, const std::vect
             if (!qtFolder && target.rfind("platform/qt/", 0) == 0) {
                 breaches.push_back({relative, number, "includes " + target + ": only platform/qt uses the Qt backend"});
             } else if (rank < 0) {
-                breaches.push_back({relative, number, "includes " + target + " from " + targetFolder +
-                                                          ", which has no place in the layer order"});
+                breaches.push_back(
+                    {relative, number,
+                     "includes " + target + " from " + targetFolder + ", which has no place in the layer order"});
             } else if (rank > own) {
-                breaches.push_back({relative, number, "includes " + target + ": " + targetFolder + " lies above " + folder});
+                breaches.push_back(
+                    {relative, number, "includes " + target + ": " + targetFolder + " lies above " + folder});
             }
         }
     }

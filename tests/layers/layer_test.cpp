@@ -56,7 +56,9 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    std::vector<LayerBreach> Scan() { return FindLayerBreaches(home.root() / "src", {"platform", "text", "view", "shell"}); }
+    std::vector<LayerBreach> Scan() {
+        return FindLayerBreaches(home.root() / "src", {"platform", "text", "view", "shell"});
+    }
 
     testing::TempConfigHome home;
 };
@@ -89,7 +91,8 @@ TEST_F(PlantedIncludes, PayloadCastsAreReportedOutsideTheQtBackendOnly) {
           "}\n");
     Write("platform/qt/events.cpp", "auto* request = reinterpret_cast<const DrawItemRequest*>(second);\nWParam w;\n");
     std::vector<std::string> where;
-    for (const LayerBreach& b : FindPayloadCasts(home.root() / "src")) where.push_back(b.file + ":" + std::to_string(b.line));
+    for (const LayerBreach& b : FindPayloadCasts(home.root() / "src"))
+        where.push_back(b.file + ":" + std::to_string(b.line));
     EXPECT_EQ(where, (std::vector<std::string>{"shell/window.cpp:2", "shell/window.cpp:3", "shell/window.cpp:5"}));
 }
 

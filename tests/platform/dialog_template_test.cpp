@@ -54,20 +54,19 @@ class DialogTemplateRefused : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(DialogTemplateRefused, GivesNothing) { EXPECT_FALSE(ParseDialogTemplate(GetParam().text).has_value()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DialogTemplateRefused,
-    ::testing::Values(BadCase{"Empty", ""}, BadCase{"NoDialogLine", "text -1 0 0 1 1"},
-                      BadCase{"DialogWithoutSize", "dialog 10"},
-                      BadCase{"UnknownDialogOption", "dialog 10 10 wobbly"},
-                      BadCase{"FontWithoutFace", "dialog 10 10 font=8"},
-                      BadCase{"UnknownControl", "dialog 10 10\nslider 1 0 0 1 1"},
-                      BadCase{"MissingField", "dialog 10 10\nedit 1 0 0 1"},
-                      BadCase{"NegativeSize", "dialog 10 10\nedit 1 0 0 -1 1"},
-                      BadCase{"HugeId", "dialog 10 10\nedit 70000 0 0 1 1"},
-                      BadCase{"UnknownOption", "dialog 10 10\nedit 1 0 0 1 1 sparkle"},
-                      BadCase{"BitmapWithoutPicture", "dialog 10 10\nbitmap -1 0 0 0 0"},
-                      BadCase{"UnclosedQuote", "dialog 10 10 caption=\"open"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DialogTemplateRefused,
+                         ::testing::Values(BadCase{"Empty", ""}, BadCase{"NoDialogLine", "text -1 0 0 1 1"},
+                                           BadCase{"DialogWithoutSize", "dialog 10"},
+                                           BadCase{"UnknownDialogOption", "dialog 10 10 wobbly"},
+                                           BadCase{"FontWithoutFace", "dialog 10 10 font=8"},
+                                           BadCase{"UnknownControl", "dialog 10 10\nslider 1 0 0 1 1"},
+                                           BadCase{"MissingField", "dialog 10 10\nedit 1 0 0 1"},
+                                           BadCase{"NegativeSize", "dialog 10 10\nedit 1 0 0 -1 1"},
+                                           BadCase{"HugeId", "dialog 10 10\nedit 70000 0 0 1 1"},
+                                           BadCase{"UnknownOption", "dialog 10 10\nedit 1 0 0 1 1 sparkle"},
+                                           BadCase{"BitmapWithoutPicture", "dialog 10 10\nbitmap -1 0 0 0 0"},
+                                           BadCase{"UnclosedQuote", "dialog 10 10 caption=\"open"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta

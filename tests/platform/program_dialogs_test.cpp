@@ -47,22 +47,37 @@ TEST_P(ProgramDialogs, TemplatesHoldTheirControls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgramDialogs,
-    ::testing::Values(
-        DialogCase{"About", 103, 130, 85, "Lumenta - 5765 (yid)",
-                   {{-1, ControlKind::Text, 7, 7, 81, 8}, {-1, ControlKind::Bitmap, 88, 7, 0, 0},
-                    {-1, ControlKind::Text, 7, 24, 45, 8}, {-1, ControlKind::Text, 7, 41, 80, 8},
-                    {1025, ControlKind::OwnerDrawButton, 7, 58, 100, 8}}},
-        DialogCase{"FontChooser", 105, 152, 167, "Choose Font",
-                   {{1001, ControlKind::ListBox, 7, 7, 107, 94}, {1006, ControlKind::ListBox, 120, 44, 25, 56},
-                    {1002, ControlKind::MultiLineEdit, 7, 106, 138, 50}, {1004, ControlKind::RadioButton, 116, 19, 29, 10},
-                    {1005, ControlKind::RadioButton, 116, 31, 29, 10}}},
-        DialogCase{"Search", 115, 126, 131, "Lumenta - 5765 (yid)",
-                   {{-1, ControlKind::Text, 7, 7, 112, 8}, {1013, ControlKind::Edit, 7, 21, 112, 43},
-                    {-1, ControlKind::Bitmap, 7, 71, 0, 0}}},
-        DialogCase{"ChooseSection", 118, 160, 160, "Choose Section", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramDialogs,
+                         ::testing::Values(DialogCase{"About",
+                                                      103,
+                                                      130,
+                                                      85,
+                                                      "Lumenta - 5765 (yid)",
+                                                      {{-1, ControlKind::Text, 7, 7, 81, 8},
+                                                       {-1, ControlKind::Bitmap, 88, 7, 0, 0},
+                                                       {-1, ControlKind::Text, 7, 24, 45, 8},
+                                                       {-1, ControlKind::Text, 7, 41, 80, 8},
+                                                       {1025, ControlKind::OwnerDrawButton, 7, 58, 100, 8}}},
+                                           DialogCase{"FontChooser",
+                                                      105,
+                                                      152,
+                                                      167,
+                                                      "Choose Font",
+                                                      {{1001, ControlKind::ListBox, 7, 7, 107, 94},
+                                                       {1006, ControlKind::ListBox, 120, 44, 25, 56},
+                                                       {1002, ControlKind::MultiLineEdit, 7, 106, 138, 50},
+                                                       {1004, ControlKind::RadioButton, 116, 19, 29, 10},
+                                                       {1005, ControlKind::RadioButton, 116, 31, 29, 10}}},
+                                           DialogCase{"Search",
+                                                      115,
+                                                      126,
+                                                      131,
+                                                      "Lumenta - 5765 (yid)",
+                                                      {{-1, ControlKind::Text, 7, 7, 112, 8},
+                                                       {1013, ControlKind::Edit, 7, 21, 112, 43},
+                                                       {-1, ControlKind::Bitmap, 7, 71, 0, 0}}},
+                                           DialogCase{"ChooseSection", 118, 160, 160, "Choose Section", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta

@@ -1,9 +1,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QLabel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,7 +54,7 @@ struct Received {
 };
 
 std::vector<Received> gLog;
-std::function<void(WindowHandle)> gScript;        // runs inside the dialog's loop
+std::function<void(WindowHandle)> gScript;                     // runs inside the dialog's loop
 std::function<LResult(WindowHandle, const Message&)> gHandle;  // may answer a message
 
 LResult DialogProc(WindowHandle dialog, const Message& message) {
@@ -168,7 +168,8 @@ TEST_F(QtDialogTest, BuildsTheTemplateRunsModallyAndEndsWithTheCode) {
 
     EXPECT_GT(units.first, 0);
     EXPECT_GT(units.second, 0);
-    EXPECT_EQ(editGeometry, QRect(7 * units.first / 4, 20 * units.second / 8, 100 * units.first / 4, 12 * units.second / 8));
+    EXPECT_EQ(editGeometry,
+              QRect(7 * units.first / 4, 20 * units.second / 8, 100 * units.first / 4, 12 * units.second / 8));
     EXPECT_EQ(typed, u"\u05D2\u05D1\u05D0");
     EXPECT_EQ(listed, (std::vector<std::u16string>{u"David CLM", u"DejaVu Sans", u"Ezra SIL"}));
     EXPECT_EQ(selected, 1);
@@ -301,9 +302,9 @@ TEST_F(QtDialogTest, EndedDuringInitialisationNeverShows) {
 }
 
 TEST_F(QtDialogTest, DestroyingTheOwnerEndsTheDialogAsCancel) {
-    ASSERT_TRUE(RegisterWindowClass({"dialog owner", [](WindowHandle w, const Message& m) -> LResult {
-                                         return DefaultWindowProc(w, m);
-                                     }, true, 0}));
+    ASSERT_TRUE(RegisterWindowClass(
+        {"dialog owner", [](WindowHandle w, const Message& m) -> LResult { return DefaultWindowProc(w, m); }, true,
+         0}));
     WindowCreation creation;
     creation.className = "dialog owner";
     creation.title = "Owner";

@@ -83,16 +83,15 @@ TEST_P(BandedScrollBar, ScaledOrMovedByPartsOfAPixelFallsBackToTheStyle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, BandedScrollBar, ::testing::Values(
-    BarCase{"ShorterThanABand", 60, 100, 10, 0},
-    BarCase{"ExactlyOneBand", BandedScrollBarStyle::kBandRows, 100, 10, 50},
-    BarCase{"OneRowMore", BandedScrollBarStyle::kBandRows + 1, 100, 10, 50},
-    BarCase{"TallAtTheTop", 600, 300, 40, 0},
-    BarCase{"TallInTheMiddle", 617, 300, 40, 151},
-    BarCase{"TallAtTheEnd", 640, 300, 40, 300},
-    BarCase{"NoRange", 500, 0, 1, 0},
-    BarCase{"UpArrowPressed", 600, 300, 40, 20, QStyle::SC_ScrollBarSubLine, true},
-    BarCase{"SliderHovered", 600, 300, 40, 120, QStyle::SC_ScrollBarSlider}),
+INSTANTIATE_TEST_SUITE_P(
+    Bars, BandedScrollBar,
+    ::testing::Values(BarCase{"ShorterThanABand", 60, 100, 10, 0},
+                      BarCase{"ExactlyOneBand", BandedScrollBarStyle::kBandRows, 100, 10, 50},
+                      BarCase{"OneRowMore", BandedScrollBarStyle::kBandRows + 1, 100, 10, 50},
+                      BarCase{"TallAtTheTop", 600, 300, 40, 0}, BarCase{"TallInTheMiddle", 617, 300, 40, 151},
+                      BarCase{"TallAtTheEnd", 640, 300, 40, 300}, BarCase{"NoRange", 500, 0, 1, 0},
+                      BarCase{"UpArrowPressed", 600, 300, 40, 20, QStyle::SC_ScrollBarSubLine, true},
+                      BarCase{"SliderHovered", 600, 300, 40, 120, QStyle::SC_ScrollBarSlider}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // As the window shows it: a bar inside its window, the window grabbed whole (the bar drawn at an
@@ -145,8 +144,8 @@ TEST(BandedScrollBarPicture, ASeeThroughBarIsDrawnWhole) {
     bar.resize(16, 600);
     bar.setRange(0, 300);
     QPalette palette = bar.palette();
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base, QPalette::Dark,
-                                     QPalette::Mid, QPalette::Light, QPalette::Shadow})
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base, QPalette::Dark, QPalette::Mid,
+                                     QPalette::Light, QPalette::Shadow})
         palette.setColor(role, QColor(0, 0, 255, 60));
     bar.setPalette(palette);
     const QStyleOptionSlider option = bar.Option();

@@ -1,7 +1,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -59,7 +59,8 @@ protected:
         gLog = nullptr;
         gOverride = nullptr;
     }
-    WindowHandle Make(std::uint32_t style = kStyleVisible, std::string_view title = "Test", WindowHandle owner = nullptr) {
+    WindowHandle Make(std::uint32_t style = kStyleVisible, std::string_view title = "Test",
+                      WindowHandle owner = nullptr) {
         WindowCreation creation;
         creation.className = "test window";
         creation.title = title;
@@ -189,12 +190,14 @@ TEST_P(QtKeys, ArriveWithTheirCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QtKeys,
-                         ::testing::Values(KeyCase{"Enter", Qt::Key_Return, 13}, KeyCase{"KeypadEnter", Qt::Key_Enter, 13},
-                                           KeyCase{"PageUp", Qt::Key_PageUp, 33}, KeyCase{"PageDown", Qt::Key_PageDown, 34},
-                                           KeyCase{"End", Qt::Key_End, 35}, KeyCase{"Home", Qt::Key_Home, 36},
-                                           KeyCase{"Left", Qt::Key_Left, 37}, KeyCase{"Up", Qt::Key_Up, 38},
-                                           KeyCase{"Right", Qt::Key_Right, 39}, KeyCase{"Down", Qt::Key_Down, 40},
-                                           KeyCase{"F3", Qt::Key_F3, 114}, KeyCase{"LetterQ", Qt::Key_Q, 'Q'}),
+                         ::testing::Values(KeyCase{"Enter", Qt::Key_Return, 13},
+                                           KeyCase{"KeypadEnter", Qt::Key_Enter, 13},
+                                           KeyCase{"PageUp", Qt::Key_PageUp, 33},
+                                           KeyCase{"PageDown", Qt::Key_PageDown, 34}, KeyCase{"End", Qt::Key_End, 35},
+                                           KeyCase{"Home", Qt::Key_Home, 36}, KeyCase{"Left", Qt::Key_Left, 37},
+                                           KeyCase{"Up", Qt::Key_Up, 38}, KeyCase{"Right", Qt::Key_Right, 39},
+                                           KeyCase{"Down", Qt::Key_Down, 40}, KeyCase{"F3", Qt::Key_F3, 114},
+                                           KeyCase{"LetterQ", Qt::Key_Q, 'Q'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtWindowTest, HelpKeyTapAndTypedCharacters) {
@@ -229,9 +232,7 @@ TEST_F(QtWindowTest, CloseRequestDestroysByDefaultAndTheHandleGoesNeutral) {
 }
 
 TEST_F(QtWindowTest, CloseRequestLeftToTheProcedureKeepsTheWindow) {
-    gOverride = [](WindowHandle, const Message& message) -> LResult {
-        return message.kind == Msg::Close ? 0 : 12345;
-    };
+    gOverride = [](WindowHandle, const Message& message) -> LResult { return message.kind == Msg::Close ? 0 : 12345; };
     WindowHandle window = Make();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(window)));
     Frame(window)->close();
@@ -496,19 +497,18 @@ TEST_P(QtMessageBox, ShowsAndAnswers) {
     EXPECT_EQ(icon, param.shownIcon);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QtMessageBox,
-    ::testing::Values(
-        BoxCase{"OkStop", MessageButtons::Ok, MessageIcon::Stop, QMessageBox::Ok, MessageAnswer::Ok, QMessageBox::Critical},
-        BoxCase{"OkEscape", MessageButtons::Ok, MessageIcon::None, QMessageBox::NoButton, MessageAnswer::Ok,
-                QMessageBox::NoIcon},
-        BoxCase{"Yes", MessageButtons::YesNoCancel, MessageIcon::Exclamation, QMessageBox::Yes, MessageAnswer::Yes,
-                QMessageBox::Warning},
-        BoxCase{"No", MessageButtons::YesNoCancel, MessageIcon::None, QMessageBox::No, MessageAnswer::No,
-                QMessageBox::NoIcon},
-        BoxCase{"EscapeCancels", MessageButtons::YesNoCancel, MessageIcon::None, QMessageBox::NoButton,
-                MessageAnswer::Cancel, QMessageBox::NoIcon}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QtMessageBox,
+                         ::testing::Values(BoxCase{"OkStop", MessageButtons::Ok, MessageIcon::Stop, QMessageBox::Ok,
+                                                   MessageAnswer::Ok, QMessageBox::Critical},
+                                           BoxCase{"OkEscape", MessageButtons::Ok, MessageIcon::None,
+                                                   QMessageBox::NoButton, MessageAnswer::Ok, QMessageBox::NoIcon},
+                                           BoxCase{"Yes", MessageButtons::YesNoCancel, MessageIcon::Exclamation,
+                                                   QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::Warning},
+                                           BoxCase{"No", MessageButtons::YesNoCancel, MessageIcon::None,
+                                                   QMessageBox::No, MessageAnswer::No, QMessageBox::NoIcon},
+                                           BoxCase{"EscapeCancels", MessageButtons::YesNoCancel, MessageIcon::None,
+                                                   QMessageBox::NoButton, MessageAnswer::Cancel, QMessageBox::NoIcon}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtLoop, QuitPostedBeforeTheLoopEndsItAtOnceWithItsCode) {
     QtWindowSystem own;

@@ -296,9 +296,12 @@ INSTANTIATE_TEST_SUITE_P(Stages, SettingsFileKilledDuringSave,
                          ::testing::Values(SaveStage::HalfWritten, SaveStage::Written, SaveStage::Replaced),
                          [](const auto& info) {
                              switch (info.param) {
-                             case SaveStage::HalfWritten: return std::string("HalfWritten");
-                             case SaveStage::Written: return std::string("WrittenNotReplaced");
-                             case SaveStage::Replaced: return std::string("Replaced");
+                             case SaveStage::HalfWritten:
+                                 return std::string("HalfWritten");
+                             case SaveStage::Written:
+                                 return std::string("WrittenNotReplaced");
+                             case SaveStage::Replaced:
+                                 return std::string("Replaced");
                              }
                              return std::string();
                          });

@@ -58,28 +58,39 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Number", "\"Flags\"=dword:d1140040\n", {{"Flags", SettingType::Number, Dword(0xD1140040)}}},
         ReadCase{"ShortNumber", "\"FullScreen\"=dword:1", {{"FullScreen", SettingType::Number, Dword(1)}}},
         ReadCase{"Text", "\"FontName\"=\"David CLM\"", {{"FontName", SettingType::String, Utf16(u"David CLM")}}},
-        ReadCase{"HebrewText", "\"FontName\"=\"\xD7\x90\xD7\x91\"", {{"FontName", SettingType::String, Utf16(u"\u05D0\u05D1")}}},
-        ReadCase{"EscapesAndLoneBackslash", R"("Path"="C:\\a \"b\" c\d")",
+        ReadCase{"HebrewText",
+                 "\"FontName\"=\"\xD7\x90\xD7\x91\"",
+                 {{"FontName", SettingType::String, Utf16(u"\u05D0\u05D1")}}},
+        ReadCase{"EscapesAndLoneBackslash",
+                 R"("Path"="C:\\a \"b\" c\d")",
                  {{"Path", SettingType::String, Utf16(u"C:\\a \"b\" c\\d")}}},
         ReadCase{"Bytes", "\"Bookmarks\"=hex:05,00,0a,01", {{"Bookmarks", SettingType::Bytes, {5, 0, 10, 1}}}},
         ReadCase{"EmptyBytes", "\"Bookmarks\"=hex:", {{"Bookmarks", SettingType::Bytes, {}}}},
-        ReadCase{"ContinuedBytes", "\"B\"=hex:01,02,\\\n  03,04\n\"N\"=dword:2",
+        ReadCase{"ContinuedBytes",
+                 "\"B\"=hex:01,02,\\\n  03,04\n\"N\"=dword:2",
                  {{"B", SettingType::Bytes, {1, 2, 3, 4}}, {"N", SettingType::Number, Dword(2)}}},
         ReadCase{"RawString", "\"S\"=hex(1):41,00,0a,00", {{"S", SettingType::String, {0x41, 0, 0x0a, 0}}}},
         ReadCase{"RawNumber", "\"N\"=hex(4):10,00,00,00", {{"N", SettingType::Number, Dword(16)}}},
-        ReadCase{"Utf16LittleEndian", Utf16File(u"\"FontName\"=\"\u05D0\u05D1\"\r\n\"N\"=dword:10\r\n", false),
+        ReadCase{"Utf16LittleEndian",
+                 Utf16File(u"\"FontName\"=\"\u05D0\u05D1\"\r\n\"N\"=dword:10\r\n", false),
                  {{"FontName", SettingType::String, Utf16(u"\u05D0\u05D1")}, {"N", SettingType::Number, Dword(16)}}},
         ReadCase{"Utf16BigEndian", Utf16File(u"\"N\"=dword:10\n", true), {{"N", SettingType::Number, Dword(16)}}},
         ReadCase{"ByteOrderMarkAndCrLf", "\xEF\xBB\xBF\"N\"=dword:10\r\n", {{"N", SettingType::Number, Dword(16)}}},
-        ReadCase{"CarriageReturnsAlone", "[k]\r\"N\"=dword:10\r\"B\"=hex:01,\\\r 02\r\"M\"=dword:2",
-                 {{"N", SettingType::Number, Dword(16)}, {"B", SettingType::Bytes, {1, 2}}, {"M", SettingType::Number, Dword(2)}}},
+        ReadCase{"CarriageReturnsAlone",
+                 "[k]\r\"N\"=dword:10\r\"B\"=hex:01,\\\r 02\r\"M\"=dword:2",
+                 {{"N", SettingType::Number, Dword(16)},
+                  {"B", SettingType::Bytes, {1, 2}},
+                  {"M", SettingType::Number, Dword(2)}}},
         ReadCase{"ContinuedBytesOverCrLf", "\"B\"=hex:01,\\\r\n 02\r\n", {{"B", SettingType::Bytes, {1, 2}}}},
-        ReadCase{"CommentEndingInBackslashEndsThere", "; C:\\hex\\\n\"N\"=dword:10\n# \\\n\"M\"=dword:2",
+        ReadCase{"CommentEndingInBackslashEndsThere",
+                 "; C:\\hex\\\n\"N\"=dword:10\n# \\\n\"M\"=dword:2",
                  {{"N", SettingType::Number, Dword(16)}, {"M", SettingType::Number, Dword(2)}}},
-        ReadCase{"OpenContinuationEndsAtTheNextEntry", "\"B\"=hex:01,\\\n\"N\"=dword:10",
+        ReadCase{"OpenContinuationEndsAtTheNextEntry",
+                 "\"B\"=hex:01,\\\n\"N\"=dword:10",
                  {{"B", SettingType::Bytes, {1}}, {"N", SettingType::Number, Dword(16)}}},
         ReadCase{"SpacesAroundEquals", "\"N\" = dword:10 ", {{"N", SettingType::Number, Dword(16)}}},
-        ReadCase{"LaterDuplicateWinsWithoutCase", "\"Lesson\"=dword:1\n\"LESSON\"=dword:2",
+        ReadCase{"LaterDuplicateWinsWithoutCase",
+                 "\"Lesson\"=dword:1\n\"LESSON\"=dword:2",
                  {{"LESSON", SettingType::Number, Dword(2)}}},
         ReadCase{"DashRemoves", "\"Lesson\"=dword:1\n\"Lesson\"=-", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -96,28 +107,22 @@ TEST_P(SettingsTextDamaged, SkipsTheLineAndKeepsTheRest) {
     const ParsedSettings parsed =
         ParseSettingsText("\"Flags\"=dword:10\n" + GetParam().line + "\n\"FontName\"=\"David CLM\"\n");
     EXPECT_EQ(parsed.skipped, 1u);
-    ExpectValues(parsed.values, {{"Flags", SettingType::Number, Dword(16)},
-                                 {"FontName", SettingType::String, Utf16(u"David CLM")}});
+    ExpectValues(parsed.values,
+                 {{"Flags", SettingType::Number, Dword(16)}, {"FontName", SettingType::String, Utf16(u"David CLM")}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsTextDamaged,
-    ::testing::Values(DamagedCase{"Garbage", "hello"},
-                      DamagedCase{"BinaryNoise", std::string("\x00\x01\x02\xff", 4)},
-                      DamagedCase{"UnclosedName", "\"Lesson=dword:10"},
-                      DamagedCase{"UnclosedText", "\"SearchString\"=\"David"},
-                      DamagedCase{"TextThenMore", "\"SearchString\"=\"David\" x"},
-                      DamagedCase{"NineDigitNumber", "\"Lesson\"=dword:123456789"},
-                      DamagedCase{"NotHexNumber", "\"Lesson\"=dword:12g4"},
-                      DamagedCase{"BadByte", "\"B\"=hex:01,zz"},
-                      DamagedCase{"BadContinuedByte", "\"B\"=hex:01,\\\n  zz"},
-                      DamagedCase{"LongByte", "\"B\"=hex:123"},
-                      DamagedCase{"UnknownType", "\"B\"=hex(7):00,00"},
-                      DamagedCase{"ShortRawNumber", "\"N\"=hex(4):01"},
-                      DamagedCase{"InvalidUtf8", "\"S\"=\"\xC3\x28\""},
-                      DamagedCase{"OverlongUtf8", "\"S\"=\"\xC0\xAF\""},
-                      DamagedCase{"UnclosedSection", "[Software"},
-                      DamagedCase{"TruncatedAfterEquals", "\"Lesson\"="}),
+    ::testing::Values(
+        DamagedCase{"Garbage", "hello"}, DamagedCase{"BinaryNoise", std::string("\x00\x01\x02\xff", 4)},
+        DamagedCase{"UnclosedName", "\"Lesson=dword:10"}, DamagedCase{"UnclosedText", "\"SearchString\"=\"David"},
+        DamagedCase{"TextThenMore", "\"SearchString\"=\"David\" x"},
+        DamagedCase{"NineDigitNumber", "\"Lesson\"=dword:123456789"},
+        DamagedCase{"NotHexNumber", "\"Lesson\"=dword:12g4"}, DamagedCase{"BadByte", "\"B\"=hex:01,zz"},
+        DamagedCase{"BadContinuedByte", "\"B\"=hex:01,\\\n  zz"}, DamagedCase{"LongByte", "\"B\"=hex:123"},
+        DamagedCase{"UnknownType", "\"B\"=hex(7):00,00"}, DamagedCase{"ShortRawNumber", "\"N\"=hex(4):01"},
+        DamagedCase{"InvalidUtf8", "\"S\"=\"\xC3\x28\""}, DamagedCase{"OverlongUtf8", "\"S\"=\"\xC0\xAF\""},
+        DamagedCase{"UnclosedSection", "[Software"}, DamagedCase{"TruncatedAfterEquals", "\"Lesson\"="}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsText, WritesTheRegistryExportForm) {
@@ -175,7 +180,8 @@ TEST(SettingsText, WrittenTextStaysWithinTheReadLimit) {
 // Sixty thousand values, with duplicates, read in one pass: the last of each name wins.
 TEST(SettingsText, ManyValuesReadWithLaterDuplicatesWinning) {
     std::string text;
-    for (int i = 0; i < 60000; ++i) text += "\"V" + std::to_string(i % 30000) + "\"=dword:" + std::to_string(i % 10) + "\n";
+    for (int i = 0; i < 60000; ++i)
+        text += "\"V" + std::to_string(i % 30000) + "\"=dword:" + std::to_string(i % 10) + "\n";
     const ParsedSettings parsed = ParseSettingsText(text);
     ASSERT_EQ(parsed.values.size(), 30000u);
     EXPECT_EQ(parsed.values.front().name, "V0");
@@ -192,14 +198,14 @@ class Utf16UnitsCases : public ::testing::TestWithParam<UnitsCase> {};
 
 TEST_P(Utf16UnitsCases, StopAtTheFirstZeroOrTheEnd) { EXPECT_EQ(Utf16Units(GetParam().bytes), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf16UnitsCases,
-    ::testing::Values(UnitsCase{"Terminated", Utf16(u"\u05D3x"), u"\u05D3x"}, UnitsCase{"Empty", {}, u""},
-                      UnitsCase{"NoTerminator", {0x31, 0x00, 0x32, 0x00}, u"12"},
-                      UnitsCase{"ZeroInside", {0x31, 0x00, 0x00, 0x00, 0x32, 0x00}, u"1"},
-                      UnitsCase{"OddLastByteLeftOut", {0x31, 0x00, 0x32}, u"1"},
-                      UnitsCase{"HighBytesKept", {0x3D, 0xD8, 0x00, 0xDE}, u"\xD83D\xDE00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Utf16UnitsCases,
+                         ::testing::Values(UnitsCase{"Terminated", Utf16(u"\u05D3x"), u"\u05D3x"},
+                                           UnitsCase{"Empty", {}, u""},
+                                           UnitsCase{"NoTerminator", {0x31, 0x00, 0x32, 0x00}, u"12"},
+                                           UnitsCase{"ZeroInside", {0x31, 0x00, 0x00, 0x00, 0x32, 0x00}, u"1"},
+                                           UnitsCase{"OddLastByteLeftOut", {0x31, 0x00, 0x32}, u"1"},
+                                           UnitsCase{"HighBytesKept", {0x3D, 0xD8, 0x00, 0xDE}, u"\xD83D\xDE00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta

@@ -60,37 +60,47 @@ TEST_P(Matches, FindTheMarkedRangeOrNothing) {
     EXPECT_EQ(direct->length, last - first + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Matches,
-    ::testing::Values(
-        MatchCase{"PlainLetters", "xx[abc]yy", "abc"},
-        MatchCase{"TheLastStoredOccurrenceIsReadFirst", "abc [abc] x", "abc"},
-        MatchCase{"PointsBetweenLettersLieInside", "x[a\x16" "b\x17\x15" "c]y", "abc"},
-        MatchCase{"PointsBeforeTheFirstLetterBelongToTheMatch", "x[\x15\x16" "abc]", "abc"},
-        MatchCase{"APointAfterTheAnchorDoesNot", "x[abc]\x16y", "abc"},
-        MatchCase{"DageshInTheTextMatchesThePlainLetter", "[Ec]", "bc"},
-        MatchCase{"DageshInThePatternMatchesThePlainLetter", "[bc]", "Ec"},
-        MatchCase{"ShinDotMatchesPlainShin", "x[Aa]", "za"},
-        MatchCase{"SinDotMatchesShinDot", "[Ba]", "Aa"},
-        MatchCase{"MapiqMatchesPlainHe", "[bH]", "be"},
-        MatchCase{"QamatsWithFinalKafMatchesFinalKaf", "[a\x10]", "ak"},
-        MatchCase{"FinalAndRegularFormsDoNotMatch", "ak", "al"},
-        MatchCase{"QuestionMarkIsOneCharacter", "[axc]", "a?c"},
-        MatchCase{"QuestionMarkPassesOverPoints", "[a\x16x\x17" "c]", "a?c"},
-        MatchCase{"QuestionMarkNeedsACharacter", "ac", "a?c"},
-        MatchCase{"StarMayStandForNothing", "x[ac]", "a*c"},
-        MatchCase{"StarTakesTheShortestRun", "a [a b c]", "a*c"},
-        MatchCase{"StarJoinsSeveralParts", "[ab xy cd]", "ab*y*d"},
-        MatchCase{"LeadingStarNeedsACharacterBeforeTheMatch", "abc", "*abc"},
-        MatchCase{"LeadingStarDoesNotTakeThatCharacterIn", "x[abc]", "*abc"},
-        MatchCase{"TrailingQuestionMarkIsAWildcard", "[abx]", "ab?"},
-        MatchCase{"WildcardJustBeforeAStar", "[axyc]", "a?*c"},
-        MatchCase{"TrailingStarStandsForNothing", "[ab]c", "ab**"},
-        MatchCase{"PointsInThePatternAreSkippedToo", "[ab]", "a\x16" "b|"},
-        MatchCase{"PatternOfSkippedCodesFindsNothing", "a\x16|", "\x16|"},
-        MatchCase{"CodeOutsideTheTableMatchesNoLetter", "a", "\xE0"},
-        MatchCase{"AMatchNeverReachesBelowTheParagraph", "bc", "abc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Matches,
+                         ::testing::Values(MatchCase{"PlainLetters", "xx[abc]yy", "abc"},
+                                           MatchCase{"TheLastStoredOccurrenceIsReadFirst", "abc [abc] x", "abc"},
+                                           MatchCase{"PointsBetweenLettersLieInside",
+                                                     "x[a\x16"
+                                                     "b\x17\x15"
+                                                     "c]y",
+                                                     "abc"},
+                                           MatchCase{"PointsBeforeTheFirstLetterBelongToTheMatch",
+                                                     "x[\x15\x16"
+                                                     "abc]",
+                                                     "abc"},
+                                           MatchCase{"APointAfterTheAnchorDoesNot", "x[abc]\x16y", "abc"},
+                                           MatchCase{"DageshInTheTextMatchesThePlainLetter", "[Ec]", "bc"},
+                                           MatchCase{"DageshInThePatternMatchesThePlainLetter", "[bc]", "Ec"},
+                                           MatchCase{"ShinDotMatchesPlainShin", "x[Aa]", "za"},
+                                           MatchCase{"SinDotMatchesShinDot", "[Ba]", "Aa"},
+                                           MatchCase{"MapiqMatchesPlainHe", "[bH]", "be"},
+                                           MatchCase{"QamatsWithFinalKafMatchesFinalKaf", "[a\x10]", "ak"},
+                                           MatchCase{"FinalAndRegularFormsDoNotMatch", "ak", "al"},
+                                           MatchCase{"QuestionMarkIsOneCharacter", "[axc]", "a?c"},
+                                           MatchCase{"QuestionMarkPassesOverPoints",
+                                                     "[a\x16x\x17"
+                                                     "c]",
+                                                     "a?c"},
+                                           MatchCase{"QuestionMarkNeedsACharacter", "ac", "a?c"},
+                                           MatchCase{"StarMayStandForNothing", "x[ac]", "a*c"},
+                                           MatchCase{"StarTakesTheShortestRun", "a [a b c]", "a*c"},
+                                           MatchCase{"StarJoinsSeveralParts", "[ab xy cd]", "ab*y*d"},
+                                           MatchCase{"LeadingStarNeedsACharacterBeforeTheMatch", "abc", "*abc"},
+                                           MatchCase{"LeadingStarDoesNotTakeThatCharacterIn", "x[abc]", "*abc"},
+                                           MatchCase{"TrailingQuestionMarkIsAWildcard", "[abx]", "ab?"},
+                                           MatchCase{"WildcardJustBeforeAStar", "[axyc]", "a?*c"},
+                                           MatchCase{"TrailingStarStandsForNothing", "[ab]c", "ab**"},
+                                           MatchCase{"PointsInThePatternAreSkippedToo", "[ab]",
+                                                     "a\x16"
+                                                     "b|"},
+                                           MatchCase{"PatternOfSkippedCodesFindsNothing", "a\x16|", "\x16|"},
+                                           MatchCase{"CodeOutsideTheTableMatchesNoLetter", "a", "\xE0"},
+                                           MatchCase{"AMatchNeverReachesBelowTheParagraph", "bc", "abc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchPattern, StopsAtTheTerminatorOrTheEndOfTheStoredBytes) {
     const char stored[] = {'a', 'b', 0, 'c'};
@@ -101,10 +111,10 @@ TEST(SearchPattern, StopsAtTheTerminatorOrTheEndOfTheStoredBytes) {
 }
 
 // Three paragraphs: "abc" at offsets 2..4, a rule (its empty text at 8), "abc abc" at 11..17.
-const std::vector<std::uint8_t> kStream{0x31, 0, 'a', 'b', 'c', 0,                      //
-                                        0xC7, 10, 0,                                    //
-                                        0x31, 0, 'a', 'b', 'c', ' ', 'a', 'b', 'c', 0,  //
-                                        0,    0, 0};
+const std::vector<std::uint8_t> kStream{0x31, 0,  'a', 'b', 'c', 0,                      //
+                                        0xC7, 10, 0,                                     //
+                                        0x31, 0,  'a', 'b', 'c', ' ', 'a', 'b', 'c', 0,  //
+                                        0,    0,  0};
 
 struct StartCase {
     const char* name;
@@ -117,22 +127,19 @@ class ScanStarts : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(ScanStarts, ScanFromThereThenLaterParagraphsWhole) {
     std::uint16_t length = 0;
-    EXPECT_EQ(SearchText(kStream, GetParam().start, MakeSearchPattern(std::string("abc")), &length),
-              GetParam().anchor);
+    EXPECT_EQ(SearchText(kStream, GetParam().start, MakeSearchPattern(std::string("abc")), &length), GetParam().anchor);
     if (GetParam().anchor != 0) {
         EXPECT_EQ(length, 3);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanStarts,
-                         ::testing::Values(StartCase{"FromTheStreamStart", 0, 4},
-                                           StartCase{"OnTheAnchorItself", 4, 4},
+                         ::testing::Values(StartCase{"FromTheStreamStart", 0, 4}, StartCase{"OnTheAnchorItself", 4, 4},
                                            StartCase{"InsideAMatchMissesIt", 3, 17},
                                            StartCase{"OnATerminatorTheParagraphIsWhole", 5, 4},
                                            StartCase{"InARecordHeaderTheRecordIsWhole", 10, 17},
                                            StartCase{"BackFromTheMiddleOfAParagraph", 16, 13},
-                                           StartCase{"PastTheLastMatch", 12, 0},
-                                           StartCase{"BeyondTheText", 0xFFFF, 0}),
+                                           StartCase{"PastTheLastMatch", 12, 0}, StartCase{"BeyondTheText", 0xFFFF, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchText, AMatchDoesNotRunAcrossParagraphs) {
@@ -150,8 +157,8 @@ TEST(SearchText, ADamagedStreamIsReadOnlyToItsLastWholeRecord) {
 // The fast scan skips to the rarest letter; over every lesson of the edition, from several
 // starts, it must answer exactly as the plain one.
 TEST(SearchText, AnswersAsThePlainScanOverEveryLesson) {
-    const char* patterns[] = {"emo", "xmjfe", "je", "a", "{", "Ec", "z?e", "e?", "?e", "a*e", "*emo", "j*m*o",
-                              "jj", "30", "the", "a b", "??", "k", "Aa", "e*?", "o*e?m", "\xE0"};
+    const char* patterns[] = {"emo",   "xmjfe", "je", "a",   "{",   "Ec", "z?e", "e?", "?e",  "a*e",   "*emo",
+                              "j*m*o", "jj",    "30", "the", "a b", "??", "k",   "Aa", "e*?", "o*e?m", "\xE0"};
     int compared = 0, found = 0;
     for (int n = 1; n <= kLessonCount; ++n) {
         const ParagraphStream text = LoadRecord(n);
@@ -159,8 +166,9 @@ TEST(SearchText, AnswersAsThePlainScanOverEveryLesson) {
         const auto bytes = text.bytes();
         for (const char* stored : patterns) {
             const SearchPattern pattern = MakeSearchPattern(std::string(stored));
-            for (std::uint16_t start : {std::uint16_t{0}, std::uint16_t(bytes.size() / 3), std::uint16_t(bytes.size() / 2 + 7),
-                                        std::uint16_t(bytes.size() - 1300), std::uint16_t{0xFFFF}}) {
+            for (std::uint16_t start :
+                 {std::uint16_t{0}, std::uint16_t(bytes.size() / 3), std::uint16_t(bytes.size() / 2 + 7),
+                  std::uint16_t(bytes.size() - 1300), std::uint16_t{0xFFFF}}) {
                 std::uint16_t fastLength = 0, plainLength = 0;
                 const std::uint16_t fast = SearchText(bytes, start, pattern, &fastLength);
                 const std::uint16_t plain = SearchTextPlain(bytes, start, pattern, &plainLength);

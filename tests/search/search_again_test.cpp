@@ -243,16 +243,15 @@ TEST_P(StartOffsets, FollowTheHighlightAndTheTopLine) {
 }
 
 // Lesson 5 untouched: paragraph p's nine bytes at 10 + 12 (p - 1), its line at visual line p + 1.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartOffsets,
-    ::testing::Values(StartCase{"NoHighlightTheTopLinesLastByte", 3, 0, 0, 30},
-                      StartCase{"NoHighlightAtTheEndIsBeyondTheText", 9, 0, 0, 0xFFFF},
-                      StartCase{"HitOnTheTopLineJustBeforeIt", 3, 25, 28, 24},
-                      StartCase{"HitAtTheTopLinesStartTheNextLinesEnd", 3, 22, 25, 43},
-                      StartCase{"HitScrolledAwayTheTopLine", 4, 25, 28, 42},
-                      StartCase{"HitAboveThePageAtItsEndJustBeforeIt", 9, 25, 28, 24},
-                      StartCase{"HitAtAParagraphsFirstByteTheNextParagraph", 9, 22, 25, 32}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartOffsets,
+                         ::testing::Values(StartCase{"NoHighlightTheTopLinesLastByte", 3, 0, 0, 30},
+                                           StartCase{"NoHighlightAtTheEndIsBeyondTheText", 9, 0, 0, 0xFFFF},
+                                           StartCase{"HitOnTheTopLineJustBeforeIt", 3, 25, 28, 24},
+                                           StartCase{"HitAtTheTopLinesStartTheNextLinesEnd", 3, 22, 25, 43},
+                                           StartCase{"HitScrolledAwayTheTopLine", 4, 25, 28, 42},
+                                           StartCase{"HitAboveThePageAtItsEndJustBeforeIt", 9, 25, 28, 24},
+                                           StartCase{"HitAtAParagraphsFirstByteTheNextParagraph", 9, 22, 25, 32}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta

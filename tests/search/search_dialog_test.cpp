@@ -64,7 +64,9 @@ protected:
         return RunDialog(owner, kSearchDialogTemplate, Recording, &context);
     }
 
-    DisplayEdit* Edit() { return static_cast<DisplayEdit*>(system.Live(DialogItem(gDialog, kSearchEditId))->widget.data()); }
+    DisplayEdit* Edit() {
+        return static_cast<DisplayEdit*>(system.Live(DialogItem(gDialog, kSearchEditId))->widget.data());
+    }
     std::u16string Text() { return WindowText(DialogItem(gDialog, kSearchEditId)); }
     std::pair<int, int> Selection() { return EditSelection(DialogItem(gDialog, kSearchEditId)); }
 

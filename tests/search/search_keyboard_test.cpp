@@ -27,20 +27,14 @@ TEST_P(KeyboardGrid, GivesThePositionUnderTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyboardGrid,
-    ::testing::Values(TapCase{"TopRowRightmostPixelIsPosition1", 152, 0, 1},
-                      TapCase{"TopRowSecondKeyFromTheRight", 135, 12, 2},
-                      TapCase{"TopRowLeftmostKeyIsPosition9", 0, 24, 9},
-                      TapCase{"SecondRowRightmostKeyIs10", 140, 25, 10},
-                      TapCase{"ThirdRowLeftEdgeIsPosition27", 0, 50, 27},
-                      TapCase{"ThirdRowLastPixelRow", 20, 74, 26},
-                      TapCase{"RightOfTheNinthColumnNothing", 153, 10, kNoKey},
-                      TapCase{"LeftOfTheCornerNothing", -1, 10, kNoKey},
-                      TapCase{"AboveTheCornerNothing", 10, -1, kNoKey},
-                      TapCase{"BelowTheBandNothing", 50, 95, kNoKey},
-                      TapCase{"SpaceBarLeftEnd", 34, 75, 0},
-                      TapCase{"SpaceBarRightEnd", 118, 94, 0},
-                      TapCase{"BandLeftOfTheSpaceBar", 33, 80, kNoKey},
-                      TapCase{"BandRightOfTheSpaceBar", 119, 80, kNoKey}),
+    ::testing::Values(
+        TapCase{"TopRowRightmostPixelIsPosition1", 152, 0, 1}, TapCase{"TopRowSecondKeyFromTheRight", 135, 12, 2},
+        TapCase{"TopRowLeftmostKeyIsPosition9", 0, 24, 9}, TapCase{"SecondRowRightmostKeyIs10", 140, 25, 10},
+        TapCase{"ThirdRowLeftEdgeIsPosition27", 0, 50, 27}, TapCase{"ThirdRowLastPixelRow", 20, 74, 26},
+        TapCase{"RightOfTheNinthColumnNothing", 153, 10, kNoKey}, TapCase{"LeftOfTheCornerNothing", -1, 10, kNoKey},
+        TapCase{"AboveTheCornerNothing", 10, -1, kNoKey}, TapCase{"BelowTheBandNothing", 50, 95, kNoKey},
+        TapCase{"SpaceBarLeftEnd", 34, 75, 0}, TapCase{"SpaceBarRightEnd", 118, 94, 0},
+        TapCase{"BandLeftOfTheSpaceBar", 33, 80, kNoKey}, TapCase{"BandRightOfTheSpaceBar", 119, 80, kNoKey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyboardLetters, AreEveryLetterOnceWithFinalFormsAfterTheirRegularForm) {
@@ -117,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Taken literally, a stored shin with shin dot would be shown as U+FB2A and stored back as its
 // low byte, '*': the box shows what the search compares, so OK keeps the pattern's meaning.
 TEST(PatternForDisplay, MarkedLettersShowPlainAndPointsNotAtAll) {
-    const std::string stored = "A\x16" "E\x10" "b?";
+    const std::string stored =
+        "A\x16"
+        "E\x10"
+        "b?";
     const std::u16string shown = PatternForDisplay(std::span<const char>(stored.data(), stored.size()), 1488);
     EXPECT_EQ(shown, u"\u05E9\u05D1\u05DA\u05D1?");
     std::array<char, 34> again{};

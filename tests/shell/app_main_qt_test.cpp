@@ -116,7 +116,8 @@ TEST_F(AppMainOnQt, FailedAllocationWhileLoadingEndsBeforeAnyWindow) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|There is not enough memory, aborting"}));
     EXPECT_EQ(MainWindow(), nullptr);
-    EXPECT_NE(ReadFile(home.product()).find("\"Lesson\"=dword:00000009\n"), std::string::npos) << "nothing half-loaded saved";
+    EXPECT_NE(ReadFile(home.product()).find("\"Lesson\"=dword:00000009\n"), std::string::npos)
+        << "nothing half-loaded saved";
 }
 
 TEST_F(AppMainOnQt, EndOfSessionDestroysDialogsThenTheMainWindow) {

@@ -58,8 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"Nothing", {}, "", std::nullopt, false, false, false},
         LineCase{"Today", {"/today"}, "/today", std::nullopt, false, false, false},
-        LineCase{"TodayWithDate", {"--date", "2004-12-25", "/today"}, "/today", LocalDateParts{2004, 12, 25}, false,
-                 false, false},
+        LineCase{"TodayWithDate",
+                 {"--date", "2004-12-25", "/today"},
+                 "/today",
+                 LocalDateParts{2004, 12, 25},
+                 false,
+                 false,
+                 false},
         LineCase{"DateWithEquals", {"--date=2005-02-28"}, "", LocalDateParts{2005, 2, 28}, false, false, false},
         LineCase{"LeapDay", {"--date", "2004-02-29"}, "", LocalDateParts{2004, 2, 29}, false, false, false},
         LineCase{"ArgumentsJoined", {"/today", "x"}, "/today x", std::nullopt, false, false, false},
@@ -97,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PictureCase{"PageOnly", {"--screenshot", "a.png"}, "", 0, -1, false},
         PictureCase{"LessonAndLine", {"--screenshot", "a.png", "--lesson", "144", "--line", "12"}, "", 144, 12, false},
-        PictureCase{"WithEquals", {"--screenshot=a.png", "--lesson=267", "--line=0", "--show=index"}, "index", 267, 0,
-                    false},
+        PictureCase{
+            "WithEquals", {"--screenshot=a.png", "--lesson=267", "--line=0", "--show=index"}, "index", 267, 0, false},
         PictureCase{"Screen", {"--screenshot", "a.png", "--show", "about"}, "about", 0, -1, false},
         PictureCase{"LessonZero", {"--screenshot", "a.png", "--lesson", "0"}, "", 0, -1, true},
         PictureCase{"LessonPastTheYear", {"--screenshot", "a.png", "--lesson", "268"}, "", 0, -1, true},
@@ -117,7 +122,9 @@ struct MessageCase {
 
 class CommandLineMessages : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(CommandLineMessages, SayWhatIsWrong) { EXPECT_EQ(ParseCommandLine(GetParam().arguments).error, GetParam().error); }
+TEST_P(CommandLineMessages, SayWhatIsWrong) {
+    EXPECT_EQ(ParseCommandLine(GetParam().arguments).error, GetParam().error);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineMessages,
@@ -131,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"ScreenshotEmpty", {"--screenshot="}, "--screenshot needs a file name"},
         MessageCase{"SizeAtTheEnd", {"--screenshot", "a.png", "--size"}, "not a window size (WIDTHxHEIGHT): "},
         MessageCase{"SizeWrong", {"--screenshot", "a.png", "--size=0x5"}, "not a window size (WIDTHxHEIGHT): 0x5"},
-        MessageCase{"ShowEmpty", {"--screenshot", "a.png", "--show="},
+        MessageCase{"ShowEmpty",
+                    {"--screenshot", "a.png", "--show="},
                     "--show needs a screen: page, index, search, font or about"},
         MessageCase{"LessonAtTheEnd", {"--screenshot", "a.png", "--lesson"}, "not a lesson number (1-267): "},
         MessageCase{"LessonWrong", {"--screenshot", "a.png", "--lesson", "268"}, "not a lesson number (1-267): 268"},
@@ -140,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"Unknown", {"--colour"}, "unknown option: --colour"},
         MessageCase{"SwitchWithAValue", {"--help=yes"}, "unknown option: --help=yes"},
         MessageCase{"NameLonger", {"--lessons=3"}, "unknown option: --lessons=3"},
-        MessageCase{"PictureWithoutFile", {"--line", "3"},
+        MessageCase{"PictureWithoutFile",
+                    {"--line", "3"},
                     "--show, --lesson and --line describe a picture: give --screenshot FILE too"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,13 +49,13 @@ TEST_P(Steps, OpenTheNeighbourAtItsTopAndMarkItChosen) {
     EXPECT_TRUE(View().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Steps,
-    ::testing::Values(StepCase{"NextOnTheLastWrapsToTheFirst", 267, kCommandNextArticle, 1},
-                      StepCase{"PreviousOnTheFirstWrapsToTheLast", 1, kCommandPreviousArticle, 267},
-                      StepCase{"Next", 100, kCommandNextArticle, 101},
-                      StepCase{"Previous", 100, kCommandPreviousArticle, 99}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Steps,
+                         ::testing::Values(StepCase{"NextOnTheLastWrapsToTheFirst", 267, kCommandNextArticle, 1},
+                                           StepCase{"PreviousOnTheFirstWrapsToTheLast", 1, kCommandPreviousArticle,
+                                                    267},
+                                           StepCase{"Next", 100, kCommandNextArticle, 101},
+                                           StepCase{"Previous", 100, kCommandPreviousArticle, 99}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Commands, TodayOpensTheDatesLessonAtItsTopAndClearsTheChoice) {
     const std::uint16_t today = testing::LessonOfFixedDate();

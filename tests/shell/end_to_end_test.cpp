@@ -1,6 +1,5 @@
 // The real program, started as its own processes with a private settings folder and date.
 
-
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -37,8 +36,9 @@ protected:
     }
     std::unique_ptr<Program> Start(std::vector<std::string> arguments, const std::string& name = "first") {
         const std::filesystem::path config = home.root() / "cfg";
-        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-                                                "QT_QPA_PLATFORM=offscreen", "HOME=" + config.string()};
+        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config.string(),
+                                                "XDG_RUNTIME_DIR=" + runtime.string(), "QT_QPA_PLATFORM=offscreen",
+                                                "HOME=" + config.string()};
         return std::make_unique<Program>(LUMENTA_PROGRAM, std::move(arguments), std::move(environment),
                                          home.root() / (name + ".out"));
     }
@@ -111,7 +111,9 @@ TEST_F(EndToEnd, SecondStartHandsTheRunningCopyTodayExitsAndWritesNothing) {
     first->Signal(SIGTERM);
     EXPECT_EQ(first->Wait(), 0);
     std::string saved = ReadFile(Settings());
-    EXPECT_NE(saved.find("\"Flags\"=dword:d1140040\n"), std::string::npos) << "the lesson is no longer the user's choice\n" << saved;
+    EXPECT_NE(saved.find("\"Flags\"=dword:d1140040\n"), std::string::npos)
+        << "the lesson is no longer the user's choice\n"
+        << saved;
     EXPECT_EQ(saved.find("\"Lesson\"=dword:00000005\n"), std::string::npos) << saved;
 }
 

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "shell/command_ids.h"
 #include "shell/alloc_or_abort.h"
+#include "shell/command_ids.h"
 #include "shell/commands.h"
 #include "support/fake_platform.h"
 
@@ -129,16 +129,30 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     for (QAction* action : go->actions()) {
         // A label is shown from the item's keys.
         const QString keys = action->shortcut().toString(QKeySequence::NativeText);
-        items.push_back(action->isSeparator() ? std::string("-")
-                                              : std::to_string(action->data().toUInt()) + " " +
-                                                    action->text().toStdString() +
-                                                    (keys.isEmpty() ? "" : "\t" + keys.toStdString()));
+        items.push_back(action->isSeparator()
+                            ? std::string("-")
+                            : std::to_string(action->data().toUInt()) + " " + action->text().toStdString() +
+                                  (keys.isEmpty() ? "" : "\t" + keys.toStdString()));
     }
-    const std::vector<std::string> expected = {
-        "40004 &About", "129 Check For &Updates", "-", "40006 F&ont\tCtrl+F", "122 Re&verse", "-",
-        "108 &Today\tCtrl+Home", "-", "119 &Index\tCtrl+D", "123 &Bookmark", "110 &Previous Article",
-        "109 &Next Article", "-", "116 &Search\tAlt+F3", "117 Search A&gain\tF3", "-", "40005 E&xit\tCtrl+Q",
-        "-", "40007 &Copy\tCtrl+C"};
+    const std::vector<std::string> expected = {"40004 &About",
+                                               "129 Check For &Updates",
+                                               "-",
+                                               "40006 F&ont\tCtrl+F",
+                                               "122 Re&verse",
+                                               "-",
+                                               "108 &Today\tCtrl+Home",
+                                               "-",
+                                               "119 &Index\tCtrl+D",
+                                               "123 &Bookmark",
+                                               "110 &Previous Article",
+                                               "109 &Next Article",
+                                               "-",
+                                               "116 &Search\tAlt+F3",
+                                               "117 Search A&gain\tF3",
+                                               "-",
+                                               "40005 E&xit\tCtrl+Q",
+                                               "-",
+                                               "40007 &Copy\tCtrl+C"};
     EXPECT_EQ(items, expected);
 
     // The bar shows the menu as its first item.
@@ -163,8 +177,8 @@ TEST_F(Frame, ToolBarHasSevenPictureButtonsWithTipsThatSendTheirCommands) {
         unsigned command;
         const char* tip;
     };
-    const Expected expected[] = {{110, "Previous Day"}, {108, "Today"},        {109, "Next Day"},
-                                 {40006, "Choose Font"}, {116, "Search"},      {117, "Search Again"},
+    const Expected expected[] = {{110, "Previous Day"},  {108, "Today"},  {109, "Next Day"},
+                                 {40006, "Choose Font"}, {116, "Search"}, {117, "Search Again"},
                                  {107, "Choose Article"}};
     std::vector<QAction*> buttons;
     for (QAction* action : Bar()->actions())

@@ -194,7 +194,8 @@ TEST_P(WindowSizes, ParseAsWidthByHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowSizes,
-                         ::testing::Values(SizeCase{"Plain", "480x640", 480, 640}, SizeCase{"Capital", "800X600", 800, 600},
+                         ::testing::Values(SizeCase{"Plain", "480x640", 480, 640},
+                                           SizeCase{"Capital", "800X600", 800, 600},
                                            SizeCase{"Largest", "10000x1", 10000, 1},
                                            SizeCase{"TooWide", "10001x10", 0, 0}, SizeCase{"Zero", "0x10", 0, 0},
                                            SizeCase{"NoHeight", "480x", 0, 0}, SizeCase{"NoWidth", "x480", 0, 0},

@@ -208,45 +208,71 @@ constexpr std::uint32_t kTapModeTwo = 2u << 24;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Taps,
-    ::testing::Values(
-        TapCase{"UpperHalfPagesBack", 0, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + 5}; }, Move::Back},
-        TapCase{"LowerHalfPagesForward", 0, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight - 5}; },
-                Move::Forward},
-        TapCase{"MiddleLinePagesForward", 0, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight / 2}; },
-                Move::Forward},
-        TapCase{"JustAboveTheMiddlePagesBack", 0, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight / 2 - 1}; },
-                Move::Back},
-        TapCase{"LeftGutterPages", 0, 0,
-                [](const TextView& v, int g) { return std::pair{v.pageLeft - g, v.pageTop + v.pageHeight - 5}; },
-                Move::Forward},
-        TapCase{"RightGutterPages", 0, 0,
-                [](const TextView& v, int g) {
-                    return std::pair{v.pageLeft + v.pageWidth + g, v.pageTop + v.pageHeight - 5};
-                },
-                Move::Forward},
-        TapCase{"TopGutterPagesBack", 0, 0,
-                [](const TextView& v, int g) { return std::pair{v.pageLeft + 30, v.pageTop - g}; }, Move::Back},
-        TapCase{"BottomGutterDoesNothing", 0, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight + 1}; },
-                Move::None},
-        TapCase{"BeyondTheLeftGutterDoesNothing", 0, 0,
-                [](const TextView& v, int g) { return std::pair{v.pageLeft - g - 1, v.pageTop + 5}; }, Move::None},
-        TapCase{"LeftHalfPagesBackWithoutVerticalZones", kFlagTapZonesVertical, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 5, v.pageTop + v.pageHeight - 5}; },
-                Move::Back},
-        TapCase{"RightHalfPagesForwardWithoutVerticalZones", kFlagTapZonesVertical, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + v.pageWidth - 5, v.pageTop + 5}; },
-                Move::Forward},
-        TapCase{"HalfPageInTapModeTwo", kFlagTapPageMode, kTapModeTwo,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight - 5}; },
-                Move::HalfForward},
-        TapCase{"NothingWithoutTapPaging", kFlagTapPaging, 0,
-                [](const TextView& v, int) { return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight - 5}; },
-                Move::None}),
+    ::testing::Values(TapCase{"UpperHalfPagesBack", 0, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + 5};
+                              },
+                              Move::Back},
+                      TapCase{"LowerHalfPagesForward", 0, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight - 5};
+                              },
+                              Move::Forward},
+                      TapCase{"MiddleLinePagesForward", 0, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight / 2};
+                              },
+                              Move::Forward},
+                      TapCase{"JustAboveTheMiddlePagesBack", 0, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight / 2 - 1};
+                              },
+                              Move::Back},
+                      TapCase{"LeftGutterPages", 0, 0,
+                              [](const TextView& v, int g) {
+                                  return std::pair{v.pageLeft - g, v.pageTop + v.pageHeight - 5};
+                              },
+                              Move::Forward},
+                      TapCase{"RightGutterPages", 0, 0,
+                              [](const TextView& v, int g) {
+                                  return std::pair{v.pageLeft + v.pageWidth + g, v.pageTop + v.pageHeight - 5};
+                              },
+                              Move::Forward},
+                      TapCase{"TopGutterPagesBack", 0, 0,
+                              [](const TextView& v, int g) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop - g};
+                              },
+                              Move::Back},
+                      TapCase{"BottomGutterDoesNothing", 0, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight + 1};
+                              },
+                              Move::None},
+                      TapCase{"BeyondTheLeftGutterDoesNothing", 0, 0,
+                              [](const TextView& v, int g) {
+                                  return std::pair{v.pageLeft - g - 1, v.pageTop + 5};
+                              },
+                              Move::None},
+                      TapCase{"LeftHalfPagesBackWithoutVerticalZones", kFlagTapZonesVertical, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 5, v.pageTop + v.pageHeight - 5};
+                              },
+                              Move::Back},
+                      TapCase{"RightHalfPagesForwardWithoutVerticalZones", kFlagTapZonesVertical, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + v.pageWidth - 5, v.pageTop + 5};
+                              },
+                              Move::Forward},
+                      TapCase{"HalfPageInTapModeTwo", kFlagTapPageMode, kTapModeTwo,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight - 5};
+                              },
+                              Move::HalfForward},
+                      TapCase{"NothingWithoutTapPaging", kFlagTapPaging, 0,
+                              [](const TextView& v, int) {
+                                  return std::pair{v.pageLeft + 30, v.pageTop + v.pageHeight - 5};
+                              },
+                              Move::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Paging, PageTooShortForALineStillPagesTheWayAsked) {

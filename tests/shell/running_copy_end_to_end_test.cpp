@@ -388,8 +388,8 @@ double CpuSeconds(pid_t pid) {
 std::size_t OpenDescriptors(pid_t pid) {
     std::error_code error;
     std::size_t count = 0;
-    for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end; !error && it != end;
-         it.increment(error))
+    for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end;
+         !error && it != end; it.increment(error))
         ++count;
     return count;
 }

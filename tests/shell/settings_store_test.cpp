@@ -95,7 +95,7 @@ TEST(SettingsStore, MissingBlockGivesTheFallbackAndLeavesTheSize) {
 
 struct TextCase {
     const char* name;
-    std::string stored;   // empty: no value
+    std::string stored;  // empty: no value
     std::size_t capacity;
     std::string expected;  // the buffer starts as "old"
 };
@@ -113,13 +113,14 @@ TEST_P(ReadSettingTextCases, CopiesUpToZeroOrCapacity) {
     EXPECT_EQ(std::string(buffer.data()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadSettingTextCases,
-    ::testing::Values(TextCase{"Missing", "", 34, "old"}, TextCase{"StartsWithZero", "hex:00,61", 34, "old"},
-                      TextCase{"Plain", "hex:61,62,00", 34, "ab"}, TextCase{"NoTerminatorStored", "hex:61,62", 34, "ab"},
-                      TextCase{"StopsAtZero", "hex:61,00,62", 34, "a"},
-                      TextCase{"CutToCapacity", "hex:61,62,63,64,65,00", 4, "abc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingTextCases,
+                         ::testing::Values(TextCase{"Missing", "", 34, "old"},
+                                           TextCase{"StartsWithZero", "hex:00,61", 34, "old"},
+                                           TextCase{"Plain", "hex:61,62,00", 34, "ab"},
+                                           TextCase{"NoTerminatorStored", "hex:61,62", 34, "ab"},
+                                           TextCase{"StopsAtZero", "hex:61,00,62", 34, "a"},
+                                           TextCase{"CutToCapacity", "hex:61,62,63,64,65,00", 4, "abc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, BatchReplacesTheFileOnceAtTheEnd) {
     TempConfigHome home;

@@ -96,30 +96,35 @@ TEST_P(SaveSettingsCases, WritesEachValueUnderItsCondition) {
     SaveSettings(settings);
     std::string text = ReadFile(home.product());
     for (const std::string& line : GetParam().present) EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
-    for (const std::string& name : GetParam().absent) EXPECT_EQ(text.find("\"" + name + "\"="), std::string::npos) << name;
+    for (const std::string& name : GetParam().absent)
+        EXPECT_EQ(text.find("\"" + name + "\"="), std::string::npos) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveSettingsCases,
-    ::testing::Values(
-        SaveCase{"AllZeroWritesOnlyFlags", [](AppState&) {}, {"\"Flags\"=dword:00000000"},
-                 {"SearchString", "FontName", "FontSize", "FontAsciiBase", "LastPosition", "Lesson"}},
-        SaveCase{"DefaultFlagsAreStoredAsANumber", [](AppState& app) { app.flags = 0xD1140040; },
-                 {"\"Flags\"=dword:d1140040"}, {}},
-        SaveCase{"EverythingSet",
-                 [](AppState& app) {
-                     app.fontSpec.faceName[0] = u'\u05D3';
-                     app.fontSpec.faceName[1] = u'x';
-                     app.fontSpec.size = 18;
-                     app.fontSpec.letterBase = 1488;
-                     app.lesson = 267;
-                     app.searchString[0] = 'a';
-                     app.searchString[1] = '{';
-                 },
-                 {"\"FontName\"=\"\xD7\x93x\"", "\"FontSize\"=dword:00000012", "\"FontAsciiBase\"=dword:000005d0",
-                  "\"Lesson\"=dword:0000010b", "\"SearchString\"=hex:61,7b,00"},
-                 {"LastPosition"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveSettingsCases,
+                         ::testing::Values(SaveCase{"AllZeroWritesOnlyFlags",
+                                                    [](AppState&) {},
+                                                    {"\"Flags\"=dword:00000000"},
+                                                    {"SearchString", "FontName", "FontSize", "FontAsciiBase",
+                                                     "LastPosition", "Lesson"}},
+                                           SaveCase{"DefaultFlagsAreStoredAsANumber",
+                                                    [](AppState& app) { app.flags = 0xD1140040; },
+                                                    {"\"Flags\"=dword:d1140040"},
+                                                    {}},
+                                           SaveCase{"EverythingSet",
+                                                    [](AppState& app) {
+                                                        app.fontSpec.faceName[0] = u'\u05D3';
+                                                        app.fontSpec.faceName[1] = u'x';
+                                                        app.fontSpec.size = 18;
+                                                        app.fontSpec.letterBase = 1488;
+                                                        app.lesson = 267;
+                                                        app.searchString[0] = 'a';
+                                                        app.searchString[1] = '{';
+                                                    },
+                                                    {"\"FontName\"=\"\xD7\x93x\"", "\"FontSize\"=dword:00000012",
+                                                     "\"FontAsciiBase\"=dword:000005d0", "\"Lesson\"=dword:0000010b",
+                                                     "\"SearchString\"=hex:61,7b,00"},
+                                                    {"LastPosition"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, SkippedValuesKeepWhatWasStored) {
     WriteFile(home.product(), "\"SearchString\"=hex:61,00\n\"FontAsciiBase\"=dword:0\n\"Lesson\"=dword:7\n");
@@ -177,8 +182,8 @@ TEST_F(Settings, SurroundingGutterOutOfRangeIsLeftToTheWindow) {
         int gutter;
         bool kept;
     };
-    for (const Case& c : {Case{"0", 0, true}, Case{"200", 512, true}, Case{"201", 0, false},
-                          Case{"7fffffff", 0, false}, Case{"bfffffff", 0, false}, Case{"ffffffff", 0, false}}) {
+    for (const Case& c : {Case{"0", 0, true}, Case{"200", 512, true}, Case{"201", 0, false}, Case{"7fffffff", 0, false},
+                          Case{"bfffffff", 0, false}, Case{"ffffffff", 0, false}}) {
         WriteFile(home.shared(), std::string("\"SurroundingGutter\"=dword:") + c.stored + "\n");
         ReadShellSwitches(settings);
         EXPECT_EQ(App().surroundingGutter, c.gutter) << c.stored;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
 #include "shell/command_ids.h"
 #include "shell/shell_fixture.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
@@ -36,7 +36,8 @@ public:
         return true;
     }
     WindowHandle CreateAppWindow(const WindowCreation& creation) override {
-        gCalls->push_back(std::string("create ") + ((creation.style & kStyleVScroll) ? "with" : "without") + " scroll bar");
+        gCalls->push_back(std::string("create ") + ((creation.style & kStyleVScroll) ? "with" : "without") +
+                          " scroll bar");
         return reinterpret_cast<WindowHandle>(this);
     }
     void ShowAppWindow(WindowHandle, ShowMode) override { gCalls->push_back("show"); }

@@ -1,7 +1,6 @@
 // The real reader as its own process: which lesson it opens, what it keeps for the next start,
 // and its pictures with and without a display.
 
-
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,7 +41,8 @@ std::string Dword(unsigned value) {
 // One run of the reader; `environment` replaces the settings, display and platform variables.
 class Process : public testing::ProgramProcess {
 public:
-    Process(std::vector<std::string> arguments, std::vector<std::string> environment, const std::filesystem::path& output)
+    Process(std::vector<std::string> arguments, std::vector<std::string> environment,
+            const std::filesystem::path& output)
         : ProgramProcess(LUMENTA_PROGRAM, std::move(arguments), std::move(environment), output) {}
 };
 
@@ -104,33 +104,56 @@ const std::string kChosenTwelveAtFive =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Starts,
-    ::testing::Values(StartCase{"FirstStartOpensTheDatesLesson", "", {"--date", kDate}, true, 0, 0xD1140040},
-                      StartCase{"ChosenLessonReopensAtItsPosition", kChosenTwelveAtFive, {"--date", kDate}, false, 5,
-                                0xD1140044},
-                      StartCase{"TodaySwitchOpensTheDatesLesson", kChosenTwelveAtFive, {"--date", kDate, "/today"},
-                                true, 0, 0xD1140040},
-                      StartCase{"TodaySwitchInCapitals", kChosenTwelveAtFive, {"/TODAY", "--date", kDate}, true, 0,
-                                0xD1140040},
-                      // A stored choice of a lesson that does not exist is no choice.
-                      StartCase{"ChosenLessonZeroOpensTheDatesLesson", "\"Lesson\"=dword:0\n\"Flags\"=dword:d1140044\n",
-                                {"--date", kDate}, true, 0, 0xD1140040},
-                      StartCase{"ChosenLessonMissingOpensTheDatesLesson", "\"Flags\"=dword:d1140044\n",
-                                {"--date", kDate}, true, 0, 0xD1140040},
-                      StartCase{"ChosenLessonPastTheLastOpensTheDatesLesson",
-                                "\"Lesson\"=dword:0000010c\n\"Flags\"=dword:d1140044\n\"LastPosition\"=dword:9\n",
-                                {"--date", kDate}, true, 0, 0xD1140040},
-                      StartCase{"ChosenIndexNumberOpensTheDatesLesson", "\"Lesson\"=dword:00007c17\n\"Flags\"=dword:d1140044\n",
-                                {"--date", kDate}, true, 0, 0xD1140040},
-                      // Numbers far out of range in the settings cost nothing but themselves.
-                      StartCase{"HugeFontSizeWithAFaceStarts",
-                                kChosenTwelveAtFive + "\"FontName\"=\"David CLM\"\n\"FontSize\"=dword:00010000\n",
-                                {"--date", kDate}, false, 5, 0xD1140044},
-                      StartCase{"NegativeFontSizeStarts",
-                                kChosenTwelveAtFive + "\"FontName\"=\"David CLM\"\n\"FontSize\"=dword:80000000\n",
-                                {"--date", kDate}, false, 5, 0xD1140044},
-                      StartCase{"HugeLetterBaseStarts",
-                                kChosenTwelveAtFive + "\"FontName\"=\"David CLM\"\n\"FontAsciiBase\"=dword:7fffffff\n",
-                                {"--date", kDate}, false, 5, 0xD1140044}),
+    ::testing::Values(
+        StartCase{"FirstStartOpensTheDatesLesson", "", {"--date", kDate}, true, 0, 0xD1140040},
+        StartCase{"ChosenLessonReopensAtItsPosition", kChosenTwelveAtFive, {"--date", kDate}, false, 5, 0xD1140044},
+        StartCase{
+            "TodaySwitchOpensTheDatesLesson", kChosenTwelveAtFive, {"--date", kDate, "/today"}, true, 0, 0xD1140040},
+        StartCase{"TodaySwitchInCapitals", kChosenTwelveAtFive, {"/TODAY", "--date", kDate}, true, 0, 0xD1140040},
+        // A stored choice of a lesson that does not exist is no choice.
+        StartCase{"ChosenLessonZeroOpensTheDatesLesson",
+                  "\"Lesson\"=dword:0\n\"Flags\"=dword:d1140044\n",
+                  {"--date", kDate},
+                  true,
+                  0,
+                  0xD1140040},
+        StartCase{"ChosenLessonMissingOpensTheDatesLesson",
+                  "\"Flags\"=dword:d1140044\n",
+                  {"--date", kDate},
+                  true,
+                  0,
+                  0xD1140040},
+        StartCase{"ChosenLessonPastTheLastOpensTheDatesLesson",
+                  "\"Lesson\"=dword:0000010c\n\"Flags\"=dword:d1140044\n\"LastPosition\"=dword:9\n",
+                  {"--date", kDate},
+                  true,
+                  0,
+                  0xD1140040},
+        StartCase{"ChosenIndexNumberOpensTheDatesLesson",
+                  "\"Lesson\"=dword:00007c17\n\"Flags\"=dword:d1140044\n",
+                  {"--date", kDate},
+                  true,
+                  0,
+                  0xD1140040},
+        // Numbers far out of range in the settings cost nothing but themselves.
+        StartCase{"HugeFontSizeWithAFaceStarts",
+                  kChosenTwelveAtFive + "\"FontName\"=\"David CLM\"\n\"FontSize\"=dword:00010000\n",
+                  {"--date", kDate},
+                  false,
+                  5,
+                  0xD1140044},
+        StartCase{"NegativeFontSizeStarts",
+                  kChosenTwelveAtFive + "\"FontName\"=\"David CLM\"\n\"FontSize\"=dword:80000000\n",
+                  {"--date", kDate},
+                  false,
+                  5,
+                  0xD1140044},
+        StartCase{"HugeLetterBaseStarts",
+                  kChosenTwelveAtFive + "\"FontName\"=\"David CLM\"\n\"FontAsciiBase\"=dword:7fffffff\n",
+                  {"--date", kDate},
+                  false,
+                  5,
+                  0xD1140044}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Reader, SecondStartShowsTodayInTheFirstCopy) {
@@ -245,9 +268,9 @@ TEST_F(Reader, WithoutADisplayItSaysSoAndDrawsTodaysPageIntoTheCache) {
     std::filesystem::create_symlink(victim, folder / "lumenta-today.png");
     const std::filesystem::path cache = home.root() / "cache";
     Process run({"--date", kDate},
-            {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
-             "HOME=" + home.root().string(), "TMPDIR=" + folder.string(), "XDG_CACHE_HOME=" + cache.string()},
-            home.root() / "first.out");
+                {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+                 "HOME=" + home.root().string(), "TMPDIR=" + folder.string(), "XDG_CACHE_HOME=" + cache.string()},
+                home.root() / "first.out");
     EXPECT_EQ(run.Wait(), 0) << Output();
     const std::filesystem::path picture = cache / "lumenta" / "today.png";
     EXPECT_TRUE(PngSize(ReadFile(picture)).has_value());
@@ -264,9 +287,9 @@ TEST_F(Reader, WithoutADisplayOrACacheFolderItDrawsIntoAFileOfItsOwn) {
     WriteFile(victim, "precious");
     std::filesystem::create_symlink(victim, folder / "lumenta-today.png");
     Process run({"--date", kDate},
-            {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
-             "TMPDIR=" + folder.string()},
-            home.root() / "first.out");
+                {"XDG_CONFIG_HOME=" + config().string(), "XDG_RUNTIME_DIR=" + runtime().string(),
+                 "TMPDIR=" + folder.string()},
+                home.root() / "first.out");
     EXPECT_EQ(run.Wait(), 0) << Output();
     EXPECT_EQ(ReadFile(victim), "precious");
     int pictures = 0;
@@ -334,7 +357,8 @@ TEST_P(DeadDisplays, AreAnsweredAsNoDisplay) {
     ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X87")) << "a display :87 is there";
     const std::filesystem::path cache = home.root() / "cache";
     std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
-                                            "XDG_RUNTIME_DIR=" + runtime().string(), "XDG_CACHE_HOME=" + cache.string()};
+                                            "XDG_RUNTIME_DIR=" + runtime().string(),
+                                            "XDG_CACHE_HOME=" + cache.string()};
     environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
     Process run({"--date", kDate}, environment, home.root() / "first.out");
     EXPECT_EQ(run.Wait(), 0) << Output();
@@ -347,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeadDisplayCase{"X", {"DISPLAY=:87"}, "the display :87 does not answer"},
                       DeadDisplayCase{"XWithScreen", {"DISPLAY=unix:87.0"}, "the display unix:87.0 does not answer"},
                       DeadDisplayCase{"Wayland", {"WAYLAND_DISPLAY=wayland-87"}, "wayland-87 does not answer"},
-                      DeadDisplayCase{"Both", {"DISPLAY=:87", "WAYLAND_DISPLAY=/nowhere/wayland-0"},
+                      DeadDisplayCase{"Both",
+                                      {"DISPLAY=:87", "WAYLAND_DISPLAY=/nowhere/wayland-0"},
                                       "and the Wayland display /nowhere/wayland-0 does not answer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -359,7 +384,8 @@ TEST_F(Reader, WithoutADisplayAClosedPipeForOutputStopsNothing) {
     close(pipeEnds[0]);
     const std::filesystem::path cache = home.root() / "cache";
     std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
-                                            "XDG_RUNTIME_DIR=" + runtime().string(), "XDG_CACHE_HOME=" + cache.string()};
+                                            "XDG_RUNTIME_DIR=" + runtime().string(),
+                                            "XDG_CACHE_HOME=" + cache.string()};
     std::vector<std::string> arguments = {LUMENTA_PROGRAM, "--date", kDate};
     for (char** e = environ; *e; ++e) {
         const std::string_view entry = *e;
@@ -412,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadOptions,
 TEST_F(Reader, ScreenshotOfTheIndexWithAndWithoutBookmarks) {
     auto picture = [&](const std::string& name) {
         const std::filesystem::path file = home.root() / name;
-        auto run = Start({"--date", kDate, "--screenshot", file.string(), "--size", "480x640", "--show", "index"}, name);
+        auto run =
+            Start({"--date", kDate, "--screenshot", file.string(), "--size", "480x640", "--show", "index"}, name);
         EXPECT_EQ(run->Wait(), 0) << Output(name);
         return ReadFile(file);
     };

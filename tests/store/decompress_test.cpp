@@ -44,16 +44,18 @@ TEST_P(DecompressGood, RestoresExactlyUBytesAndTerminates) {
 }
 
 // Back-reference bytes: 0x80 | distance >> 5, (distance << 3 | (length - 3)) & 0xFF.
-INSTANTIATE_TEST_SUITE_P(Codes, DecompressGood, ::testing::Values(
-    GoodCase{"SpacePlusCharacter", {0xE1}, " a"},
-    GoodCase{"PlainBytes", {'A', 0x00, 0x7F, 0x09}, std::string("A\0\x7F\t", 4)},
-    GoodCase{"LiteralRunCopiesHighBytes", {0x03, 0xC1, 0x80, 0x01}, "\xC1\x80\x01"},
-    GoodCase{"DistanceOneLengthTenRepeatsTheByte", {'X', 0x80, 0x0F}, "XXXXXXXXXXX"},
-    GoodCase{"OverlappingCopyRepeatsAPair", {'a', 'b', 0x80, 0x14}, "ababababa"},
-    GoodCase{"LiteralRunThatWouldOverrunStopsAtU", {'a', 0x08, 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}, "abc"},
-    GoodCase{"BackReferenceCutAtU", {'X', 0x80, 0x0F}, "XXXX"},
-    GoodCase{"SpaceOnlyWhenFullAfterIt", {'a', 0xE2}, "a "},
-    GoodCase{"InputLeftUnreadIsIgnored", {'a', 'b', 'c', 'd'}, "ab"}),
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DecompressGood,
+    ::testing::Values(
+        GoodCase{"SpacePlusCharacter", {0xE1}, " a"},
+        GoodCase{"PlainBytes", {'A', 0x00, 0x7F, 0x09}, std::string("A\0\x7F\t", 4)},
+        GoodCase{"LiteralRunCopiesHighBytes", {0x03, 0xC1, 0x80, 0x01}, "\xC1\x80\x01"},
+        GoodCase{"DistanceOneLengthTenRepeatsTheByte", {'X', 0x80, 0x0F}, "XXXXXXXXXXX"},
+        GoodCase{"OverlappingCopyRepeatsAPair", {'a', 'b', 0x80, 0x14}, "ababababa"},
+        GoodCase{"LiteralRunThatWouldOverrunStopsAtU", {'a', 0x08, 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}, "abc"},
+        GoodCase{"BackReferenceCutAtU", {'X', 0x80, 0x0F}, "XXXX"},
+        GoodCase{"SpaceOnlyWhenFullAfterIt", {'a', 0xE2}, "a "},
+        GoodCase{"InputLeftUnreadIsIgnored", {'a', 'b', 'c', 'd'}, "ab"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -79,14 +81,14 @@ TEST_P(DecompressShort, ShowsTheMessageOnceAndFails) {
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, DecompressShort, ::testing::Values(
-    BadCase{"RunsOutBeforeU", {'a', 'b'}, 5},
-    BadCase{"BackReferenceWithDistanceZero", {'a', 0x80, 0x07}, 5},
-    BadCase{"BackReferenceBeforeTheStart", {'a', 0x80, 0x17}, 5},
-    BadCase{"BackReferenceAtTheVeryStart", {0x80, 0x0F}, 5},
-    BadCase{"BackReferenceWithoutItsSecondByte", {'a', 0x80}, 5},
-    BadCase{"LiteralRunPastTheCompressedBytes", {0x05, 'a', 'b'}, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Streams, DecompressShort,
+                         ::testing::Values(BadCase{"RunsOutBeforeU", {'a', 'b'}, 5},
+                                           BadCase{"BackReferenceWithDistanceZero", {'a', 0x80, 0x07}, 5},
+                                           BadCase{"BackReferenceBeforeTheStart", {'a', 0x80, 0x17}, 5},
+                                           BadCase{"BackReferenceAtTheVeryStart", {0x80, 0x0F}, 5},
+                                           BadCase{"BackReferenceWithoutItsSecondByte", {'a', 0x80}, 5},
+                                           BadCase{"LiteralRunPastTheCompressedBytes", {0x05, 'a', 'b'}, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Decompress, NothingToDecompressReportsCodeFourWithoutMessage) {
     testing::MessageCapture messages;
@@ -184,7 +186,9 @@ TEST(Decompress, GivesTheReferenceBytesForRandomStreams) {
                 produced += 2;
             } else if (kind < 9) {
                 // Mostly within what was produced, now and then too far or zero.
-                const std::size_t distance = round % 7 == 0 ? random() % 2048 : 1 + random() % std::max<std::size_t>(1, std::min<std::size_t>(produced, 2047));
+                const std::size_t distance =
+                    round % 7 == 0 ? random() % 2048
+                                   : 1 + random() % std::max<std::size_t>(1, std::min<std::size_t>(produced, 2047));
                 const std::size_t length = 3 + random() % 8;
                 const unsigned x = 0x8000 | static_cast<unsigned>(distance) << 3 | static_cast<unsigned>(length - 3);
                 in.push_back(static_cast<std::uint8_t>(x >> 8));
@@ -198,7 +202,8 @@ TEST(Decompress, GivesTheReferenceBytesForRandomStreams) {
             }
         }
         if (round % 5 == 0 && !in.empty()) in.resize(random() % in.size());  // cut short
-        const auto u = static_cast<std::uint16_t>(round % 3 == 0 ? 1 + random() % (produced + 20) : std::max<std::size_t>(produced, 1));
+        const auto u = static_cast<std::uint16_t>(round % 3 == 0 ? 1 + random() % (produced + 20)
+                                                                 : std::max<std::size_t>(produced, 1));
         if (ExpectSameAsReference(in, u, "round " + std::to_string(round))) {
             ++decoded;
             long_ += u > 64;

@@ -20,8 +20,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Record(const Bytes& compressed, std::uint16_t u, int bodyLengthAdjust = 0) {
     const auto n = static_cast<std::uint16_t>(compressed.size());
     const auto body = static_cast<std::uint16_t>(n + 8 + bodyLengthAdjust);
-    Bytes r = {std::uint8_t(body >> 8), std::uint8_t(body), 0, 21, 0, 21,
-               std::uint8_t(n >> 8),    std::uint8_t(n),    std::uint8_t(u >> 8), std::uint8_t(u)};
+    Bytes r = {std::uint8_t(body >> 8), std::uint8_t(body), 0, 21, 0, 21, std::uint8_t(n >> 8), std::uint8_t(n),
+               std::uint8_t(u >> 8),    std::uint8_t(u)};
     r.insert(r.end(), compressed.begin(), compressed.end());
     r.insert(r.end(), 4, 0);
     return r;
@@ -36,7 +36,8 @@ protected:
         records_.push_back(std::move(bytes));
         ids_.push_back(id);
         items_.clear();
-        for (std::size_t i = 0; i < records_.size(); ++i) items_.push_back({ResourceType::RawData, ids_[i], records_[i]});
+        for (std::size_t i = 0; i < records_.size(); ++i)
+            items_.push_back({ResourceType::RawData, ids_[i], records_[i]});
         override_.reset();
         override_.emplace(items_);
     }
@@ -109,16 +110,19 @@ TEST_P(LoadRecordFailures, ReportTheirCode) {
     EXPECT_EQ(messages_.shown.size(), c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, LoadRecordFailures, ::testing::Values(
-    StoreCase{"EmptyRecord", {}, StoreError::Unloadable, 0},
-    StoreCase{"HeaderCutShort", {0x00, 0x09, 0x00}, StoreError::BadHeader, 0},
-    StoreCase{"BodyLengthBelowFive", Record({'a'}, 1, -5), StoreError::BadHeader, 0},
-    StoreCase{"CompressedLengthZero", Record({}, 1), StoreError::BadHeader, 0},
-    StoreCase{"DecompressedLengthZero", Record({'a'}, 0), StoreError::NothingToDecompress, 0},
-    StoreCase{"CompressedBytesRunShort", Record({'a', 'b'}, 3), StoreError::ShortStream, 1},
-    // The header claims more bytes than the record holds: only what is there is read.
-    StoreCase{"RecordShorterThanItsLengths", {0x00, 0x40, 0, 21, 0, 21, 0x00, 0x38, 0x00, 0x10, 'a'},
-              StoreError::ShortStream, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Records, LoadRecordFailures,
+    ::testing::Values(StoreCase{"EmptyRecord", {}, StoreError::Unloadable, 0},
+                      StoreCase{"HeaderCutShort", {0x00, 0x09, 0x00}, StoreError::BadHeader, 0},
+                      StoreCase{"BodyLengthBelowFive", Record({'a'}, 1, -5), StoreError::BadHeader, 0},
+                      StoreCase{"CompressedLengthZero", Record({}, 1), StoreError::BadHeader, 0},
+                      StoreCase{"DecompressedLengthZero", Record({'a'}, 0), StoreError::NothingToDecompress, 0},
+                      StoreCase{"CompressedBytesRunShort", Record({'a', 'b'}, 3), StoreError::ShortStream, 1},
+                      // The header claims more bytes than the record holds: only what is there is read.
+                      StoreCase{"RecordShorterThanItsLengths",
+                                {0x00, 0x40, 0, 21, 0, 21, 0x00, 0x38, 0x00, 0x10, 'a'},
+                                StoreError::ShortStream,
+                                1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {

@@ -25,14 +25,14 @@ TEST_P(StreamLengthCases, StopsAtTheClosingZeroOrTheBufferEnd) {
     EXPECT_EQ(StreamLength(GetParam().stream), GetParam().length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, StreamLengthCases, ::testing::Values(
-    LengthCase{"Empty", {0x00}, 0},
-    LengthCase{"NoBytesAtAll", {}, 0},
-    LengthCase{"TwoRecords", {0xB1, 0, 'a', 0, 0xC7, 0xD2, 0, 0, 0, 0}, 7},
-    LengthCase{"EmptyTextRecord", {0xB1, 0, 0, 0}, 3},
-    LengthCase{"NoClosingZero", {0xB1, 0, 'a', 0}, 4},
-    LengthCase{"LastTextWithoutTerminator", {0xB1, 0, 'a', 0, 0x81, 0, 'b', 'c'}, 4},
-    LengthCase{"FormatByteWithoutSecondByte", {0xB1, 0, 'a', 0, 0x81}, 4}),
+INSTANTIATE_TEST_SUITE_P(
+    Streams, StreamLengthCases,
+    ::testing::Values(LengthCase{"Empty", {0x00}, 0}, LengthCase{"NoBytesAtAll", {}, 0},
+                      LengthCase{"TwoRecords", {0xB1, 0, 'a', 0, 0xC7, 0xD2, 0, 0, 0, 0}, 7},
+                      LengthCase{"EmptyTextRecord", {0xB1, 0, 0, 0}, 3},
+                      LengthCase{"NoClosingZero", {0xB1, 0, 'a', 0}, 4},
+                      LengthCase{"LastTextWithoutTerminator", {0xB1, 0, 'a', 0, 0x81, 0, 'b', 'c'}, 4},
+                      LengthCase{"FormatByteWithoutSecondByte", {0xB1, 0, 'a', 0, 0x81}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Paragraphs, WalkRecordsWithTheirFields) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "resources/edition_records.h"
 #include "store/big_endian.h"
 #include "store/decompress.h"
-#include "resources/edition_records.h"
 #include "store/footer.h"
 #include "store/lesson_store.h"
 #include "support/message_capture.h"
@@ -112,7 +112,10 @@ TEST(ShippedEdition, LessonsUseOnlyTheShippedFormats) {
 }
 
 TEST(ShippedEdition, FooterBlockHasItsTenRecords) {
-    struct Expected { std::uint8_t format, second; std::size_t length; };
+    struct Expected {
+        std::uint8_t format, second;
+        std::size_t length;
+    };
     const Expected table[] = {{0x47, 0xD2, 0}, {0xB2, 0, 200}, {0xB2, 0, 108}, {0xB2, 0, 83}, {0xB2, 0, 105},
                               {0xB2, 0, 80},   {0xB2, 0, 90},  {0x82, 0, 310}, {0xB2, 0, 69}, {0x82, 0, 47}};
     const auto footer = FooterBlock();

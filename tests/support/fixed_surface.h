@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
@@ -25,7 +25,7 @@ struct FixedFont : PlatformFont {
 
 struct DrawnText {
     std::u16string text;
-    Rect box;        // the centred box, or the clip for DrawTextAt
+    Rect box;          // the centred box, or the clip for DrawTextAt
     int x = 0, y = 0;  // DrawTextAt's origin
     bool centred = true;
     Rgb textColour, backgroundColour;
@@ -38,7 +38,10 @@ public:
     // Fonts made here have `advance`-pixel glyphs (points U+0591..U+05C7 too, unless set in
     // `widths`) and a cell of the requested height (16 for 0); ascent is 3/4 of it.
     FixedSurface(int width, int height, int advance = 10, std::map<char16_t, int> widths = {})
-        : width_(width), height_(height), pixels_(std::size_t(width) * height, kWhite), advance_(advance),
+        : width_(width),
+          height_(height),
+          pixels_(std::size_t(width) * height, kWhite),
+          advance_(advance),
           widths_(std::move(widths)) {
         defaultFont_.advance = advance;
         defaultFont_.widths = widths_;
@@ -50,7 +53,8 @@ public:
     int height() const override { return height_; }
     void FillRect(const Rect& r, Rgb colour) override {
         for (int y = std::max(0, r.top); y < std::min(height_, r.bottom); ++y)
-            for (int x = std::max(0, r.left); x < std::min(width_, r.right); ++x) pixels_[std::size_t(y) * width_ + x] = colour;
+            for (int x = std::max(0, r.left); x < std::min(width_, r.right); ++x)
+                pixels_[std::size_t(y) * width_ + x] = colour;
     }
     void FrameRect(const Rect& r, Rgb colour) override {
         FillRect({r.left, r.top, r.right, r.top + 1}, colour);

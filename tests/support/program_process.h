@@ -27,8 +27,8 @@ public:
         for (char** e = environ; *e; ++e) {
             const std::string_view entry = *e;
             bool replaced = false;
-            for (std::string_view prefix : {"XDG_", "QT_QPA", "HOME=", "DISPLAY=", "WAYLAND_DISPLAY=", "TMPDIR=",
-                                            "QT_SCALE_FACTOR="}) {
+            for (std::string_view prefix :
+                 {"XDG_", "QT_QPA", "HOME=", "DISPLAY=", "WAYLAND_DISPLAY=", "TMPDIR=", "QT_SCALE_FACTOR="}) {
                 replaced = replaced || entry.starts_with(prefix);
             }
             if (!replaced) environment.emplace_back(entry);

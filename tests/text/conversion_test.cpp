@@ -46,23 +46,25 @@ TEST_P(ConversionCases, GiveTheUnitsAndThePairCounter) {
 const Codes kOddBytes = {1, 9, 15, 124, 125, 126, 127};
 const std::u16string kOddUnits = {1, 9, 15, 124, 125, 126, 127};
 
-INSTANTIATE_TEST_SUITE_P(Runs, ConversionCases, ::testing::Values(
-    ConversionCase{"Base97IsNeverReversed", 97, true, {16, 97, 31, '(', 'a'}, 5, {16, 97, 31, '(', 'a'}, 0},
-    ConversionCase{"KafWithQamatsThenAlef", 1488, false, {16, 97}, 2, {0x05B8, 0x05DA, 0x05D0}, 1},
-    ConversionCase{"KafWithQamatsThenAlefReversed", 1488, true, {16, 97}, 2, {0x05D0, 0x05DA, 0x05B8}, 1},
-    ConversionCase{"PointDroppedInCodePage", 224, false, {97, 22, 98}, 3, {0xE0, 0xE1}, -1},
-    ConversionCase{"UnknownBaseConvertsAsCodePage", 500, false, {97, 22, 98}, 3, {0xE0, 0xE1}, -1},
-    ConversionCase{"OddBytesPassInBase97", 97, false, kOddBytes, 7, kOddUnits, 0},
-    ConversionCase{"OddBytesPassInBase224", 224, false, kOddBytes, 7, kOddUnits, 0},
-    ConversionCase{"OddBytesPassInBase1488", 1488, false, kOddBytes, 7, kOddUnits, 0},
-    ConversionCase{"BracketsReadTheSameAfterReversal", 1488, true, {'(', 97, ')'}, 3, {'(', 0x05D0, ')'}, 0},
-    // '{' is the letter tav (123); '}' passes through as itself and turns round.
-    ConversionCase{"OtherBracketsMirror", 224, true, {'[', '}', 98, ']'}, 4, {'[', 0xE1, '{', ']'}, 0},
-    ConversionCase{"LengthZeroIsEmpty", 1488, true, {97, 98}, 0, {}, 0},
-    ConversionCase{"LengthStopsEarly", 1488, false, {97, 98, 99}, 2, {0x05D0, 0x05D1}, 0},
-    ConversionCase{"ZeroByteEndsTheRun", 1488, false, {97, 0, 98}, 3, {0x05D0}, 0},
-    ConversionCase{"ZeroByteEndsTheReversedRun", 1488, true, {16, 97, 0, 98}, 4, {0x05D0, 0x05DA, 0x05B8}, 1},
-    ConversionCase{"HolamLamedKeepsThePointFirst", 1488, false, {89, 90}, 2, {0x05B9, 0xFB3C, 0x05B9, 0x05DC}, 2}),
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ConversionCases,
+    ::testing::Values(
+        ConversionCase{"Base97IsNeverReversed", 97, true, {16, 97, 31, '(', 'a'}, 5, {16, 97, 31, '(', 'a'}, 0},
+        ConversionCase{"KafWithQamatsThenAlef", 1488, false, {16, 97}, 2, {0x05B8, 0x05DA, 0x05D0}, 1},
+        ConversionCase{"KafWithQamatsThenAlefReversed", 1488, true, {16, 97}, 2, {0x05D0, 0x05DA, 0x05B8}, 1},
+        ConversionCase{"PointDroppedInCodePage", 224, false, {97, 22, 98}, 3, {0xE0, 0xE1}, -1},
+        ConversionCase{"UnknownBaseConvertsAsCodePage", 500, false, {97, 22, 98}, 3, {0xE0, 0xE1}, -1},
+        ConversionCase{"OddBytesPassInBase97", 97, false, kOddBytes, 7, kOddUnits, 0},
+        ConversionCase{"OddBytesPassInBase224", 224, false, kOddBytes, 7, kOddUnits, 0},
+        ConversionCase{"OddBytesPassInBase1488", 1488, false, kOddBytes, 7, kOddUnits, 0},
+        ConversionCase{"BracketsReadTheSameAfterReversal", 1488, true, {'(', 97, ')'}, 3, {'(', 0x05D0, ')'}, 0},
+        // '{' is the letter tav (123); '}' passes through as itself and turns round.
+        ConversionCase{"OtherBracketsMirror", 224, true, {'[', '}', 98, ']'}, 4, {'[', 0xE1, '{', ']'}, 0},
+        ConversionCase{"LengthZeroIsEmpty", 1488, true, {97, 98}, 0, {}, 0},
+        ConversionCase{"LengthStopsEarly", 1488, false, {97, 98, 99}, 2, {0x05D0, 0x05D1}, 0},
+        ConversionCase{"ZeroByteEndsTheRun", 1488, false, {97, 0, 98}, 3, {0x05D0}, 0},
+        ConversionCase{"ZeroByteEndsTheReversedRun", 1488, true, {16, 97, 0, 98}, 4, {0x05D0, 0x05DA, 0x05B8}, 1},
+        ConversionCase{"HolamLamedKeepsThePointFirst", 1488, false, {89, 90}, 2, {0x05B9, 0xFB3C, 0x05B9, 0x05DC}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Conversion : public testing::TextTest {};

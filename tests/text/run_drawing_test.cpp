@@ -69,25 +69,34 @@ TEST_P(PointedCases, PlaceEachGlyphInItsBoxFromTheRightEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, PointedCases, ::testing::Values(
-    PointedCase{"LettersRightToLeft", {98, 97}, {{u"\u05D0", Box(91, 100)}, {u"\u05D1", Box(83, 91)}}},
-    PointedCase{"PointOverTheLetterToItsRight", {22, 98}, {{u"\u05D1", Box(92, 100)}, {u"\u05B8", Box(92, 100)}}},
-    PointedCase{"TwoPointsOnOneLetter", {21, 22, 98, 97},
-                {{u"\u05D0", Box(91, 100)}, {u"\u05D1", Box(83, 91)}, {u"\u05B8", Box(83, 91)},
-                 {u"\u05B4", Box(83, 91)}}},
-    PointedCase{"HolamCodeOnTheLettersLeftEdge", {97, 31, 98},
-                {{u"\u05D1", Box(92, 100)}, {u"\u05B9", Box(92, 95)}, {u"\u05D0", Box(83, 92)}}},
-    PointedCase{"HolamWithLamedDagesh", {97, 89},
-                {{u"\uFB3C", Box(87, 100)}, {u"\u05B9", Box(85, 88)}, {u"\u05D0", Box(78, 87)}}},
-    PointedCase{"PointAfterTheCombinedHolamSitsInThreePixels", {22, 89},
-                {{u"\uFB3C", Box(87, 100)}, {u"\u05B9", Box(85, 88)}, {u"\u05B8", Box(87, 90)}}},
-    PointedCase{"QamatsWithFinalKafSharesTheKafsBox", {16, 97},
-                {{u"\u05D0", Box(91, 100)}, {u"\u05B8", Box(84, 91)}, {u"\u05DA", Box(84, 91)}}},
-    PointedCase{"SpaceAndDigitAsThemselves", {'1', ' ', 97},
-                {{u"\u05D0", Box(91, 100)}, {u" ", Box(81, 91)}, {u"1", Box(71, 81)}}},
-    PointedCase{"StrayPointAtTheEndStaysAtTheRightEdge", {98, 22},
-                {{u"\u05B8", Box(100, 100)}, {u"\u05D1", Box(92, 100)}}},
-    PointedCase{"ZeroByteEndsTheRun", {97, 0, 98}, {{u"\u05D0", Box(91, 100)}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PointedCases,
+    ::testing::Values(
+        PointedCase{"LettersRightToLeft", {98, 97}, {{u"\u05D0", Box(91, 100)}, {u"\u05D1", Box(83, 91)}}},
+        PointedCase{"PointOverTheLetterToItsRight", {22, 98}, {{u"\u05D1", Box(92, 100)}, {u"\u05B8", Box(92, 100)}}},
+        PointedCase{
+            "TwoPointsOnOneLetter",
+            {21, 22, 98, 97},
+            {{u"\u05D0", Box(91, 100)}, {u"\u05D1", Box(83, 91)}, {u"\u05B8", Box(83, 91)}, {u"\u05B4", Box(83, 91)}}},
+        PointedCase{"HolamCodeOnTheLettersLeftEdge",
+                    {97, 31, 98},
+                    {{u"\u05D1", Box(92, 100)}, {u"\u05B9", Box(92, 95)}, {u"\u05D0", Box(83, 92)}}},
+        PointedCase{"HolamWithLamedDagesh",
+                    {97, 89},
+                    {{u"\uFB3C", Box(87, 100)}, {u"\u05B9", Box(85, 88)}, {u"\u05D0", Box(78, 87)}}},
+        PointedCase{"PointAfterTheCombinedHolamSitsInThreePixels",
+                    {22, 89},
+                    {{u"\uFB3C", Box(87, 100)}, {u"\u05B9", Box(85, 88)}, {u"\u05B8", Box(87, 90)}}},
+        PointedCase{"QamatsWithFinalKafSharesTheKafsBox",
+                    {16, 97},
+                    {{u"\u05D0", Box(91, 100)}, {u"\u05B8", Box(84, 91)}, {u"\u05DA", Box(84, 91)}}},
+        PointedCase{"SpaceAndDigitAsThemselves",
+                    {'1', ' ', 97},
+                    {{u"\u05D0", Box(91, 100)}, {u" ", Box(81, 91)}, {u"1", Box(71, 81)}}},
+        PointedCase{"StrayPointAtTheEndStaysAtTheRightEdge",
+                    {98, 22},
+                    {{u"\u05B8", Box(100, 100)}, {u"\u05D1", Box(92, 100)}}},
+        PointedCase{"ZeroByteEndsTheRun", {97, 0, 98}, {{u"\u05D0", Box(91, 100)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RunDrawing : public testing::TextTest {};
@@ -155,13 +164,13 @@ TEST_P(ViewCases, GlyphByGlyphOnlyForRightToLeftUnicodeRuns) {
     EXPECT_EQ(surface.drawn.size(), c.pointed ? 2u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, ViewCases, ::testing::Values(
-    ViewCase{"RightToLeftUnicode", 1488, 1488, true},
-    ViewCase{"LeftToRightWithUnicodeLetters", 97, 1488, false},
-    ViewCase{"BeforeTheFirstRun", 0, 1488, false},
-    ViewCase{"RightToLeftCodePage", 224, 224, false},
-    ViewCase{"RightToLeftLetterCode", 97, 97, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bases, ViewCases,
+                         ::testing::Values(ViewCase{"RightToLeftUnicode", 1488, 1488, true},
+                                           ViewCase{"LeftToRightWithUnicodeLetters", 97, 1488, false},
+                                           ViewCase{"BeforeTheFirstRun", 0, 1488, false},
+                                           ViewCase{"RightToLeftCodePage", 224, 224, false},
+                                           ViewCase{"RightToLeftLetterCode", 97, 97, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MeasureRunCase {
     const char* name;
@@ -183,17 +192,18 @@ TEST_P(MeasureRunCases, AskTheSurfaceAboutTheConvertedRun) {
     EXPECT_EQ(count, c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, MeasureRunCases, ::testing::Values(
-    MeasureRunCase{"LeftToRight", 97, {'a', 'i', 'b', 'c'}, 25, 24, 3},
-    MeasureRunCase{"EverythingFits", 97, {'a', 'i'}, 100, 14, 2},
-    MeasureRunCase{"NothingFits", 97, {'a', 'i'}, 9, 0, 0},
-    // As many characters as the run has codes: the kaf of the pair is the second one asked.
-    MeasureRunCase{"UnicodePairCountsAsOneCharacter", 1488, {16, 97}, 100, 7, 2},
-    // Dropped points leave fewer characters than codes; the terminator is never asked about,
-    // and the characters that fit count as the codes that produced them.
-    MeasureRunCase{"CodePageWithDroppedPoint", 224, {97, 22, 98}, 100, 20, 3},
-    MeasureRunCase{"CodePageLeadingPointCountsWithItsLetter", 224, {22, 97, 98}, 15, 10, 2},
-    MeasureRunCase{"CodePagePointsBetweenLettersThatFit", 224, {97, 22, 23, 98, 99}, 25, 20, 4}),
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MeasureRunCases,
+    ::testing::Values(MeasureRunCase{"LeftToRight", 97, {'a', 'i', 'b', 'c'}, 25, 24, 3},
+                      MeasureRunCase{"EverythingFits", 97, {'a', 'i'}, 100, 14, 2},
+                      MeasureRunCase{"NothingFits", 97, {'a', 'i'}, 9, 0, 0},
+                      // As many characters as the run has codes: the kaf of the pair is the second one asked.
+                      MeasureRunCase{"UnicodePairCountsAsOneCharacter", 1488, {16, 97}, 100, 7, 2},
+                      // Dropped points leave fewer characters than codes; the terminator is never asked about,
+                      // and the characters that fit count as the codes that produced them.
+                      MeasureRunCase{"CodePageWithDroppedPoint", 224, {97, 22, 98}, 100, 20, 3},
+                      MeasureRunCase{"CodePageLeadingPointCountsWithItsLetter", 224, {22, 97, 98}, 15, 10, 2},
+                      MeasureRunCase{"CodePagePointsBetweenLettersThatFit", 224, {97, 22, 23, 98, 99}, 25, 20, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunDrawing, AFailedConversionMeasuresAsNothing) {

@@ -67,13 +67,13 @@ TEST_P(RebuildCases, OnlyAMarkedOrForcedTableIsMeasured) {
     EXPECT_EQ(WidthOf(table, 97), c.rebuilt ? 10 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Markers, RebuildCases, ::testing::Values(
-    RebuildCase{"Built", 10, 10, false, false},
-    RebuildCase{"BuiltButForced", 10, 10, true, true},
-    RebuildCase{"BothMarkers", kUnbuiltMarker0, kUnbuiltMarker1, false, true},
-    RebuildCase{"SecondMarkerAlone", 10, kUnbuiltMarker1, false, true},
-    RebuildCase{"FirstMarkerAlone", kUnbuiltMarker0, 10, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Markers, RebuildCases,
+                         ::testing::Values(RebuildCase{"Built", 10, 10, false, false},
+                                           RebuildCase{"BuiltButForced", 10, 10, true, true},
+                                           RebuildCase{"BothMarkers", kUnbuiltMarker0, kUnbuiltMarker1, false, true},
+                                           RebuildCase{"SecondMarkerAlone", 10, kUnbuiltMarker1, false, true},
+                                           RebuildCase{"FirstMarkerAlone", kUnbuiltMarker0, 10, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each glyph measured is one the font engine loads: a table made for some text measures that
 // text's codes, and a later text only the codes it adds.
@@ -130,18 +130,19 @@ TEST_P(MeasureCases, CountTheLeadingCodesThatFit) {
     EXPECT_EQ(count, c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, MeasureCases, ::testing::Values(
-    MeasureCase{"PointsOnlyFitAnyLimit", {21, 22, 31, 27}, 0, 4, 0, 4},
-    MeasureCase{"PointsOnlyFitANegativeLimit", {21, 22}, -3, 2, 0, 2},
-    MeasureCase{"LimitZero", {97, 22, 98}, 0, 3, 0, 0},
-    MeasureCase{"ExactlyThreeWidths", {97, 98, 99, 100}, 22, 4, 22, 3},
-    MeasureCase{"OnePixelLess", {97, 98, 99, 100}, 21, 4, 17, 2},
-    MeasureCase{"PointsAfterTheLastFitCount", {97, 22, 21, 98}, 10, 4, 10, 3},
-    MeasureCase{"AvailableCodesLimit", {97, 98, 99}, 100, 2, 17, 2},
-    MeasureCase{"ZeroByteEndsTheRun", {97, 0, 98}, 100, 3, 10, 1},
-    MeasureCase{"CodesOutsideTheTableAddNothing", {5, 200, 97}, 10, 3, 10, 3},
-    MeasureCase{"CodesOutsideTheTableFitANegativeLimit", {5, 200, 21, 97}, -1, 4, 0, 3},
-    MeasureCase{"NothingAvailable", {97}, 100, 0, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MeasureCases,
+    ::testing::Values(MeasureCase{"PointsOnlyFitAnyLimit", {21, 22, 31, 27}, 0, 4, 0, 4},
+                      MeasureCase{"PointsOnlyFitANegativeLimit", {21, 22}, -3, 2, 0, 2},
+                      MeasureCase{"LimitZero", {97, 22, 98}, 0, 3, 0, 0},
+                      MeasureCase{"ExactlyThreeWidths", {97, 98, 99, 100}, 22, 4, 22, 3},
+                      MeasureCase{"OnePixelLess", {97, 98, 99, 100}, 21, 4, 17, 2},
+                      MeasureCase{"PointsAfterTheLastFitCount", {97, 22, 21, 98}, 10, 4, 10, 3},
+                      MeasureCase{"AvailableCodesLimit", {97, 98, 99}, 100, 2, 17, 2},
+                      MeasureCase{"ZeroByteEndsTheRun", {97, 0, 98}, 100, 3, 10, 1},
+                      MeasureCase{"CodesOutsideTheTableAddNothing", {5, 200, 97}, 10, 3, 10, 3},
+                      MeasureCase{"CodesOutsideTheTableFitANegativeLimit", {5, 200, 21, 97}, -1, 4, 0, 3},
+                      MeasureCase{"NothingAvailable", {97}, 100, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidthTables, WithoutATableTheWidthIsZeroAndTheCountStays) {

@@ -24,8 +24,8 @@ TEST(ParseLesson, TagsGiveFormatAndSecondBytes) {
         "[ltr] Hi\n"
         "[rule 172]\n",
         "lesson.txt");
-    const Bytes expected = {0xD1, 0, 97,  0,   0xB1, 0,    98, 97, 0, 0xB2, 0, 99, 0, 0xD2, 0,
-                            100,  0, 0x81, 0, 'H', 'i', 0, 0xC7, 172, 0, 0, 0, 0};
+    const Bytes expected = {0xD1, 0,   97, 0,    0xB1, 0,   98,  97, 0,    0xB2, 0, 99, 0, 0xD2,
+                            0,    100, 0,  0x81, 0,    'H', 'i', 0,  0xC7, 172,  0, 0,  0, 0};
     EXPECT_EQ(stream, expected);
 }
 
@@ -36,8 +36,8 @@ TEST(ParseFooter, EndsWithOneZero) {
 
 TEST(ParseIndex, HeadingsAndLinksWithTheirKeys) {
     const Bytes index = ParseIndex("[heading] אב\n[link 1] ג\n[link 2] ד\n", "index.txt", 2);
-    const Bytes expected = {0xFE, 0xBF, 0x8C, 1, 98, 97, 0, 0x01, 0x40, 0x01, 2, 99, 0,
-                            0x02, 0x40, 0x01, 2, 100, 0, 0, 0, 0, 0, 0};
+    const Bytes expected = {0xFE, 0xBF, 0x8C, 1,    98, 97,  0, 0x01, 0x40, 0x01, 2, 99,
+                            0,    0x02, 0x40, 0x01, 2,  100, 0, 0,    0,    0,    0, 0};
     EXPECT_EQ(index, expected);
 }
 
@@ -58,15 +58,18 @@ TEST_P(RefusedLessons, NameFileLineAndColumn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, RefusedLessons, ::testing::Values(
-    RefusedCase{"UnknownCharacter", "[subtitle] א\nאב€\n", "lessons/007.txt:2:3: no letter code for U+20AC"},
-    RefusedCase{"ColumnAfterTheTag", "[small] אבx\n", "lessons/007.txt:1:11:"},
-    RefusedCase{"UnknownTag", "[big] א\n", "lessons/007.txt:1:1: unknown tag '[big]'"},
-    RefusedCase{"RuleWidthOutOfRange", "[rule 256]\n", "a rule's width must be a number from 0 to 255"},
-    RefusedCase{"RuleWithText", "[rule 10] א\n", "a rule holds no text"},
-    RefusedCase{"EmptyText", "[small]\n", "a text record without text"},
-    RefusedCase{"NoRecords", "# nothing\n", "lessons/007.txt: no records"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, RefusedLessons,
+                         ::testing::Values(RefusedCase{"UnknownCharacter", "[subtitle] א\nאב€\n",
+                                                       "lessons/007.txt:2:3: no letter code for U+20AC"},
+                                           RefusedCase{"ColumnAfterTheTag", "[small] אבx\n", "lessons/007.txt:1:11:"},
+                                           RefusedCase{"UnknownTag", "[big] א\n",
+                                                       "lessons/007.txt:1:1: unknown tag '[big]'"},
+                                           RefusedCase{"RuleWidthOutOfRange", "[rule 256]\n",
+                                                       "a rule's width must be a number from 0 to 255"},
+                                           RefusedCase{"RuleWithText", "[rule 10] א\n", "a rule holds no text"},
+                                           RefusedCase{"EmptyText", "[small]\n", "a text record without text"},
+                                           RefusedCase{"NoRecords", "# nothing\n", "lessons/007.txt: no records"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseLesson, RefusesAStreamOf65536BytesOrMore) {
     std::string source;

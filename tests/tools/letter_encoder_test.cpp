@@ -25,26 +25,21 @@ TEST_P(EncodeRightToLeft, GivesDisplayOrderWithPointsBeforeTheirLetters) {
 }
 
 // Letters: alef 97 .. tav 123. Points: hiriq 21, qamats 22, patah 23, sheva 27, holam 31.
-INSTANTIATE_TEST_SUITE_P(Texts, EncodeRightToLeft, ::testing::Values(
-    EncodeCase{"WordIsReversed", "אבג", {99, 98, 97}},
-    EncodeCase{"TavAloneStaysALetter", "את", {123, 97}},
-    EncodeCase{"PointPrecedesItsLetter", "אָב", {98, 22, 97}},
-    EncodeCase{"DageshLetterCombines", "בּ", {69}},
-    EncodeCase{"PresentationFormInputCombinesToo", "\xEF\xAC\xB1", {69}},
-    EncodeCase{"ShinWithDotAndPoint", "שָׁ", {22, 65}},
-    EncodeCase{"SinDot", "שׂ", {66}},
-    EncodeCase{"ShinDageshShinDot", "שּׁ", {67}},
-    EncodeCase{"FinalKafQamatsIsOneCode", "לְךָ", {16, 27, 109}},
-    EncodeCase{"FinalKafDageshQamats", "ךָּ", {17}},
-    EncodeCase{"FinalKafSheva", "ךְ", {18}},
-    EncodeCase{"FinalKafDageshSheva", "ךְּ", {19}},
-    EncodeCase{"ResheDagesh", "רּ", {20}},
-    EncodeCase{"VavHolam", "וֹ", {88}},
-    EncodeCase{"LamedDageshHolam", "לֹּ", {89}},
-    EncodeCase{"LamedHolam", "לֹא", {97, 90}},
-    EncodeCase{"SpacesAndPunctuationReverseWithTheWords", "אב, גד.", {'.', 100, 99, ' ', ',', 98, 97}},
-    EncodeCase{"NumbersKeepTheirOrder", "א 12.5 ב", {98, ' ', '1', '2', '.', '5', ' ', 97}},
-    EncodeCase{"BracketsAreMirrored", "א (ב) [ג]", {'[', 99, ']', ' ', '(', 98, ')', ' ', 97}}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EncodeRightToLeft,
+    ::testing::Values(
+        EncodeCase{"WordIsReversed", "אבג", {99, 98, 97}}, EncodeCase{"TavAloneStaysALetter", "את", {123, 97}},
+        EncodeCase{"PointPrecedesItsLetter", "אָב", {98, 22, 97}}, EncodeCase{"DageshLetterCombines", "בּ", {69}},
+        EncodeCase{"PresentationFormInputCombinesToo", "\xEF\xAC\xB1", {69}},
+        EncodeCase{"ShinWithDotAndPoint", "שָׁ", {22, 65}}, EncodeCase{"SinDot", "שׂ", {66}},
+        EncodeCase{"ShinDageshShinDot", "שּׁ", {67}}, EncodeCase{"FinalKafQamatsIsOneCode", "לְךָ", {16, 27, 109}},
+        EncodeCase{"FinalKafDageshQamats", "ךָּ", {17}}, EncodeCase{"FinalKafSheva", "ךְ", {18}},
+        EncodeCase{"FinalKafDageshSheva", "ךְּ", {19}}, EncodeCase{"ResheDagesh", "רּ", {20}},
+        EncodeCase{"VavHolam", "וֹ", {88}}, EncodeCase{"LamedDageshHolam", "לֹּ", {89}},
+        EncodeCase{"LamedHolam", "לֹא", {97, 90}},
+        EncodeCase{"SpacesAndPunctuationReverseWithTheWords", "אב, גד.", {'.', 100, 99, ' ', ',', 98, 97}},
+        EncodeCase{"NumbersKeepTheirOrder", "א 12.5 ב", {98, ' ', '1', '2', '.', '5', ' ', 97}},
+        EncodeCase{"BracketsAreMirrored", "א (ב) [ג]", {'[', 99, ']', ' ', '(', 98, ')', ' ', 97}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Encoding is the inverse of the letter code's Unicode table for every letter and point.
@@ -103,17 +98,17 @@ TEST_P(EncodeErrors, NameTheColumn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EncodeErrors, ::testing::Values(
-    ErrorCase{"LatinLetterInHebrew", "אב x", Direction::RightToLeft, 4},
-    ErrorCase{"YiddishLigature", "אב װ", Direction::RightToLeft, 4},
-    ErrorCase{"Maqaf", "א־ב", Direction::RightToLeft, 2},
-    ErrorCase{"PointWithoutLetter", " ָ", Direction::RightToLeft, 2},
-    ErrorCase{"DageshOnAlef", "אּ", Direction::RightToLeft, 1},
-    ErrorCase{"ShinDotOnAnotherLetter", "בׁ", Direction::RightToLeft, 1},
-    ErrorCase{"HebrewInLeftToRight", "ab א", Direction::LeftToRight, 4},
-    ErrorCase{"TabInLeftToRight", "a\tb", Direction::LeftToRight, 2},
-    ErrorCase{"BrokenUtf8", "a\xC3", Direction::RightToLeft, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, EncodeErrors,
+                         ::testing::Values(ErrorCase{"LatinLetterInHebrew", "אב x", Direction::RightToLeft, 4},
+                                           ErrorCase{"YiddishLigature", "אב װ", Direction::RightToLeft, 4},
+                                           ErrorCase{"Maqaf", "א־ב", Direction::RightToLeft, 2},
+                                           ErrorCase{"PointWithoutLetter", " ָ", Direction::RightToLeft, 2},
+                                           ErrorCase{"DageshOnAlef", "אּ", Direction::RightToLeft, 1},
+                                           ErrorCase{"ShinDotOnAnotherLetter", "בׁ", Direction::RightToLeft, 1},
+                                           ErrorCase{"HebrewInLeftToRight", "ab א", Direction::LeftToRight, 4},
+                                           ErrorCase{"TabInLeftToRight", "a\tb", Direction::LeftToRight, 2},
+                                           ErrorCase{"BrokenUtf8", "a\xC3", Direction::RightToLeft, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta::edition

@@ -60,23 +60,42 @@ TEST_P(HighlightCases, PaintTheMatchBlueOnYellow) {
 INSTANTIATE_TEST_SUITE_P(
     View, HighlightCases,
     ::testing::Values(
-        HighlightCase{"AcrossALineBreakOnBothLinesUpToTheBreak", 100, {{kPlainLeft, 0, "abcdefghij klmnop"}}, 0, 9,
-                      15, {{u"hij", {70, 0, 100, 20}}, {u"kl", {0, 20, 20, 40}}}},
-        HighlightCase{"BeginningAboveThePageFromTheFirstLineShown", 40,
-                      {{kPlainLeft, 0, "abcdefghij"}, {kPlainLeft, 0, "klmnopqrst"}, {kPlainLeft, 0, "uvw"}}, 1, 5,
-                      18, {{u"klm", {0, 0, 30, 20}}}},
-        HighlightCase{"BelowThePageNothing", 20, {{kPlainLeft, 0, "abcdefghij"}, {kPlainLeft, 0, "klm"}}, 0, 15, 17,
-                      {}},
-        HighlightCase{"RightToLeftRunByStoredOffsets", 100, {{kRtlRight, 0, "abcdef"}}, 0, 4, 6,
-                      {{u"cd", {60, 0, 80, 20}}}},
-        HighlightCase{"RightToLeftHangingWordWholeThenTheMatch", 100, {{kRtlRight, 0xC0, "ghi def abc"}}, 0, 6, 9,
+        HighlightCase{"AcrossALineBreakOnBothLinesUpToTheBreak",
+                      100,
+                      {{kPlainLeft, 0, "abcdefghij klmnop"}},
+                      0,
+                      9,
+                      15,
+                      {{u"hij", {70, 0, 100, 20}}, {u"kl", {0, 20, 20, 40}}}},
+        HighlightCase{"BeginningAboveThePageFromTheFirstLineShown",
+                      40,
+                      {{kPlainLeft, 0, "abcdefghij"}, {kPlainLeft, 0, "klmnopqrst"}, {kPlainLeft, 0, "uvw"}},
+                      1,
+                      5,
+                      18,
+                      {{u"klm", {0, 0, 30, 20}}}},
+        HighlightCase{
+            "BelowThePageNothing", 20, {{kPlainLeft, 0, "abcdefghij"}, {kPlainLeft, 0, "klm"}}, 0, 15, 17, {}},
+        HighlightCase{
+            "RightToLeftRunByStoredOffsets", 100, {{kRtlRight, 0, "abcdef"}}, 0, 4, 6, {{u"cd", {60, 0, 80, 20}}}},
+        HighlightCase{"RightToLeftHangingWordWholeThenTheMatch",
+                      100,
+                      {{kRtlRight, 0xC0, "ghi def abc"}},
+                      0,
+                      6,
+                      9,
                       {{u"ab", {80, 0, 100, 20}}, {u"def", {50, 0, 80, 20}}}},
-        HighlightCase{"LeftToRightHangingWordOnlyWhereMatched", 100, {{kPlainLeft, 0xC5, "ab cdefgh ijk"}}, 0, 2, 3,
+        HighlightCase{"LeftToRightHangingWordOnlyWhereMatched",
+                      100,
+                      {{kPlainLeft, 0xC5, "ab cdefgh ijk"}},
+                      0,
+                      2,
+                      3,
                       {{u"a", {5, 0, 15, 20}}}},
         // '!' is 7 wide to the platform, which laid the line out; the right-to-left table
         // would measure the letter its code stands for there.
-        HighlightCase{"LeftToRightMeasuredAsItWasLaidOut", 100, {{kPlainLeft, 0, "!!ab!"}}, 0, 4, 6,
-                      {{u"ab", {14, 0, 34, 20}}}}),
+        HighlightCase{
+            "LeftToRightMeasuredAsItWasLaidOut", 100, {{kPlainLeft, 0, "!!ab!"}}, 0, 4, 6, {{u"ab", {14, 0, 34, 20}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, HighlightPixelsAreBlueTextOnYellowWithALineAboveAndBelow) {

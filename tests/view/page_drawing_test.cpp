@@ -77,16 +77,17 @@ TEST_P(PageCases, DrawWholeLinesFromTheTopLine) {
 INSTANTIATE_TEST_SUITE_P(
     View, PageCases,
     ::testing::Values(
-        PageCase{"FromTheTop", 100, 0, {At(u"ab", 10), At(u"cd", 50), At(u"ef", 70)},
-                 5, 0},
-        PageCase{"TopLineBeyondTheTextGoesToMaxTopLine", 100, 50,
+        PageCase{"FromTheTop", 100, 0, {At(u"ab", 10), At(u"cd", 50), At(u"ef", 70)}, 5, 0},
+        PageCase{"TopLineBeyondTheTextGoesToMaxTopLine",
+                 100,
+                 50,
                  {At(u"ef", 10), At(u"gh", 50), At(u"ij", 70), At(u"kl", 90)},
-                 5, 3},
-        PageCase{"TopLineOnAnEmptyLineStartsOneLineLower", 100, 1,
-                 {At(u"cd", 30), At(u"ef", 50), At(u"gh", 90)}, 4, 1},
+                 5,
+                 3},
+        PageCase{"TopLineOnAnEmptyLineStartsOneLineLower", 100, 1, {At(u"cd", 30), At(u"ef", 50), At(u"gh", 90)}, 4, 1},
         PageCase{"LastLineThatDoesNotFitIsNotDrawn", 70, 0, {At(u"ab", 10), At(u"cd", 50)}, 3, 0},
-        PageCase{"EmptyLineAfterTheLastDrawnCountsEvenWhenCut", 90, 0,
-                 {At(u"ab", 10), At(u"cd", 50), At(u"ef", 70)}, 5, 0}),
+        PageCase{
+            "EmptyLineAfterTheLastDrawnCountsEvenWhenCut", 90, 0, {At(u"ab", 10), At(u"cd", 50), At(u"ef", 70)}, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageTest, ErasesThePageOnlyAndPutsTheSurfaceBack) {
@@ -140,8 +141,11 @@ TEST_F(PageTest, HangingWordsStandInTheirStrips) {
     // word measured from its stored start and cut to the strip.
     ASSERT_EQ(Lay({{kPlainLeft, 0xC5, "ab cdefgh ijk"}, {kRtlRight, 0xC0, "ghi def abc"}}), LayoutStatus::Done);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
-    EXPECT_EQ(Drawn(), (std::vector<Shown>{At(u"ab", 0, 5), {u"cdefgh", {25, 0, 85, 20}}, At(u"ijk", 20, 25),
-                                           {u"ab", {80, 40, 100, 60}}, {u"ghi def", {10, 40, 80, 60}}}));
+    EXPECT_EQ(Drawn(), (std::vector<Shown>{At(u"ab", 0, 5),
+                                           {u"cdefgh", {25, 0, 85, 20}},
+                                           At(u"ijk", 20, 25),
+                                           {u"ab", {80, 40, 100, 60}},
+                                           {u"ghi def", {10, 40, 80, 60}}}));
 }
 
 TEST_F(PageTest, AOneWordParagraphIsAllHangingWord) {
@@ -149,14 +153,20 @@ TEST_F(PageTest, AOneWordParagraphIsAllHangingWord) {
     ASSERT_EQ(Lay({{kRtlRight, 0xC0, "ab"}, {kPlainLeft, 0xC0, "cd"}}), LayoutStatus::Done);
     ASSERT_EQ(view->lines[0].length, 0);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
-    EXPECT_EQ(Drawn(), (std::vector<Shown>{{u"ab", {80, 0, 100, 20}}, {u"", {80, 0, 80, 20}},
-                                           {u"cd", {0, 20, 20, 40}}, {u"", {20, 20, 20, 40}}}));
+    EXPECT_EQ(Drawn(), (std::vector<Shown>{{u"ab", {80, 0, 100, 20}},
+                                           {u"", {80, 0, 80, 20}},
+                                           {u"cd", {0, 20, 20, 40}},
+                                           {u"", {20, 20, 20, 40}}}));
 }
 
 TEST_F(PageTest, PointedRightToLeftLinesAreDrawnGlyphByGlyphInTheUserBase) {
     spec_.letterBase = kBaseUnicode;
     MakeView(100, 100);
-    ASSERT_EQ(Lay({{kRtlRight, 0, "\x16" "ab"}, {kPlainLeft, 0, "ab"}}), LayoutStatus::Done);
+    ASSERT_EQ(Lay({{kRtlRight, 0,
+                    "\x16"
+                    "ab"},
+                   {kPlainLeft, 0, "ab"}}),
+              LayoutStatus::Done);
     ASSERT_EQ(DrawPage(view.get(), false), 0);
     EXPECT_EQ(Drawn(), (std::vector<Shown>{{u"\u05D1", {90, 0, 100, 20}},
                                            {u"\u05D0", {80, 0, 90, 20}},
@@ -192,16 +202,17 @@ TEST_P(ScrollCases, MoveTheTopLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     View, ScrollCases,
-    ::testing::Values(ScrollCase{"DownAtMaxTopLineIsRefused", 3, 1, 1, true, ScrollStatus::Unmoved, 3, false},
-                      ScrollCase{"UpPastTheTopStopsAtZeroAndRedraws", 2, -5, 1, true, ScrollStatus::Drawn, 0, true},
-                      ScrollCase{"UpAtZeroIsUnmoved", 0, -1, 1, true, ScrollStatus::Unmoved, 0, false},
-                      ScrollCase{"DownWithoutDrawingReportsTheMove", 0, 2, 0, true, ScrollStatus::Moved, 2, false},
-                      ScrollCase{"StopAtEndMayEndBelowMaxTopLine", 2, 4, 0, true, ScrollStatus::Moved, 6, false},
-                      ScrollCase{"BelowMaxTopLineTheNextMoveDownIsRefused", 6, 1, 1, true, ScrollStatus::Unmoved, 6, false},
-                      ScrollCase{"PastTheTextWithoutStopGoesToMaxTopLine", 1, 20, 0, false, ScrollStatus::Moved, 3, false},
-                      ScrollCase{"WithinTheTextWithoutStopMovesFreely", 3, 2, 0, false, ScrollStatus::Moved, 5, false},
-                      ScrollCase{"UnmovedWithoutDrawing", 0, 0, 0, true, ScrollStatus::Unmoved, 0, false},
-                      ScrollCase{"AnyOtherRedrawDrawsEvenUnmoved", 0, -1, 2, true, ScrollStatus::Drawn, 0, true}),
+    ::testing::Values(
+        ScrollCase{"DownAtMaxTopLineIsRefused", 3, 1, 1, true, ScrollStatus::Unmoved, 3, false},
+        ScrollCase{"UpPastTheTopStopsAtZeroAndRedraws", 2, -5, 1, true, ScrollStatus::Drawn, 0, true},
+        ScrollCase{"UpAtZeroIsUnmoved", 0, -1, 1, true, ScrollStatus::Unmoved, 0, false},
+        ScrollCase{"DownWithoutDrawingReportsTheMove", 0, 2, 0, true, ScrollStatus::Moved, 2, false},
+        ScrollCase{"StopAtEndMayEndBelowMaxTopLine", 2, 4, 0, true, ScrollStatus::Moved, 6, false},
+        ScrollCase{"BelowMaxTopLineTheNextMoveDownIsRefused", 6, 1, 1, true, ScrollStatus::Unmoved, 6, false},
+        ScrollCase{"PastTheTextWithoutStopGoesToMaxTopLine", 1, 20, 0, false, ScrollStatus::Moved, 3, false},
+        ScrollCase{"WithinTheTextWithoutStopMovesFreely", 3, 2, 0, false, ScrollStatus::Moved, 5, false},
+        ScrollCase{"UnmovedWithoutDrawing", 0, 0, 0, true, ScrollStatus::Unmoved, 0, false},
+        ScrollCase{"AnyOtherRedrawDrawsEvenUnmoved", 0, -1, 2, true, ScrollStatus::Drawn, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageTest, ScrollWithoutAView) { EXPECT_EQ(ScrollView(nullptr, 1, 1, true), ScrollStatus::NoView); }
@@ -227,8 +238,7 @@ TEST_P(OffsetCases, PutTheLineOfAnOffsetAtTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(View, OffsetCases,
                          ::testing::Values(OffsetCase{"InALineAboveMaxTopLine", 8, 1, 2},
-                                           OffsetCase{"FirstLine", 3, 1, 0},
-                                           OffsetCase{"EndOfALineIsInIt", 4, 1, 0},
+                                           OffsetCase{"FirstLine", 3, 1, 0}, OffsetCase{"EndOfALineIsInIt", 4, 1, 0},
                                            OffsetCase{"BelowMaxTopLineStopsThere", 27, 1, 3},
                                            OffsetCase{"NoLineCoversIt", 5, 0, 1},
                                            OffsetCase{"BeforeTheFirstText", 0, 0, 1},

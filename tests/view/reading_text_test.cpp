@@ -18,10 +18,8 @@ using testing::Para;
 class ReadingText : public testing::ViewTest {};
 
 const std::vector<Para> kParagraphs = {
-    {kRtlRightAfter, 0, "ba dc"},  // two words, right to left
-    {kRuleCentre, 0xD2, ""},
-    {kPlainLeftAfter, 0, "A note (1)."},
-    {kRtlRight, 0, ""},             // empty: no line
+    {kRtlRightAfter, 0, "ba dc"},                                                            // two words, right to left
+    {kRuleCentre, 0xD2, ""},       {kPlainLeftAfter, 0, "A note (1)."}, {kRtlRight, 0, ""},  // empty: no line
     {kRtlRight, 0xC0, "fe hg ji"},  // its first word hangs in a strip
 };
 

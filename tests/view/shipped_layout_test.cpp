@@ -23,8 +23,8 @@ protected:
         ViewTest::SetUp();
         spec_.letterBase = kBaseUnicode;
     }
-    testing::FixedSurface varied{600, 800, 10,
-                                 {{u' ', 4}, {u'.', 3}, {u'\u05D9', 5}, {u'\u05DE', 12}, {u'\u05E9', 13}, {u'\u05D5', 6}}};
+    testing::FixedSurface varied{
+        600, 800, 10, {{u' ', 4}, {u'.', 3}, {u'\u05D9', 5}, {u'\u05DE', 12}, {u'\u05E9', 13}, {u'\u05D5', 6}}};
 };
 
 // Which line record covers each byte of the stream (-1 none, -2 more than one).

@@ -47,22 +47,22 @@ TEST_P(StyleCases, MakeTheFontAndColourOfTheStyleKey) {
     EXPECT_NE(view->widths->widths[1], kUnbuiltMarker1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    View, StyleCases,
-    ::testing::Values(StyleCase{"PlainIsBlack", 20, 0x101, 20, 400, kBlack},
-                      StyleCase{"SmallIsNavy", 20, 0x102, 15, 400, kNavy},
-                      StyleCase{"LargeBoldIsBlue", 20, 0x10C, 25, 700, kBlue},
-                      StyleCase{"LargeWinsButSmallColours", 20, 0x10E, 25, 700, kNavy},
-                      StyleCase{"BoldAloneIsBlack", 20, 0x208, 20, 700, kBlack},
-                      StyleCase{"NoColourAsked", 20, 0x0C, 25, 700, kBlack},
-                      StyleCase{"RightToLeftBitOnlyChangesTheKey", 20, 0x111, 20, 400, kBlack},
-                      StyleCase{"DefaultSizeSmall", 0, 0x02, 14, 400, kBlack},
-                      StyleCase{"DefaultSizeLarge", 0, 0x04, 20, 400, kBlack},
-                      StyleCase{"DefaultSizePlain", 0, 0x01, 0, 400, kBlack},
-                      StyleCase{"LargestSizeLarge", 512, 0x04, 640, 400, kBlack},
-                      StyleCase{"HugeSizeIsTheDefault", 65536, 0x04, 20, 400, kBlack},
-                      StyleCase{"NegativeSizeIsTheDefault", -2147483647 - 1, 0x02, 14, 400, kBlack}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(View, StyleCases,
+                         ::testing::Values(StyleCase{"PlainIsBlack", 20, 0x101, 20, 400, kBlack},
+                                           StyleCase{"SmallIsNavy", 20, 0x102, 15, 400, kNavy},
+                                           StyleCase{"LargeBoldIsBlue", 20, 0x10C, 25, 700, kBlue},
+                                           StyleCase{"LargeWinsButSmallColours", 20, 0x10E, 25, 700, kNavy},
+                                           StyleCase{"BoldAloneIsBlack", 20, 0x208, 20, 700, kBlack},
+                                           StyleCase{"NoColourAsked", 20, 0x0C, 25, 700, kBlack},
+                                           StyleCase{"RightToLeftBitOnlyChangesTheKey", 20, 0x111, 20, 400, kBlack},
+                                           StyleCase{"DefaultSizeSmall", 0, 0x02, 14, 400, kBlack},
+                                           StyleCase{"DefaultSizeLarge", 0, 0x04, 20, 400, kBlack},
+                                           StyleCase{"DefaultSizePlain", 0, 0x01, 0, 400, kBlack},
+                                           StyleCase{"LargestSizeLarge", 512, 0x04, 640, 400, kBlack},
+                                           StyleCase{"HugeSizeIsTheDefault", 65536, 0x04, 20, 400, kBlack},
+                                           StyleCase{"NegativeSizeIsTheDefault", -2147483647 - 1, 0x02, 14, 400,
+                                                     kBlack}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A table measures what right-to-left text of its style holds, each code once, whatever lesson
 // comes later; left-to-right text is measured by the platform and adds nothing to it.

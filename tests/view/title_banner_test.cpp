@@ -46,14 +46,13 @@ TEST_P(HeadingsCases, AreFoundOnlyInTheirPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     View, HeadingsCases,
-    ::testing::Values(HeadingsCase{"TitleAndSubtitle", {{0xDC, 0, "abc"}, {0xD1, 0, "de"}, {0xB1, 0, "f"}}, 0xDC, 3,
-                                   0xD1, 2},
-                      HeadingsCase{"LeftToRightTitleAndSubtitle", {{0xCC, 0, "abc"}, {0xC1, 0, "de"}}, 0xCC, 3, 0xC1,
-                                   2},
-                      HeadingsCase{"SubtitleOnly", {{0xD1, 0, "abcd"}, {0xD1, 0, "e"}}, 0, 0, 0xD1, 4},
-                      HeadingsCase{"TitleOnly", {{0xDC, 0, "abc"}, {0xB1, 0, "de"}}, 0xDC, 3, 0, 0},
-                      HeadingsCase{"OtherFirstRecordMeansNeither", {{0xB1, 0, "abc"}, {0xD1, 0, "de"}}, 0, 0, 0, 0},
-                      HeadingsCase{"NearFormatsDoNotCount", {{0xDD, 0, "abc"}, {0xD3, 0, "de"}}, 0, 0, 0, 0}),
+    ::testing::Values(
+        HeadingsCase{"TitleAndSubtitle", {{0xDC, 0, "abc"}, {0xD1, 0, "de"}, {0xB1, 0, "f"}}, 0xDC, 3, 0xD1, 2},
+        HeadingsCase{"LeftToRightTitleAndSubtitle", {{0xCC, 0, "abc"}, {0xC1, 0, "de"}}, 0xCC, 3, 0xC1, 2},
+        HeadingsCase{"SubtitleOnly", {{0xD1, 0, "abcd"}, {0xD1, 0, "e"}}, 0, 0, 0xD1, 4},
+        HeadingsCase{"TitleOnly", {{0xDC, 0, "abc"}, {0xB1, 0, "de"}}, 0xDC, 3, 0, 0},
+        HeadingsCase{"OtherFirstRecordMeansNeither", {{0xB1, 0, "abc"}, {0xD1, 0, "de"}}, 0, 0, 0, 0},
+        HeadingsCase{"NearFormatsDoNotCount", {{0xDD, 0, "abc"}, {0xD3, 0, "de"}}, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViewDrawFrame, DrawsNestedOutlinesAndShrinksTheRectangle) {

@@ -32,10 +32,10 @@ inline void PrintTo(const LineRecord& l, std::ostream* os) {
 namespace testing {
 
 // Format bytes used by the tests.
-inline constexpr std::uint8_t kPlainLeft = 0x01;         // left-to-right, left-aligned
-inline constexpr std::uint8_t kPlainLeftAfter = 0x81;    // ... with space after
+inline constexpr std::uint8_t kPlainLeft = 0x01;       // left-to-right, left-aligned
+inline constexpr std::uint8_t kPlainLeftAfter = 0x81;  // ... with space after
 inline constexpr std::uint8_t kPlainCentre = 0x41;
-inline constexpr std::uint8_t kRtlRight = 0x31;          // right-to-left, right-aligned
+inline constexpr std::uint8_t kRtlRight = 0x31;  // right-to-left, right-aligned
 inline constexpr std::uint8_t kRtlRightAfter = 0xB1;
 inline constexpr std::uint8_t kRuleLeft = 0x07;
 inline constexpr std::uint8_t kRuleRight = 0x27;

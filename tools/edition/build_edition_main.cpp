@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
             out << text;
             if (!out.flush()) throw std::runtime_error(temporary + ": cannot be written");
         }
-        if (std::rename(temporary.c_str(), argv[2]) != 0) throw std::runtime_error(std::string(argv[2]) + ": cannot be written");
+        if (std::rename(temporary.c_str(), argv[2]) != 0)
+            throw std::runtime_error(std::string(argv[2]) + ": cannot be written");
     } catch (const std::exception& error) {
         std::cerr << "lumenta-build-edition: " << error.what() << '\n';
         return 1;

@@ -72,8 +72,9 @@ int ParseNumber(std::string_view word, int low, int high, const std::string& nam
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size() || value < low || value > high) {
-        Fail(name, line, 1, std::string(what) + " must be a number from " + std::to_string(low) + " to " +
-                                std::to_string(high) + ", not '" + std::string(word) + "'");
+        Fail(name, line, 1,
+             std::string(what) + " must be a number from " + std::to_string(low) + " to " + std::to_string(high) +
+                 ", not '" + std::string(word) + "'");
     }
     return value;
 }
@@ -97,7 +98,8 @@ std::vector<std::uint8_t> Encode(const Tagged& tagged, const Line& line, Directi
     }
 }
 
-void Append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> head, const std::vector<std::uint8_t>& text) {
+void Append(std::vector<std::uint8_t>& out, std::initializer_list<std::uint8_t> head,
+            const std::vector<std::uint8_t>& text) {
     out.insert(out.end(), head);
     out.insert(out.end(), text.begin(), text.end());
     out.push_back(0);
@@ -129,7 +131,9 @@ std::vector<std::uint8_t> ParseParagraphs(std::string_view source, const std::st
         else if (is({"small", "centred"})) format = 0xD2;
         else if (is({"ltr"})) format = 0x81, direction = Direction::LeftToRight;
         else if (is({"small", "ltr"})) format = 0x82, direction = Direction::LeftToRight;
-        else Fail(name, line.number, 1, "unknown tag '" + std::string(line.text.substr(0, line.text.find(']') + 1)) + "'");
+        else
+            Fail(name, line.number, 1,
+                 "unknown tag '" + std::string(line.text.substr(0, line.text.find(']') + 1)) + "'");
         const std::vector<std::uint8_t> text = Encode(tagged, line, direction, name);
         if (text.empty()) Fail(name, line.number, tagged.bodyColumn, "a text record without text");
         Append(out, {format, 0}, text);
@@ -185,7 +189,8 @@ std::vector<std::uint8_t> ParseIndex(std::string_view text, const std::string& n
             indent = 1;
         } else if (tagged.words.size() == 2 && tagged.words[0] == "link") {
             const int lesson = ParseNumber(tagged.words[1], 1, lessonCount, name, line.number, "a link's lesson");
-            if (!linked.insert(lesson).second) Fail(name, line.number, 1, "lesson " + std::to_string(lesson) + " is linked twice");
+            if (!linked.insert(lesson).second)
+                Fail(name, line.number, 1, "lesson " + std::to_string(lesson) + " is linked twice");
             key = static_cast<std::uint16_t>(0x4000 + lesson);
             format = 0x01;
             indent = 2;

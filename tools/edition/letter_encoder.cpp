@@ -54,18 +54,14 @@ std::vector<Decoded> DecodeUtf8(std::string_view text) {
 // Canonical decompositions of the presentation forms that the letter code holds.
 const std::map<char32_t, std::pair<char32_t, std::vector<char32_t>>>& PresentationForms() {
     static const std::map<char32_t, std::pair<char32_t, std::vector<char32_t>>> forms = {
-        {0xFB2A, {kShin, {kShinDot}}},         {0xFB2B, {kShin, {kSinDot}}},
-        {0xFB2C, {kShin, {kDagesh, kShinDot}}}, {0xFB2D, {kShin, {kDagesh, kSinDot}}},
-        {0xFB31, {0x05D1, {kDagesh}}},          {0xFB32, {0x05D2, {kDagesh}}},
-        {0xFB33, {0x05D3, {kDagesh}}},          {0xFB34, {0x05D4, {kDagesh}}},
-        {0xFB35, {0x05D5, {kDagesh}}},          {0xFB36, {0x05D6, {kDagesh}}},
-        {0xFB38, {0x05D8, {kDagesh}}},          {0xFB39, {0x05D9, {kDagesh}}},
-        {0xFB3A, {0x05DA, {kDagesh}}},          {0xFB3B, {0x05DB, {kDagesh}}},
-        {0xFB3C, {0x05DC, {kDagesh}}},          {0xFB3E, {0x05DE, {kDagesh}}},
-        {0xFB40, {0x05E0, {kDagesh}}},          {0xFB41, {0x05E1, {kDagesh}}},
-        {0xFB44, {0x05E4, {kDagesh}}},          {0xFB46, {0x05E6, {kDagesh}}},
-        {0xFB47, {0x05E7, {kDagesh}}},          {0xFB48, {0x05E8, {kDagesh}}},
-        {0xFB49, {kShin, {kDagesh}}},           {0xFB4A, {0x05EA, {kDagesh}}},
+        {0xFB2A, {kShin, {kShinDot}}},         {0xFB2B, {kShin, {kSinDot}}},  {0xFB2C, {kShin, {kDagesh, kShinDot}}},
+        {0xFB2D, {kShin, {kDagesh, kSinDot}}}, {0xFB31, {0x05D1, {kDagesh}}}, {0xFB32, {0x05D2, {kDagesh}}},
+        {0xFB33, {0x05D3, {kDagesh}}},         {0xFB34, {0x05D4, {kDagesh}}}, {0xFB35, {0x05D5, {kDagesh}}},
+        {0xFB36, {0x05D6, {kDagesh}}},         {0xFB38, {0x05D8, {kDagesh}}}, {0xFB39, {0x05D9, {kDagesh}}},
+        {0xFB3A, {0x05DA, {kDagesh}}},         {0xFB3B, {0x05DB, {kDagesh}}}, {0xFB3C, {0x05DC, {kDagesh}}},
+        {0xFB3E, {0x05DE, {kDagesh}}},         {0xFB40, {0x05E0, {kDagesh}}}, {0xFB41, {0x05E1, {kDagesh}}},
+        {0xFB44, {0x05E4, {kDagesh}}},         {0xFB46, {0x05E6, {kDagesh}}}, {0xFB47, {0x05E7, {kDagesh}}},
+        {0xFB48, {0x05E8, {kDagesh}}},         {0xFB49, {kShin, {kDagesh}}},  {0xFB4A, {0x05EA, {kDagesh}}},
         {0xFB4B, {0x05D5, {kHolam}}},
     };
     return forms;

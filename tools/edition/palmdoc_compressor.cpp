@@ -21,7 +21,9 @@ std::vector<Match> FindMatches(std::span<const std::uint8_t> in) {
     constexpr std::size_t kHashSize = 1 << 16;
     std::vector<std::int32_t> head(kHashSize, -1);
     std::vector<std::int32_t> previous(n, -1);
-    auto hash = [&](std::size_t i) { return (in[i] * 506832829u ^ in[i + 1] * 2654435761u ^ in[i + 2]) & (kHashSize - 1); };
+    auto hash = [&](std::size_t i) {
+        return (in[i] * 506832829u ^ in[i + 1] * 2654435761u ^ in[i + 2]) & (kHashSize - 1);
+    };
 
     for (std::size_t i = 0; i + kMinMatch <= n; ++i) {
         const std::size_t h = hash(i);
@@ -49,8 +51,8 @@ enum class Step : std::uint8_t { None, Plain, SpacePair, Match, Literal };
 struct State {
     std::uint32_t cost = std::numeric_limits<std::uint32_t>::max();
     Step step = Step::None;
-    std::uint8_t length = 0;        // bytes the step took
-    std::uint8_t fromRun = 0;       // the open literal run before the step
+    std::uint8_t length = 0;   // bytes the step took
+    std::uint8_t fromRun = 0;  // the open literal run before the step
 };
 
 }  // namespace
@@ -106,33 +108,32 @@ std::vector<std::uint8_t> CompressPalmDoc(std::span<const std::uint8_t> in) {
     for (std::size_t t = 0; t < steps.size(); ++t) {
         const auto& [at, s] = steps[t];
         switch (s.step) {
-            case Step::Plain:
-                out.push_back(in[at]);
-                break;
-            case Step::SpacePair:
-                out.push_back(static_cast<std::uint8_t>(in[at + 1] ^ 0x80));
-                break;
-            case Step::Match: {
-                const unsigned x = static_cast<unsigned>(matches[at].distance) << 3 | (s.length - kMinMatch);
-                out.push_back(static_cast<std::uint8_t>(0x80 | x >> 8));
-                out.push_back(static_cast<std::uint8_t>(x));
-                break;
+        case Step::Plain:
+            out.push_back(in[at]);
+            break;
+        case Step::SpacePair:
+            out.push_back(static_cast<std::uint8_t>(in[at + 1] ^ 0x80));
+            break;
+        case Step::Match: {
+            const unsigned x = static_cast<unsigned>(matches[at].distance) << 3 | (s.length - kMinMatch);
+            out.push_back(static_cast<std::uint8_t>(0x80 | x >> 8));
+            out.push_back(static_cast<std::uint8_t>(x));
+            break;
+        }
+        case Step::Literal: {
+            // A run starts here: count the literal steps that continue it.
+            std::size_t count = 1;
+            while (count < kMaxLiteralRun && t + count < steps.size() &&
+                   steps[t + count].second.step == Step::Literal && steps[t + count].second.fromRun == count) {
+                ++count;
             }
-            case Step::Literal: {
-                // A run starts here: count the literal steps that continue it.
-                std::size_t count = 1;
-                while (count < kMaxLiteralRun && t + count < steps.size() &&
-                       steps[t + count].second.step == Step::Literal &&
-                       steps[t + count].second.fromRun == count) {
-                    ++count;
-                }
-                out.push_back(static_cast<std::uint8_t>(count));
-                for (std::size_t c = 0; c < count; ++c) out.push_back(in[at + c]);
-                t += count - 1;
-                break;
-            }
-            case Step::None:
-                break;
+            out.push_back(static_cast<std::uint8_t>(count));
+            for (std::size_t c = 0; c < count; ++c) out.push_back(in[at + c]);
+            t += count - 1;
+            break;
+        }
+        case Step::None:
+            break;
         }
     }
     return out;

@@ -87,16 +87,26 @@ QImage DrawAt(int size) {
 QString Svg() {
     auto rect = [](const QRectF& r, const QColor& c) {
         return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(c.name());
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(c.name());
     };
     QString svg = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
         "  <title>Lumenta</title>\n");
     svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
-               .arg(kGlowX).arg(kGlowY).arg(kGlowRadius).arg(kGlow.name());
+               .arg(kGlowX)
+               .arg(kGlowY)
+               .arg(kGlowRadius)
+               .arg(kGlow.name());
     svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
-               .arg(kGlowX).arg(kGlowY).arg(kLightRadius).arg(kLight.name());
+               .arg(kGlowX)
+               .arg(kGlowY)
+               .arg(kLightRadius)
+               .arg(kLight.name());
     svg += rect(kCover, kNavy);
     constexpr double kStroke = 1.5;
     for (const QRectF& page : {kLeftPage, kRightPage}) {

@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "store/big_endian.h"
 #include "resources/edition_records.h"
+#include "store/big_endian.h"
 #include "store/lesson_store.h"
 
 namespace {
@@ -20,9 +20,10 @@ namespace {
 using namespace lumenta;
 
 int Usage() {
-    std::fputs("usage: lumenta-edition list | raw NUMBER | unpacked NUMBER | stream NUMBER | footer\n"
-               "NUMBER: a lesson 1..267, or index\n",
-               stderr);
+    std::fputs(
+        "usage: lumenta-edition list | raw NUMBER | unpacked NUMBER | stream NUMBER | footer\n"
+        "NUMBER: a lesson 1..267, or index\n",
+        stderr);
     return 2;
 }
 
@@ -83,10 +84,12 @@ int main(int argc, char** argv) {
     if (command == "raw") return Write(record->bytes) ? 0 : 1;
     StoreError error = StoreError::None;
     if (command == "unpacked") {
-        const std::span<const std::uint8_t> body = record->bytes.subspan(std::min<std::size_t>(6, record->bytes.size()));
+        const std::span<const std::uint8_t> body =
+            record->bytes.subspan(std::min<std::size_t>(6, record->bytes.size()));
         const ByteBuffer plain = UnpackBody(body, ReadBigEndian16(record->bytes.data()), &error);
         if (!plain) {
-            std::fprintf(stderr, "lumenta-edition: record %d does not unpack (code %d)\n", number, static_cast<int>(error));
+            std::fprintf(stderr, "lumenta-edition: record %d does not unpack (code %d)\n", number,
+                         static_cast<int>(error));
             return 1;
         }
         return Write(plain.bytes().first(plain.size() - 2)) ? 0 : 1;
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
     if (command == "stream") {
         const ParagraphStream stream = LoadRecord(number, &error);
         if (!stream) {
-            std::fprintf(stderr, "lumenta-edition: record %d does not load (code %d)\n", number, static_cast<int>(error));
+            std::fprintf(stderr, "lumenta-edition: record %d does not load (code %d)\n", number,
+                         static_cast<int>(error));
             return 1;
         }
         return Write(stream.bytes()) ? 0 : 1;

@@ -192,10 +192,11 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr,
-                     "usage: lumenta-render-text [--font FAMILY] [--size PX] [--base 97|224|1488] [--reverse]\n"
-                     "         [--width PX] [--boxes] (--lesson N [--paragraphs K] | --text UTF8 | --codes \"C C ..\")\n"
-                     "         --out FILE.png\n");
+        std::fprintf(
+            stderr,
+            "usage: lumenta-render-text [--font FAMILY] [--size PX] [--base 97|224|1488] [--reverse]\n"
+            "         [--width PX] [--boxes] (--lesson N [--paragraphs K] | --text UTF8 | --codes \"C C ..\")\n"
+            "         --out FILE.png\n");
         return 2;
     }
     const TextContext context{o.base, o.reverse};
@@ -213,7 +214,8 @@ int main(int argc, char** argv) {
     for (const ParagraphRecord& r : Paragraphs(stream)) {
         StyleFont& style = FontFor(fonts, measure, o, r.format);
         if (r.isRule()) {
-            lines.push_back({r.offset, 0, r.format, r.second > 160 ? (r.second - 160) * textWidth * 2 / 100 : r.second});
+            lines.push_back(
+                {r.offset, 0, r.format, r.second > 160 ? (r.second - 160) * textWidth * 2 / 100 : r.second});
         } else {
             measure.SelectFont(style.font.get());
             BreakRecord(measure, style, context, r, textWidth, lines);

@@ -36,8 +36,10 @@ public:
         case QAccessible::Name:
             if (!asked.name.empty()) return FromUtf16(asked.name);
             break;
-        case QAccessible::Value: return FromUtf16(asked.text);
-        default: break;
+        case QAccessible::Value:
+            return FromUtf16(asked.text);
+        default:
+            break;
         }
         return QAccessibleWidget::text(kind);
     }
@@ -72,8 +74,7 @@ private:
         AccessibleText answer;
         QtWindowSystem* system = TheQtWindowSystem();
         FramedWindow* window = system ? Framed(system->FromWidget(widget())) : nullptr;
-        if (window && window->client == widget())
-            system->Dispatch(window, {Msg::AccessibleText, &answer});
+        if (window && window->client == widget()) system->Dispatch(window, {Msg::AccessibleText, &answer});
         return answer;
     }
 };

@@ -185,7 +185,7 @@ MenuHandle QtCommandBars::CommandBarMenu(CommandBarHandle handle) {
 }
 
 bool QtCommandBars::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle strip, int imageWidth,
-                                          std::span<const CommandBarButton> buttons) {
+                                         std::span<const CommandBarButton> buttons) {
     PlatformCommandBar* bar = KnownBar(handle);
     if (!bar || !system_.Live(bar->owner)) return false;
     bool allPictures = true;

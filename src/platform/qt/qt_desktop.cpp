@@ -36,7 +36,8 @@ bool QtDesktop::OpenAddress(std::string_view address) {
     // A window system without a desktop behind it (offscreen, minimal) cannot open anything
     // itself; the desktop's own opener may still be there.
     const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") && QDesktopServices::openUrl(url))
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+        QDesktopServices::openUrl(url))
         return true;
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     // The address goes as it was built: Qt's own form would decode escapes such as %2D.

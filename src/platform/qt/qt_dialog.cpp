@@ -45,11 +45,15 @@ public:
 const char* ClassNameOf(ControlKind kind) {
     switch (kind) {
     case ControlKind::Text:
-    case ControlKind::Bitmap: return "static";
+    case ControlKind::Bitmap:
+        return "static";
     case ControlKind::Edit:
-    case ControlKind::MultiLineEdit: return "edit";
-    case ControlKind::ListBox: return "listbox";
-    default: return "button";
+    case ControlKind::MultiLineEdit:
+        return "edit";
+    case ControlKind::ListBox:
+        return "listbox";
+    default:
+        return "button";
     }
 }
 
@@ -161,13 +165,14 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
     // Assistive tools name a control by its text, as a sighted reader does.
     const bool named = control.kind != ControlKind::Edit && control.kind != ControlKind::MultiLineEdit;
     if (named && !text.isEmpty()) widget->setAccessibleName(QString(text).remove(u'&'));
-    if (!(control.options & kControlTabStop) && control.kind != ControlKind::Edit) widget->setFocusPolicy(Qt::ClickFocus);
+    if (!(control.options & kControlTabStop) && control.kind != ControlKind::Edit)
+        widget->setFocusPolicy(Qt::ClickFocus);
     window->widget = widget;
     system_.Register(window, widget);
 }
 
 LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogTemplate& dialogTemplate,
-                                              WindowProc procedure, std::any parameter) {
+                                         WindowProc procedure, std::any parameter) {
     if (system_.quitPosted()) return kCommandCancel;
     DialogWindow* dialog = system_.NewDialog();
     dialog->className = "dialog";
@@ -184,11 +189,13 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     frame->setWindowTitle(FromUtf8(dialogTemplate.caption));
     frame->setAccessibleName(frame->windowTitle());
     frame->setModal(true);
-    QFont font = dialogTemplate.fontFace == "System" ? QApplication::font()
-                                                      : QFont(FromUtf8(dialogTemplate.fontFace), dialogTemplate.fontPoints);
+    QFont font = dialogTemplate.fontFace == "System"
+                     ? QApplication::font()
+                     : QFont(FromUtf8(dialogTemplate.fontFace), dialogTemplate.fontPoints);
     frame->setFont(font);
     QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     dialog->baseUnitX = std::max(1, (letters / 26 + 1) / 2);
     dialog->baseUnitY = std::max(1, metrics.height());
 

@@ -203,10 +203,18 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
         update();
     };
     switch (event->key()) {
-    case Qt::Key_Left: moveTo(caret_ - 1); return;
-    case Qt::Key_Right: moveTo(caret_ + 1); return;
-    case Qt::Key_Home: moveTo(0); return;
-    case Qt::Key_End: moveTo(length); return;
+    case Qt::Key_Left:
+        moveTo(caret_ - 1);
+        return;
+    case Qt::Key_Right:
+        moveTo(caret_ + 1);
+        return;
+    case Qt::Key_Home:
+        moveTo(0);
+        return;
+    case Qt::Key_End:
+        moveTo(length);
+        return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         if (selectionStart() == selectionEnd()) {
@@ -220,7 +228,8 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
         RemoveSelection();
         Changed();
         return;
-    default: break;
+    default:
+        break;
     }
     if (event->matches(QKeySequence::SelectAll)) {
         setSelection(0, length);
@@ -231,7 +240,8 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    const bool printable =
+        !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         Enter(typed);
         return;

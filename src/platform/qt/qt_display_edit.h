@@ -49,8 +49,8 @@ private:
     struct Line {
         int start = 0;  // text positions
         int end = 0;
-        int x = 0;      // left edge of the first glyph, in widget pixels
-        int y = 0;      // top of the line
+        int x = 0;               // left edge of the first glyph, in widget pixels
+        int y = 0;               // top of the line
         std::vector<int> edges;  // x of every position start..end, from the left edge
     };
     std::vector<Line> Layout() const;

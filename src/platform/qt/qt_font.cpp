@@ -132,8 +132,8 @@ std::vector<FontFamily> QtFontFamilies() {
     const QStringList hebrew = QFontDatabase::families(QFontDatabase::Hebrew);
     std::vector<FontFamily> families;
     for (const QString& name : QFontDatabase::families()) {
-        const bool known = std::any_of(families.begin(), families.end(),
-                                       [&](const FontFamily& f) { return f.name == ToUtf16(name); });
+        const bool known =
+            std::any_of(families.begin(), families.end(), [&](const FontFamily& f) { return f.name == ToUtf16(name); });
         if (known) continue;
         families.push_back({ToUtf16(name), hebrew.contains(name) ? kHebrewCharset : kDefaultCharset});
     }

@@ -34,7 +34,8 @@ Rgb ImageSurface::PixelAt(int x, int y) const {
     const int px = static_cast<int>(x * ratio), py = static_cast<int>(y * ratio);
     if (!image.valid(px, py)) return kBlack;
     QRgb p = image.pixel(px, py);
-    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))};
+    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+            static_cast<std::uint8_t>(qBlue(p))};
 }
 
 void ImageSurface::Resize(QSize size, qreal pixelRatio) {

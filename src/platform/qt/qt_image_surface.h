@@ -79,8 +79,8 @@ private:
     QImage image_;
     QSize size_;  // logical
     std::function<void(const QRect&)> changed_;
-    QtFont* font_ = nullptr;                // borrowed; none: the default font
-    std::unique_ptr<QtFont> defaultFont_;   // made when first needed
+    QtFont* font_ = nullptr;               // borrowed; none: the default font
+    std::unique_ptr<QtFont> defaultFont_;  // made when first needed
     Rgb textColour_ = kBlack;
     Rgb backgroundColour_ = kWhite;
     BackgroundMode backgroundMode_ = BackgroundMode::Opaque;

@@ -13,15 +13,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <chrono>
 #include <cstring>
-#include <algorithm>
 #include <list>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <QDir>
@@ -198,7 +198,8 @@ Reached Connect(const QString& path, int& connected) {
 bool SendAll(int fd, const QByteArray& bytes, Clock::time_point deadline) {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
-        const ssize_t n = send(fd, bytes.constData() + sent, static_cast<std::size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t n =
+            send(fd, bytes.constData() + sent, static_cast<std::size_t>(bytes.size() - sent), MSG_NOSIGNAL);
         if (n > 0) {
             sent += n;
         } else if (n < 0 && errno == EINTR) {
@@ -288,8 +289,12 @@ void HoldChannelWhileEnding(const QString& path) {
 class QtRunningCopyServer {
 public:
     QtRunningCopyServer(QtWindowSystem& system, int fd, QString path, std::string className, std::string title)
-        : system_(system), listener_(fd), path_(std::move(path)), className_(std::move(className)),
-          title_(std::move(title)), notifier_(fd, QSocketNotifier::Read) {
+        : system_(system),
+          listener_(fd),
+          path_(std::move(path)),
+          className_(std::move(className)),
+          title_(std::move(title)),
+          notifier_(fd, QSocketNotifier::Read) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
         pause_.setSingleShot(true);
         QObject::connect(&pause_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
@@ -427,10 +432,13 @@ private:
             // Any window of this program in front counts, the message boxes and dialogs that
             // the window system does not list among its windows included.
             switch (system_.ProgramFront(window)) {
-            case CopyFront::TheWindow: return "WINDOW";
-            case CopyFront::OwnedWindow: return "OWNED";
+            case CopyFront::TheWindow:
+                return "WINDOW";
+            case CopyFront::OwnedWindow:
+                return "OWNED";
             case CopyFront::Elsewhere:
-            case CopyFront::NotAnswering: return "ELSEWHERE";
+            case CopyFront::NotAnswering:
+                return "ELSEWHERE";
             }
             return "ELSEWHERE";
         }

@@ -80,7 +80,7 @@ QImage BandedScrollBarStyle::DrawInBands(const QStyleOptionComplex& option, cons
 }
 
 void BandedScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                               QPainter* painter, const QWidget* widget) const {
+                                              QPainter* painter, const QWidget* widget) const {
     if (control != CC_ScrollBar || !option || !painter || !CanDrawInBands(*option, *painter)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;

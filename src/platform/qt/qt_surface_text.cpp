@@ -38,9 +38,7 @@ FontOwner ImageSurface::CreateFont(const FontRequest& request) {
     return font;
 }
 
-PlatformFont* ImageSurface::SelectFont(PlatformFont* font) {
-    return std::exchange(font_, dynamic_cast<QtFont*>(font));
-}
+PlatformFont* ImageSurface::SelectFont(PlatformFont* font) { return std::exchange(font_, dynamic_cast<QtFont*>(font)); }
 
 const QtFont& ImageSurface::CurrentFont() {
     if (font_ != nullptr) return *font_;
@@ -124,12 +122,14 @@ bool ImageSurface::HoldGlyphs(const QtFont& font, const QList<quint32>& glyphs, 
         const QPointF at = origin + positions[i];
         const QRectF ink = font.InkBounds(glyphs[i]).translated(at);
         const qreal slack = at.x() == std::floor(at.x()) ? 0 : 1;
-        if (!ink.isEmpty() && (ink.left() < area.left() + slack || ink.right() > area.right() + 1 - slack)) return false;
+        if (!ink.isEmpty() && (ink.left() < area.left() + slack || ink.right() > area.right() + 1 - slack))
+            return false;
     }
     // Text is clipped to its own line, above and below, whatever its ink: a band of the image.
     const QRect band(0, area.top(), size_.width(), area.height());
     const QColor colour = ToQColor(textColour_);
-    if (!pending_.glyphs.isEmpty() && (pending_.font != font.raw() || pending_.colour != colour || pending_.band != band))
+    if (!pending_.glyphs.isEmpty() &&
+        (pending_.font != font.raw() || pending_.colour != colour || pending_.band != band))
         DrawPendingGlyphs();
     pending_.font = font.raw();
     pending_.colour = colour;

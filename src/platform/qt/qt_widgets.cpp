@@ -21,11 +21,21 @@ KeyCode KeyCodeOf(int qtKey) {
         KeyCode code;
     };
     static constexpr Pair kKeys[] = {
-        {Qt::Key_Return, kKeyEnter},    {Qt::Key_Enter, kKeyEnter},       {Qt::Key_PageUp, kKeyPageUp},
-        {Qt::Key_PageDown, kKeyPageDown}, {Qt::Key_End, kKeyEnd},         {Qt::Key_Home, kKeyHome},
-        {Qt::Key_Left, kKeyLeft},       {Qt::Key_Up, kKeyUp},             {Qt::Key_Right, kKeyRight},
-        {Qt::Key_Down, kKeyDown},       {Qt::Key_Backspace, kKeyBackspace}, {Qt::Key_Tab, kKeyTab},
-        {Qt::Key_Escape, kKeyEscape},   {Qt::Key_Space, kKeySpace},       {Qt::Key_Delete, kKeyDelete},
+        {Qt::Key_Return, kKeyEnter},
+        {Qt::Key_Enter, kKeyEnter},
+        {Qt::Key_PageUp, kKeyPageUp},
+        {Qt::Key_PageDown, kKeyPageDown},
+        {Qt::Key_End, kKeyEnd},
+        {Qt::Key_Home, kKeyHome},
+        {Qt::Key_Left, kKeyLeft},
+        {Qt::Key_Up, kKeyUp},
+        {Qt::Key_Right, kKeyRight},
+        {Qt::Key_Down, kKeyDown},
+        {Qt::Key_Backspace, kKeyBackspace},
+        {Qt::Key_Tab, kKeyTab},
+        {Qt::Key_Escape, kKeyEscape},
+        {Qt::Key_Space, kKeySpace},
+        {Qt::Key_Delete, kKeyDelete},
         {Qt::Key_Insert, kKeyInsert},
     };
     for (const Pair& pair : kKeys)
@@ -131,9 +141,7 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
 DialogFrame::DialogFrame(QtWindowSystem& system, DialogWindow& window, QWidget* parent)
     : QDialog(parent), system_(system), window_(window) {}
 
-void DialogFrame::reject() {
-    system_.DialogCommand(&window_, kCommandCancel);
-}
+void DialogFrame::reject() { system_.DialogCommand(&window_, kCommandCancel); }
 
 void DialogFrame::closeEvent(QCloseEvent* event) {
     event->ignore();

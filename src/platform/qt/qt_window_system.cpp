@@ -4,8 +4,8 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QEventLoop>
-#include <QMenuBar>
 #include <QLayout>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -41,8 +41,7 @@ public:
     bool event(QEvent* event) override {
         if (event->type() == kMessageEvent) {
             auto* posted = static_cast<MessageEvent*>(event);
-            if (WindowRecord* window = system_.Live(posted->window))
-                system_.Dispatch(window, posted->message);
+            if (WindowRecord* window = system_.Live(posted->window)) system_.Dispatch(window, posted->message);
             return true;
         }
         if (event->type() == kPaintEvent) {
@@ -65,10 +64,16 @@ private:
 QtWindowSystem* TheQtWindowSystem() { return gSystem; }
 
 QtWindowSystem::QtWindowSystem()
-    : dispatcher_(std::make_unique<Dispatcher>(*this)), previousSystem_(gSystem), windowManager_(MakeQtWindows(*this)),
+    : dispatcher_(std::make_unique<Dispatcher>(*this)),
+      previousSystem_(gSystem),
+      windowManager_(MakeQtWindows(*this)),
       menus_(MakeQtMenus(*this)),
-      commandBars_(MakeQtCommandBars(*this)), bitmaps_(MakeQtBitmaps()), dialogs_(MakeQtDialogs(*this)),
-      controls_(MakeQtControls(*this)), desktop_(MakeQtDesktop(*this)), runningCopies_(MakeQtRunningCopies(*this)),
+      commandBars_(MakeQtCommandBars(*this)),
+      bitmaps_(MakeQtBitmaps()),
+      dialogs_(MakeQtDialogs(*this)),
+      controls_(MakeQtControls(*this)),
+      desktop_(MakeQtDesktop(*this)),
+      runningCopies_(MakeQtRunningCopies(*this)),
       pictures_(MakeQtWindowPictures(*this)) {
     gSystem = this;
     QApplication::setQuitOnLastWindowClosed(false);
@@ -147,7 +152,8 @@ void QtWindowSystem::Release(WindowRecord* window, QWidget* widget) {
     }
     // Queued: the widget's children (the client area, the controls) still refer to the record
     // while it is being deleted.
-    QObject::connect(widget, &QObject::destroyed, dispatcher_.get(), [this, id] { Free(id); }, Qt::QueuedConnection);
+    QObject::connect(
+        widget, &QObject::destroyed, dispatcher_.get(), [this, id] { Free(id); }, Qt::QueuedConnection);
 }
 
 void QtWindowSystem::Unpin(WindowRecord* window) {
@@ -278,22 +284,35 @@ void QtWindowSystem::HandleScrollAction(FramedWindow* window, int action) {
     if (!Alive(window) || !window->scrollBar) return;
     QScrollBar* bar = window->scrollBar;
     const int thumb = bar->sliderPosition();
-    auto send = [&](std::uint16_t kind) {
-        Dispatch(window, ScrollMessage(kind, thumb));
-    };
+    auto send = [&](std::uint16_t kind) { Dispatch(window, ScrollMessage(kind, thumb)); };
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: send(kScrollLineUp); break;
-    case QAbstractSlider::SliderSingleStepAdd: send(kScrollLineDown); break;
-    case QAbstractSlider::SliderPageStepSub: send(kScrollPageUp); break;
-    case QAbstractSlider::SliderPageStepAdd: send(kScrollPageDown); break;
-    case QAbstractSlider::SliderToMinimum: send(kScrollTop); break;
-    case QAbstractSlider::SliderToMaximum: send(kScrollBottom); break;
-    case QAbstractSlider::SliderMove: send(kScrollThumbTrack); break;
+    case QAbstractSlider::SliderSingleStepSub:
+        send(kScrollLineUp);
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        send(kScrollLineDown);
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        send(kScrollPageUp);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        send(kScrollPageDown);
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        send(kScrollTop);
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        send(kScrollBottom);
+        break;
+    case QAbstractSlider::SliderMove:
+        send(kScrollThumbTrack);
+        break;
     case -1:
         send(kScrollThumbPosition);
         if (Alive(window)) send(kScrollEnd);
         break;
-    default: return;
+    default:
+        return;
     }
     // The bar shows what the procedure set, not where Qt would have moved it.
     if (Alive(window) && window->scrollBar) {
@@ -322,7 +341,8 @@ void QtWindowSystem::Post(WindowRecord* window, const Message& message) {
 }
 
 void QtWindowSystem::PostPaint(FramedWindow* window) {
-    QCoreApplication::postEvent(dispatcher_.get(), new MessageEvent(kPaintEvent, HandleOf(window), {Msg::Paint, PaintRequest{}}),
+    QCoreApplication::postEvent(dispatcher_.get(),
+                                new MessageEvent(kPaintEvent, HandleOf(window), {Msg::Paint, PaintRequest{}}),
                                 Qt::LowEventPriority);
 }
 

@@ -51,8 +51,8 @@ struct WindowRecord {
     std::string className;
     WindowProc procedure = nullptr;
     WindowHandle owner = nullptr;  // the owner window, or a control's dialog
-    QPointer<QWidget> widget;         // the frame (top-level, dialog) or the control itself
-    ImageSurface surface;             // a control's is for measuring only
+    QPointer<QWidget> widget;      // the frame (top-level, dialog) or the control itself
+    ImageSurface surface;          // a control's is for measuring only
     bool destroyed = false;
 };
 
@@ -227,7 +227,7 @@ private:
 
     void Free(std::uint64_t id);
 
-    std::map<std::uint64_t, std::unique_ptr<WindowRecord>> windows_;  // live, by id
+    std::map<std::uint64_t, std::unique_ptr<WindowRecord>> windows_;            // live, by id
     std::unordered_map<std::uint64_t, std::unique_ptr<WindowRecord>> retired_;  // destroyed, widgets pending
     std::uint64_t lastId_ = 0;
     std::unordered_map<const QWidget*, WindowHandle> byWidget_;

@@ -119,7 +119,8 @@ WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
     window->owner = HandleOf(system_.Live(creation.parent));
     BuildTopLevel(window, creation);
     if (found->second.iconId != 0) {
-        if (std::optional<std::span<const std::uint8_t>> bytes = FindResource(ResourceType::Icon, found->second.iconId)) {
+        if (std::optional<std::span<const std::uint8_t>> bytes =
+                FindResource(ResourceType::Icon, found->second.iconId)) {
             QImage icon = DecodePicture(*bytes);
             if (!icon.isNull()) window->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         }
@@ -246,10 +247,18 @@ void QtWindows::ShowAppWindow(WindowHandle handle, ShowMode mode) {
     WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     switch (mode) {
-    case ShowMode::Hide: window->widget->hide(); break;
-    case ShowMode::Normal: window->widget->show(); break;
-    case ShowMode::Maximized: window->widget->showMaximized(); break;
-    case ShowMode::Minimized: window->widget->showMinimized(); break;
+    case ShowMode::Hide:
+        window->widget->hide();
+        break;
+    case ShowMode::Normal:
+        window->widget->show();
+        break;
+    case ShowMode::Maximized:
+        window->widget->showMaximized();
+        break;
+    case ShowMode::Minimized:
+        window->widget->showMinimized();
+        break;
     }
 }
 
@@ -288,7 +297,8 @@ void QtWindows::ResizeAppWindow(WindowHandle handle, int width, int height) {
     WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return;
     QWidget* widget = window->widget;
-    const QSize frameExtra = window->kind == WindowKind::Control ? QSize() : widget->frameGeometry().size() - widget->size();
+    const QSize frameExtra =
+        window->kind == WindowKind::Control ? QSize() : widget->frameGeometry().size() - widget->size();
     widget->resize(std::max(0, width - frameExtra.width()), std::max(0, height - frameExtra.height()));
 }
 
@@ -304,8 +314,8 @@ Rect QtWindows::WindowRect(WindowHandle handle) {
     WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return {};
     QWidget* widget = window->widget;
-    QRect frame = widget->isWindow() ? widget->frameGeometry()
-                                     : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QRect frame =
+        widget->isWindow() ? widget->frameGeometry() : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
 }
 
@@ -381,9 +391,11 @@ ScrollBarState QtWindows::ScrollBar(WindowHandle handle) {
 
 int QtWindows::GetSystemMetric(SystemMetric metric) {
     switch (metric) {
-    case SystemMetric::VScrollWidth: return VerticalScrollBarWidth();
+    case SystemMetric::VScrollWidth:
+        return VerticalScrollBarWidth();
     case SystemMetric::EdgeWidth:
-    case SystemMetric::EdgeHeight: return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    case SystemMetric::EdgeHeight:
+        return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     case SystemMetric::ScreenDpiY: {
         QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
@@ -428,7 +440,7 @@ void QtWindows::SetWindowText(WindowHandle handle, std::u16string_view text) {
 }
 
 int QtWindows::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton> buttons, BitmapHandle strip,
-                                     int imageWidth) {
+                                int imageWidth) {
     FramedWindow* window = system_.LiveFramed(handle);
     if (!window || !window->widget) return 0;
     auto* layout = qobject_cast<QBoxLayout*>(window->widget->layout());
@@ -451,9 +463,8 @@ int QtWindows::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton>
             widget->setAccessibleDescription(action->toolTip());
         }
         const std::uint16_t command = button.command;
-        QObject::connect(action, &QAction::triggered, [this, handle, command] {
-            SendWindowMessage(handle, CommandMessage(command));
-        });
+        QObject::connect(action, &QAction::triggered,
+                         [this, handle, command] { SendWindowMessage(handle, CommandMessage(command)); });
     }
     layout->insertWidget(0, bar);
     window->toolBar = bar;
@@ -462,8 +473,6 @@ int QtWindows::SetWindowToolBar(WindowHandle handle, std::span<const ToolButton>
 
 }  // namespace
 
-std::unique_ptr<WindowManager> MakeQtWindows(QtWindowSystem& system) {
-    return std::make_unique<QtWindows>(system);
-}
+std::unique_ptr<WindowManager> MakeQtWindows(QtWindowSystem& system) { return std::make_unique<QtWindows>(system); }
 
 }  // namespace lumenta

@@ -98,8 +98,8 @@ private:
 
 struct PointCase {
     const char* name;
-    Codes run;        // one point or holam with the letter that carries it
-    bool holamEdge;   // the point sits on the letter's left edge instead of over its middle
+    Codes run;       // one point or holam with the letter that carries it
+    bool holamEdge;  // the point sits on the letter's left edge instead of over its middle
 };
 
 class PointCases : public QtText, public ::testing::WithParamInterface<PointCase> {};
@@ -134,14 +134,14 @@ TEST_P(PointCases, PointInkSitsInsideItsLettersBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PointCases, ::testing::Values(
-    PointCase{"QamatsUnderBet", {22, 98}, false},
-    PointCase{"HiriqUnderMem", {21, 110}, false},
-    PointCase{"ShevaUnderLamedWithDagesh", {27, 79}, false},
-    PointCase{"SegolUnderAlefAfterAnotherLetter", {98, 25, 97}, false},
-    PointCase{"HolamOnKafWithDagesh", {31, 78}, true},
-    PointCase{"HolamOfLamedWithDagesh", {89}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, PointCases,
+                         ::testing::Values(PointCase{"QamatsUnderBet", {22, 98}, false},
+                                           PointCase{"HiriqUnderMem", {21, 110}, false},
+                                           PointCase{"ShevaUnderLamedWithDagesh", {27, 79}, false},
+                                           PointCase{"SegolUnderAlefAfterAnotherLetter", {98, 25, 97}, false},
+                                           PointCase{"HolamOnKafWithDagesh", {31, 78}, true},
+                                           PointCase{"HolamOfLamedWithDagesh", {89}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtText, APointedRunDrawsNothingOutsideItsRectangle) {
     const Rect rect{30, 10, 200, 50};
@@ -208,7 +208,8 @@ struct HeldCase {
 class HeldGlyphCases : public QtText, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldGlyphCases, GlyphsDrawnTogetherLookAsIfDrawnOneByOne) {
-    for (const auto& [height, ratio] : {std::pair{14, 1.0}, std::pair{19, 1.0}, std::pair{40, 1.0}, std::pair{19, 2.0}}) {
+    for (const auto& [height, ratio] :
+         {std::pair{14, 1.0}, std::pair{19, 1.0}, std::pair{40, 1.0}, std::pair{19, 2.0}}) {
         SCOPED_TRACE(::testing::Message() << height << " pixels at " << ratio << " device pixels each");
         QtFont font(FontRequest{kHebrewFace, height});
         ImageSurface together;
@@ -230,33 +231,40 @@ TEST_P(HeldGlyphCases, GlyphsDrawnTogetherLookAsIfDrawnOneByOne) {
 // Kaf with dagesh and holam, final kaf with qamats, alef with segol, bet with qamats.
 const Codes kPointedWord = {31, 78, 16, 25, 97, 22, 98};
 
-INSTANTIATE_TEST_SUITE_P(Drawings, HeldGlyphCases, ::testing::Values(
-    HeldCase{"PointedRunOnALine", [](Surface& s, const WidthTable& t) {
-        DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, 5, 220, 55});
-    }},
-    // Lines too short for the points under the letters: the line still clips them.
-    HeldCase{"LinesShorterThanTheirPoints", [](Surface& s, const WidthTable& t) {
-        for (int top : {2, 14, 26, 38})
-            DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, top, 220, top + 11});
-    }},
-    // Boxes narrower than the letters: each is cut at its own box's sides.
-    HeldCase{"BoxesNarrowerThanTheirLetters", [](Surface& s, const WidthTable&) {
-        s.SetBackgroundMode(BackgroundMode::Transparent);
-        int x = 10;
-        for (char16_t c : std::u16string(u"\u05E9\u05DD\u05D0\u05DE\u05E5")) {
-            s.DrawTextCentred(std::u16string_view(&c, 1), {x, 5, x + 4, 55});
-            x += 30;
-        }
-    }},
-    // What is drawn after the text covers it; colours follow their glyphs.
-    HeldCase{"FillsAndColoursBetweenTheGlyphs", [](Surface& s, const WidthTable& t) {
-        DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, 5, 220, 55});
-        s.FillRect({60, 0, 90, 60}, kYellow);
-        s.SetTextColour(kNavy);
-        DrawPointedRun(s, t, kPointedWord.data(), 3, {20, 5, 120, 55});
-        s.FrameRect({100, 10, 200, 40}, kBlack);
-        s.SetTextColour(kBlack);
-    }}),
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, HeldGlyphCases,
+    ::testing::Values(
+        HeldCase{"PointedRunOnALine",
+                 [](Surface& s, const WidthTable& t) {
+                     DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, 5, 220, 55});
+                 }},
+        // Lines too short for the points under the letters: the line still clips them.
+        HeldCase{"LinesShorterThanTheirPoints",
+                 [](Surface& s, const WidthTable& t) {
+                     for (int top : {2, 14, 26, 38})
+                         DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()),
+                                        {20, top, 220, top + 11});
+                 }},
+        // Boxes narrower than the letters: each is cut at its own box's sides.
+        HeldCase{"BoxesNarrowerThanTheirLetters",
+                 [](Surface& s, const WidthTable&) {
+                     s.SetBackgroundMode(BackgroundMode::Transparent);
+                     int x = 10;
+                     for (char16_t c : std::u16string(u"\u05E9\u05DD\u05D0\u05DE\u05E5")) {
+                         s.DrawTextCentred(std::u16string_view(&c, 1), {x, 5, x + 4, 55});
+                         x += 30;
+                     }
+                 }},
+        // What is drawn after the text covers it; colours follow their glyphs.
+        HeldCase{"FillsAndColoursBetweenTheGlyphs",
+                 [](Surface& s, const WidthTable& t) {
+                     DrawPointedRun(s, t, kPointedWord.data(), static_cast<int>(kPointedWord.size()), {20, 5, 220, 55});
+                     s.FillRect({60, 0, 90, 60}, kYellow);
+                     s.SetTextColour(kNavy);
+                     DrawPointedRun(s, t, kPointedWord.data(), 3, {20, 5, 120, 55});
+                     s.FrameRect({100, 10, 200, 40}, kBlack);
+                     s.SetTextColour(kBlack);
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtText, AnUnderlineRunsUnderItsTextOnly) {
@@ -275,7 +283,8 @@ TEST_F(QtText, AnUnderlineRunsUnderItsTextOnly) {
     const int baseline = 10 + underlined.metrics().ascent;
     int fullRows = 0;
     for (int y = baseline; y < 10 + underlined.metrics().height; ++y)
-        fullRows += InkOf(surface_.image(), QRect(100, y, underlined.Width(text), 1)).pixels >= underlined.Width(text) - 2;
+        fullRows +=
+            InkOf(surface_.image(), QRect(100, y, underlined.Width(text), 1)).pixels >= underlined.Width(text) - 2;
     EXPECT_GE(fullRows, 1);
 }
 
@@ -309,10 +318,10 @@ TEST_P(BackgroundCases, OnlyOpaqueModePaintsTheBackgroundAndOnlyInsideTheRectang
     EXPECT_EQ(surface_.SetBackgroundColour(kWhite), kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BackgroundCases, ::testing::Values(
-    BackgroundCase{"Opaque", BackgroundMode::Opaque, true},
-    BackgroundCase{"Transparent", BackgroundMode::Transparent, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, BackgroundCases,
+                         ::testing::Values(BackgroundCase{"Opaque", BackgroundMode::Opaque, true},
+                                           BackgroundCase{"Transparent", BackgroundMode::Transparent, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtText, FontsHaveTheRequestedCellAndWholePixelAdvances) {
     for (int height : {12, 20, 33, 48}) {
@@ -387,7 +396,8 @@ TEST_F(QtText, AnotherSizeOfAFaceIsTheFaceLookedForAnew) {
         for (int weight : {400, 700}) {
             const QtFont::Face sibling(face, 16, weight);
             for (int height : {0, 9, 14, 20, 33, 2000}) {
-                SCOPED_TRACE(testing::Message() << QString::fromStdU16String(face).toStdString() << " " << weight << " " << height);
+                SCOPED_TRACE(testing::Message()
+                             << QString::fromStdU16String(face).toStdString() << " " << weight << " " << height);
                 const QtFont fresh(std::make_shared<const QtFont::Face>(face, height, weight), false);
                 const QtFont made(std::make_shared<const QtFont::Face>(sibling, height), false);
                 EXPECT_EQ(made.familyName(), fresh.familyName());

@@ -44,9 +44,7 @@ protected:
         view_ = CreateTextView(&surface_, &kPage, font_, 100);
         ASSERT_TRUE(view_);
     }
-    void TearDown() override {
-        view_.reset();
-    }
+    void TearDown() override { view_.reset(); }
 
     // A subtitle, two right-to-left paragraphs with pointed letters and a half-width rule.
     void LayOutLesson() {
