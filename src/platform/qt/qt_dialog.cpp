@@ -83,6 +83,7 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
     window->controlKind = control.kind;
     window->className = ClassNameOf(control.kind);
     dialog->controls.push_back(window);
+    dialog->controlsById.emplace(control.id, window);
     QWidget* parent = dialog->client;
     const int bx = dialog->baseUnitX, by = dialog->baseUnitY;
     QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
@@ -180,8 +181,9 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     dialog->procedure = procedure;
     const RecordPin pin(system_, dialog);  // read below after its window may have gone
     const WindowHandle handle = HandleOf(dialog);
-    const WindowRecord* owner = system_.Live(ownerHandle);
+    WindowRecord* owner = system_.Live(ownerHandle);
     dialog->owner = HandleOf(owner);
+    if (FramedWindow* framedOwner = Framed(owner)) framedOwner->owned.push_back(handle);
     dialog->parameter = std::move(parameter);
     QWidget* ownerWidget = owner ? owner->widget.data() : nullptr;
     auto* frame = new DialogFrame(system_, *dialog, ownerWidget);
@@ -273,9 +275,8 @@ const std::any* QtDialogs::DialogParameter(WindowHandle handle) {
 WindowHandle QtDialogs::DialogItem(WindowHandle handle, int id) {
     DialogWindow* dialog = AsDialog(system_.Live(handle));
     if (!dialog) return nullptr;
-    for (WindowRecord* control : dialog->controls)
-        if (static_cast<ControlWindow*>(control)->controlId == id && Alive(control)) return HandleOf(control);
-    return nullptr;
+    const auto found = dialog->controlsById.find(id);
+    return found != dialog->controlsById.end() && Alive(found->second) ? HandleOf(found->second) : nullptr;
 }
 
 int QtDialogs::ControlId(WindowHandle handle) {
