@@ -1,32 +1,33 @@
-// The worst search: Search Again for a pattern that occurs nowhere, which decompresses and
-// scans the 266 other lessons and then the current one. Beside it, in the same run, GNU grep
-// counting the same pattern (each letter as the bracket of the codes that fold to it, points
-// allowed between letters) over the same lessons already decompressed into one file, one
-// paragraph a record; and the parts of our time: the scan alone over loaded lessons, fast and
-// plain, and the decompression alone. Ratios are of real time, since grep runs as its own
-// process.
+// The worst search: Search Again for a pattern that occurs nowhere, so that every one of the 267
+// lessons is scanned. Set beside it in the same run, each group under its own baseline:
+// - in memory: PCRE2's JIT over the same decoded lessons with the equivalent expression, memmem
+//   of the pattern's bytes (a literal, without folding), and the parts of our time: the scan
+//   alone, fast and plain, and the decompression alone;
+// - as processes: GNU grep over the decoded edition in one file, and our search as a small
+//   program of its own; both pay their process start, and their CPU time is the child's.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include "child_process.h"
+#include "equivalent_expression.h"
 #include "platform/message_box.h"
 #include "search/matcher.h"
 #include "search/search_again.h"
 #include "store/lesson_store.h"
-#include "support/ratio_reporter.h"
-
-extern char** environ;
+#include "support/baseline_table.h"
 
 namespace lumenta {
 namespace {
@@ -35,16 +36,17 @@ namespace {
 // the edition.
 const std::string kAbsent = "xmjfe";
 
-// Lesson 1 without a view: nothing is found, so nothing around the view is ever redrawn.
+// No lesson current and no view: the round visits all 267 lessons, and as nothing is found
+// nothing around the view is ever redrawn.
 struct NoReader final : SearchReader {
     TextView* View() override { return nullptr; }
-    std::uint16_t Lesson() const override { return 1; }
+    std::uint16_t Lesson() const override { return 0; }
     bool ShowLesson(std::uint16_t, ParagraphStream) override { return false; }
     void RedrawView() override {}
     void UpdateBookmarkCheck(WindowHandle) override {}
 };
 
-// The edition loaded once, and the same lessons written into one file in a private folder.
+// The edition decoded once, and the same lessons written into one file in a private folder.
 class Edition {
 public:
     Edition() {
@@ -73,96 +75,64 @@ const Edition& TheEdition() {
     return edition;
 }
 
-// A bracket expression of the given codes, ordered so that none of them is read as an operator.
-std::string Bracket(const std::vector<int>& codes) {
-    std::string inside;
-    bool close = false, dash = false;
-    for (int code : codes) {
-        if (code == ']') close = true;
-        else if (code == '-') dash = true;
-        else inside += static_cast<char>(code);
-    }
-    // Appended in place: GCC 12 at -O3 takes "[" + std::string(...) for an overlapping copy.
-    std::string bracket = "[";
-    if (close) bracket += ']';
-    bracket += inside;
-    if (dash) bracket += '-';
-    return bracket + ']';
-}
-
-// The basic regular expression that finds what the matcher finds in lesson text (codes
-// 16..123): a letter is the bracket of the codes that fold as it does, '?' any code that is not
-// skipped, '*' any run, and skipped codes may stand between any two.
-std::string GrepPattern(const SearchPattern& pattern) {
-    std::vector<int> skipped, notSkipped;
-    for (int code = 16; code < 128; ++code)
-        (IsIgnorable(static_cast<std::uint8_t>(code)) ? skipped : notSkipped).push_back(code);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.length; ++i) {
-        const std::uint8_t code = pattern.codes[i];
-        if (i > 0) out += Bracket(skipped) + "*";
-        if (code == kWildcardRun) {
-            out += ".*";
-        } else if (code == kWildcardOne) {
-            out += Bracket(notSkipped);
-        } else {
-            std::vector<int> same;
-            for (int other = 16; other < 128; ++other)
-                if (FoldLetter(static_cast<std::uint8_t>(other)) == FoldLetter(code)) same.push_back(other);
-            out += Bracket(same);
-        }
-    }
-    return out;
-}
-
-// grep -c -z in the C locale; the count it prints, or −1.
-int GrepCount(const std::string& expression, const std::filesystem::path& file) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> environment{"LC_ALL=C"};
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 3) != "LC_" && std::string_view(*e).substr(0, 5) != "LANG=")
-            environment.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = "grep", count = "-c", records = "-z", option = "-e", text = expression, path = file.string();
-    char* argv[] = {program.data(), count.data(), records.data(), option.data(), text.data(), path.data(), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "grep", &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    char answer[32] = {};
-    std::size_t got = 0;
-    ssize_t n = 0;
-    while (got + 1 < sizeof answer && (n = read(pipeEnds[0], answer + got, sizeof answer - 1 - got)) > 0) got += n;
-    close(pipeEnds[0]);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return got > 0 ? std::atoi(answer) : -1;
-}
-
 bool OccursSomewhere(const SearchPattern& pattern) {
     for (const ParagraphStream& text : TheEdition().lessons)
-        if (SearchText(text.bytes(), 0, pattern, nullptr) != 0) return true;
+        if (SearchTextPlain(text.bytes(), 0, pattern, nullptr) != 0) return true;
     return false;
 }
 
-void BM_GrepCount(benchmark::State& state) {
-    const Edition& edition = TheEdition();
-    const std::string expression = GrepPattern(MakeSearchPattern(kAbsent));
-    if (!edition.written || GrepCount(expression, edition.file) != 0) {
-        state.SkipWithError("grep does not run, or finds the pattern");
+// A compiled PCRE2 expression with its JIT code and match data.
+class Pcre2Search {
+public:
+    explicit Pcre2Search(const std::string& expression) {
+        int error = 0;
+        PCRE2_SIZE at = 0;
+        code_ =
+            pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.data()), expression.size(), 0, &error, &at, nullptr);
+        if (!code_) return;
+        jit_ = pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) == 0;
+        data_ = pcre2_match_data_create_from_pattern(code_, nullptr);
+    }
+    ~Pcre2Search() {
+        pcre2_match_data_free(data_);
+        pcre2_code_free(code_);
+    }
+    Pcre2Search(const Pcre2Search&) = delete;
+    Pcre2Search& operator=(const Pcre2Search&) = delete;
+
+    bool ready() const { return code_ && jit_ && data_; }
+    bool Finds(std::span<const std::uint8_t> bytes) const {
+        return pcre2_jit_match(code_, bytes.data(), bytes.size(), 0, 0, data_, nullptr) >= 0;
+    }
+
+private:
+    pcre2_code* code_ = nullptr;
+    pcre2_match_data* data_ = nullptr;
+    bool jit_ = false;
+};
+
+void BM_Pcre2Jit(benchmark::State& state) {
+    const Pcre2Search search(bench::Pcre2Expression(MakeSearchPattern(kAbsent)));
+    if (!search.ready()) {
+        state.SkipWithError("PCRE2 does not compile the expression with its JIT");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(GrepCount(expression, edition.file));
+    for (const ParagraphStream& text : TheEdition().lessons)
+        if (search.Finds(text.bytes())) {
+            state.SkipWithError("PCRE2 finds the pattern");
+            return;
+        }
+    for (auto _ : state)
+        for (const ParagraphStream& text : TheEdition().lessons) benchmark::DoNotOptimize(search.Finds(text.bytes()));
 }
-BENCHMARK(BM_GrepCount)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Pcre2Jit)->Unit(benchmark::kMillisecond);
+
+void BM_Memmem(benchmark::State& state) {
+    for (auto _ : state)
+        for (const ParagraphStream& text : TheEdition().lessons)
+            benchmark::DoNotOptimize(memmem(text.data(), text.size(), kAbsent.data(), kAbsent.size()));
+}
+BENCHMARK(BM_Memmem)->Unit(benchmark::kMillisecond);
 
 void BM_SearchAgainNotFound(benchmark::State& state) {
     if (OccursSomewhere(MakeSearchPattern(kAbsent))) {
@@ -176,43 +146,83 @@ void BM_SearchAgainNotFound(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(reader, pattern, nullptr));
     SetMessageBoxPresenter(kept);
 }
-BENCHMARK(BM_SearchAgainNotFound)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchAgainNotFound)->Unit(benchmark::kMillisecond);
 
-void BM_LoadOtherLessons(benchmark::State& state) {
+void BM_LoadAllLessons(benchmark::State& state) {
     for (auto _ : state)
-        for (int n = 2; n <= kLessonCount; ++n) {
+        for (int n = 1; n <= kLessonCount; ++n) {
             ParagraphStream text = LoadRecord(n);
             benchmark::DoNotOptimize(text.data());
         }
 }
-BENCHMARK(BM_LoadOtherLessons)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAllLessons)->Unit(benchmark::kMillisecond);
 
 void BM_SearchTextLoaded(benchmark::State& state) {
-    const auto& lessons = TheEdition().lessons;
     const SearchPattern pattern = MakeSearchPattern(kAbsent);
     for (auto _ : state)
-        for (const ParagraphStream& text : lessons)
+        for (const ParagraphStream& text : TheEdition().lessons)
             benchmark::DoNotOptimize(SearchText(text.bytes(), 0, pattern, nullptr));
 }
-BENCHMARK(BM_SearchTextLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchTextLoaded)->Unit(benchmark::kMillisecond);
 
 void BM_SearchTextPlainLoaded(benchmark::State& state) {
-    const auto& lessons = TheEdition().lessons;
     const SearchPattern pattern = MakeSearchPattern(kAbsent);
     for (auto _ : state)
-        for (const ParagraphStream& text : lessons)
+        for (const ParagraphStream& text : TheEdition().lessons)
             benchmark::DoNotOptimize(SearchTextPlain(text.bytes(), 0, pattern, nullptr));
 }
-BENCHMARK(BM_SearchTextPlainLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchTextPlainLoaded)->Unit(benchmark::kMillisecond);
+
+// A child's run: its CPU time goes into the counter the table reads as the CPU time.
+void RunChildTimed(benchmark::State& state, const std::vector<std::string>& argv, const std::string& expected) {
+    const bench::ChildRun first = bench::RunChild(argv);
+    if (first.exitStatus < 0 || first.output != expected) {
+        state.SkipWithError(("unexpected answer from " + argv[0] + ": " + first.output).c_str());
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) cpu += bench::RunChild(argv).cpuSeconds;
+    state.counters["child_cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+void BM_GrepProcess(benchmark::State& state) {
+    const Edition& edition = TheEdition();
+    if (!edition.written) {
+        state.SkipWithError("the edition could not be written out");
+        return;
+    }
+    RunChildTimed(state,
+                  {"grep", "-c", "-z", "-e", bench::GrepExpression(MakeSearchPattern(kAbsent)), edition.file.string()},
+                  "0\n");
+}
+BENCHMARK(BM_GrepProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SearchOnceProcess(benchmark::State& state) {
+    // The program lies beside this one, so that a copied pair compares the same build.
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    RunChildTimed(state, {(self.parent_path() / "lumenta-search-once").string(), kAbsent}, "0\n");
+}
+BENCHMARK(BM_SearchOnceProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lumenta
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    lumenta::bench::RatioReporter reporter("BM_GrepCount/real_time",
-                                           "Real time over the edition (266 lessons and the current one)", true);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    lumenta::bench::BaselineTable table({
+        {"In memory, a pattern found nowhere, all 267 lessons",
+         "BM_Pcre2Jit",
+         "PCRE2 JIT, one match call per decoded lesson, the equivalent expression: letters as classes of "
+         "their folds, points allowed between letters",
+         {"BM_Pcre2Jit", "BM_Memmem", "BM_SearchAgainNotFound", "BM_SearchTextLoaded", "BM_SearchTextPlainLoaded",
+          "BM_LoadAllLessons"}},
+        {"As processes, a pattern found nowhere, all 267 lessons",
+         "BM_GrepProcess/real_time",
+         "GNU grep -c -z in the C locale as a process over the 267 decoded lessons in one file, the equivalent "
+         "expression, its start included; CPU is the child's",
+         {"BM_GrepProcess/real_time", "BM_SearchOnceProcess/real_time"}},
+    });
+    benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;
 }
