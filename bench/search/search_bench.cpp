@@ -1,5 +1,6 @@
 // The worst search: Search Again for a pattern that occurs nowhere, so that every one of the 267
-// lessons is scanned. Set beside it in the same run, each group under its own baseline:
+// lessons is scanned, once the lessons are kept decoded and as the first search of a run. Set
+// beside it in the same run, each group under its own baseline:
 // - in memory: PCRE2's JIT over the same decoded lessons with the equivalent expression, memmem
 //   of the pattern's bytes (a literal, without folding), and the parts of our time: the scan
 //   alone, fast and plain, and the decompression alone;
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "child_process.h"
 #include "equivalent_expression.h"
 #include "platform/message_box.h"
+#include "search/decoded_lessons.h"
 #include "search/matcher.h"
 #include "search/search_again.h"
 #include "store/lesson_store.h"
@@ -75,11 +78,47 @@ const Edition& TheEdition() {
     return edition;
 }
 
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 bool OccursSomewhere(const SearchPattern& pattern) {
     for (const ParagraphStream& text : TheEdition().lessons)
         if (SearchTextPlain(text.bytes(), 0, pattern, nullptr) != 0) return true;
     return false;
 }
+
+// Twenty searches of a run, each for another absent pattern: what the kept lessons hold, and how
+// far the process's peak resident memory grows (the kept lessons, their blocks' slack and what a
+// search needs besides). Registered first, before the other benchmarks load the edition.
+void BM_TwentySearchesMemory(benchmark::State& state) {
+    const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
+    NoReader reader;
+    std::size_t held = 0;
+    double peakGrowth = 0;
+    // The stored edition read once, so that its pages count before, not as growth.
+    for (int n = 1; n <= kLessonCount; ++n) benchmark::DoNotOptimize(LoadRecord(n).data());
+    for (auto _ : state) {
+        const long before = PeakResidentKilobytes();
+        DecodedLessons lessons;
+        for (int search = 0; search < 20; ++search) {
+            std::array<char, 34> pattern{};
+            const std::string absent = kAbsent + static_cast<char>('a' + search);
+            std::copy(absent.begin(), absent.end(), pattern.begin());
+            benchmark::DoNotOptimize(SearchAgain(reader, pattern, nullptr, lessons));
+        }
+        held = lessons.BytesHeld();
+        peakGrowth = static_cast<double>(PeakResidentKilobytes() - before) * 1024;
+    }
+    SetMessageBoxPresenter(kept);
+    state.counters["kept_bytes"] =
+        benchmark::Counter(static_cast<double>(held), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["peak_growth"] =
+        benchmark::Counter(peakGrowth, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+}
+BENCHMARK(BM_TwentySearchesMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A compiled PCRE2 expression with its JIT code and match data.
 class Pcre2Search {
@@ -134,19 +173,46 @@ void BM_Memmem(benchmark::State& state) {
 }
 BENCHMARK(BM_Memmem)->Unit(benchmark::kMillisecond);
 
+// Search Again for the absent pattern with the message box answered at once.
+class NotFoundSearch {
+public:
+    NotFoundSearch() : kept_(SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; })) {
+        std::copy(kAbsent.begin(), kAbsent.end(), pattern_.begin());
+    }
+    ~NotFoundSearch() { SetMessageBoxPresenter(kept_); }
+    NotFoundSearch(const NotFoundSearch&) = delete;
+    NotFoundSearch& operator=(const NotFoundSearch&) = delete;
+
+    int Run(DecodedLessons& lessons) { return SearchAgain(reader_, pattern_, nullptr, lessons); }
+
+private:
+    MessageBoxPresenter kept_;
+    std::array<char, 34> pattern_{};
+    NoReader reader_;
+};
+
+// The search of a run whose lessons were decoded by an earlier search.
 void BM_SearchAgainNotFound(benchmark::State& state) {
     if (OccursSomewhere(MakeSearchPattern(kAbsent))) {
         state.SkipWithError("the pattern occurs in the edition");
         return;
     }
-    std::array<char, 34> pattern{};
-    std::copy(kAbsent.begin(), kAbsent.end(), pattern.begin());
-    const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
-    NoReader reader;
-    for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(reader, pattern, nullptr));
-    SetMessageBoxPresenter(kept);
+    NotFoundSearch search;
+    DecodedLessons lessons;
+    search.Run(lessons);
+    for (auto _ : state) benchmark::DoNotOptimize(search.Run(lessons));
 }
 BENCHMARK(BM_SearchAgainNotFound)->Unit(benchmark::kMillisecond);
+
+// The first search of a run: every lesson decoded on the way.
+void BM_SearchAgainFirst(benchmark::State& state) {
+    NotFoundSearch search;
+    for (auto _ : state) {
+        DecodedLessons lessons;
+        benchmark::DoNotOptimize(search.Run(lessons));
+    }
+}
+BENCHMARK(BM_SearchAgainFirst)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAllLessons(benchmark::State& state) {
     for (auto _ : state)
@@ -214,8 +280,8 @@ int main(int argc, char** argv) {
          "BM_Pcre2Jit",
          "PCRE2 JIT, one match call per decoded lesson, the equivalent expression: letters as classes of "
          "their folds, points allowed between letters",
-         {"BM_Pcre2Jit", "BM_Memmem", "BM_SearchAgainNotFound", "BM_SearchTextLoaded", "BM_SearchTextPlainLoaded",
-          "BM_LoadAllLessons"}},
+         {"BM_Pcre2Jit", "BM_Memmem", "BM_SearchAgainNotFound", "BM_SearchAgainFirst", "BM_SearchTextLoaded",
+          "BM_SearchTextPlainLoaded", "BM_LoadAllLessons"}},
         {"As processes, a pattern found nowhere, all 267 lessons",
          "BM_GrepProcess/real_time",
          "GNU grep -c -z in the C locale as a process over the 267 decoded lessons in one file, the equivalent "
