@@ -239,6 +239,49 @@ void BM_SearchTextPlainLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchTextPlainLoaded)->Unit(benchmark::kMillisecond);
 
+// Patterns of one length, each beside the plain pattern of that length: runs of '?' before a star,
+// a last part of '?' only, and stars between all letters. The plain one is the absent pattern's
+// letters over and over; "lessons_hit" says in how many lessons a pattern is found.
+struct PatternCase {
+    std::string kind;
+    std::string stored;
+};
+
+std::vector<PatternCase> PatternsOfLength(std::size_t length) {
+    std::string plain, questions = "x", lastQuestions = "xm*", stars;
+    for (std::size_t i = 0; i < length; ++i) plain += kAbsent[i % kAbsent.size()];
+    questions += std::string(length - 3, '?') + "*e";
+    lastQuestions += std::string(length - 3, '?');
+    for (std::size_t i = 0; stars.size() < length; ++i) stars += (i % 2 ? '*' : kAbsent[(i / 2) % kAbsent.size()]);
+    return {{"plain", plain},
+            {"questions_before_star", questions},
+            {"questions_after_star", lastQuestions},
+            {"stars_between", stars}};
+}
+
+constexpr std::array<std::size_t, 3> kPatternLengths = {8, 17, 33};
+
+void ScanPattern(benchmark::State& state, const std::string& stored) {
+    const SearchPattern pattern = MakeSearchPattern(stored);
+    int hit = 0;
+    for (const ParagraphStream& text : TheEdition().lessons) hit += SearchText(text.bytes(), 0, pattern, nullptr) != 0;
+    for (auto _ : state)
+        for (const ParagraphStream& text : TheEdition().lessons)
+            benchmark::DoNotOptimize(SearchText(text.bytes(), 0, pattern, nullptr));
+    state.counters["lessons_hit"] = hit;
+}
+
+std::string PatternBenchmarkName(const PatternCase& c, std::size_t length) {
+    return "BM_Scan/" + c.kind + "/" + std::to_string(length);
+}
+
+void RegisterPatternBenchmarks() {
+    for (std::size_t length : kPatternLengths)
+        for (const PatternCase& c : PatternsOfLength(length))
+            benchmark::RegisterBenchmark(PatternBenchmarkName(c, length).c_str(), ScanPattern, c.stored)
+                ->Unit(benchmark::kMillisecond);
+}
+
 // A child's run: its CPU time goes into the counter the table reads as the CPU time.
 void RunChildTimed(benchmark::State& state, const std::vector<std::string>& argv, const std::string& expected) {
     const bench::ChildRun first = bench::RunChild(argv);
@@ -274,8 +317,10 @@ BENCHMARK(BM_SearchOnceProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace lumenta
 
 int main(int argc, char** argv) {
+    using namespace lumenta;
     benchmark::Initialize(&argc, argv);
-    lumenta::bench::BaselineTable table({
+    RegisterPatternBenchmarks();
+    std::vector<bench::BaselineGroup> groups{
         {"In memory, a pattern found nowhere, all 267 lessons",
          "BM_Pcre2Jit",
          "PCRE2 JIT, one match call per decoded lesson, the equivalent expression: letters as classes of "
@@ -287,7 +332,23 @@ int main(int argc, char** argv) {
          "GNU grep -c -z in the C locale as a process over the 267 decoded lessons in one file, the equivalent "
          "expression, its start included; CPU is the child's",
          {"BM_GrepProcess/real_time", "BM_SearchOnceProcess/real_time"}},
-    });
+    };
+    for (std::size_t length : kPatternLengths) {
+        bench::BaselineGroup group{"The scan alone, patterns of " + std::to_string(length) + " codes", "", "", {}};
+        for (const PatternCase& c : PatternsOfLength(length)) {
+            const std::string name = PatternBenchmarkName(c, length);
+            if (group.baseline.empty()) {
+                group.baseline = name;
+                group.baselineDoes =
+                    "our scan of all 267 decoded lessons for the plain pattern \"" + c.stored + "\"; the others: ";
+            } else {
+                group.baselineDoes += c.kind + " \"" + c.stored + "\" ";
+            }
+            group.members.push_back(name);
+        }
+        groups.push_back(group);
+    }
+    bench::BaselineTable table(groups);
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;
