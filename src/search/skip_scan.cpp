@@ -67,7 +67,8 @@ const ClassTable& Classes() {
         for (int code = 1; code < 256; ++code) {
             std::size_t count = 0;
             for (int value = 1; value < 256; ++value) {
-                if (FoldLetter(static_cast<std::uint8_t>(value)) != FoldLetter(static_cast<std::uint8_t>(code))) continue;
+                if (FoldLetter(static_cast<std::uint8_t>(value)) != FoldLetter(static_cast<std::uint8_t>(code)))
+                    continue;
                 if (count == ByteClass::kRoom) {
                     count = 0;
                     break;
@@ -298,6 +299,31 @@ std::optional<Match> MatchRecord(const std::uint8_t* bytes, const ScanPlan& plan
     return MatchParts(bytes, first, plan, plan.count - 1, position);
 }
 
+#if defined(__SSE2__)
+// Visits the places of the class's bytes in order, 32 bytes a step from `i` while they last,
+// until `visit` says to stop; `i` is left where the steps ended. N is the class's size, or 0
+// for any size.
+template <std::size_t N, typename Visit>
+bool VisitClass(const std::uint8_t* bytes, std::size_t& i, std::size_t size, const ByteClass& c, Visit& visit) {
+    const std::size_t count = N ? N : c.count;
+    for (; i + 32 <= size; i += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 16));
+        __m128i inLow = _mm_cmpeq_epi8(low, c.lanes[0]);
+        __m128i inHigh = _mm_cmpeq_epi8(high, c.lanes[0]);
+        for (std::size_t v = 1; v < count; ++v) {
+            inLow = _mm_or_si128(inLow, _mm_cmpeq_epi8(low, c.lanes[v]));
+            inHigh = _mm_or_si128(inHigh, _mm_cmpeq_epi8(high, c.lanes[v]));
+        }
+        auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(inLow)) |
+                    static_cast<std::uint32_t>(_mm_movemask_epi8(inHigh)) << 16;
+        for (; mask; mask &= mask - 1)
+            if (visit(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return true;
+    }
+    return false;
+}
+#endif
+
 // Candidates first: every place of the rarest letter of the pattern (of the part `filter`), in
 // stream order, over the whole buffer at once. A match holds every part, so only a place where
 // that part may match is put in its paragraph, which is then searched whole; paragraphs without
@@ -320,11 +346,12 @@ std::optional<Match> SearchByCandidates(const std::uint8_t* bytes, std::size_t s
     };
     std::size_t i = resume;
 #if defined(__SSE2__)
-    for (; i + 16 <= size; i += 16) {
-        unsigned mask = ClassMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)), filter.rareClass);
-        for (; mask; mask &= mask - 1)
-            if (candidate(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return found;
-    }
+    const ByteClass& c = filter.rareClass;
+    const bool stopped = c.count == 1   ? VisitClass<1>(bytes, i, size, c, candidate)
+                         : c.count == 2 ? VisitClass<2>(bytes, i, size, c, candidate)
+                         : c.count == 3 ? VisitClass<3>(bytes, i, size, c, candidate)
+                                        : VisitClass<0>(bytes, i, size, c, candidate);
+    if (stopped) return found;
 #endif
     for (; i < size; ++i)
         if (filter.rareClass.Holds(bytes[i]) && candidate(i)) return found;
