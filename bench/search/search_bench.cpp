@@ -25,7 +25,7 @@
 
 #include "child_process.h"
 #include "equivalent_expression.h"
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "search/decoded_lessons.h"
 #include "search/matcher.h"
 #include "search/search_again.h"
@@ -78,6 +78,12 @@ const Edition& TheEdition() {
     return edition;
 }
 
+// "Not found" answered at once, unseen: the time is the search's own.
+class SilentBoxes final : public MessageBoxes {
+public:
+    MessageAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageAnswer::Ok; }
+};
+
 long PeakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -94,7 +100,8 @@ bool OccursSomewhere(const SearchPattern& pattern) {
 // far the process's peak resident memory grows (the kept lessons, their blocks' slack and what a
 // search needs besides). Registered first, before the other benchmarks load the edition.
 void BM_TwentySearchesMemory(benchmark::State& state) {
-    const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
+    SilentBoxes silent;
+    const ScopedRole<MessageBoxes> boxes(&silent);
     NoReader reader;
     std::size_t held = 0;
     double peakGrowth = 0;
@@ -112,7 +119,6 @@ void BM_TwentySearchesMemory(benchmark::State& state) {
         held = lessons.BytesHeld();
         peakGrowth = static_cast<double>(PeakResidentKilobytes() - before) * 1024;
     }
-    SetMessageBoxPresenter(kept);
     state.counters["kept_bytes"] =
         benchmark::Counter(static_cast<double>(held), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     state.counters["peak_growth"] =
@@ -173,20 +179,16 @@ void BM_Memmem(benchmark::State& state) {
 }
 BENCHMARK(BM_Memmem)->Unit(benchmark::kMillisecond);
 
-// Search Again for the absent pattern with the message box answered at once.
+// Search Again for the absent pattern.
 class NotFoundSearch {
 public:
-    NotFoundSearch() : kept_(SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; })) {
-        std::copy(kAbsent.begin(), kAbsent.end(), pattern_.begin());
-    }
-    ~NotFoundSearch() { SetMessageBoxPresenter(kept_); }
-    NotFoundSearch(const NotFoundSearch&) = delete;
-    NotFoundSearch& operator=(const NotFoundSearch&) = delete;
+    NotFoundSearch() : boxes_(&silent_) { std::copy(kAbsent.begin(), kAbsent.end(), pattern_.begin()); }
 
     int Run(DecodedLessons& lessons) { return SearchAgain(reader_, pattern_, nullptr, lessons); }
 
 private:
-    MessageBoxPresenter kept_;
+    SilentBoxes silent_;
+    ScopedRole<MessageBoxes> boxes_;
     std::array<char, 34> pattern_{};
     NoReader reader_;
 };

@@ -4,10 +4,17 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "search/search_again.h"
 
 namespace {
+
+class SilentBoxes final : public lumenta::MessageBoxes {
+public:
+    lumenta::MessageAnswer ShowMessageBox(const lumenta::MessageBoxRequest&) override {
+        return lumenta::MessageAnswer::Ok;
+    }
+};
 
 struct NoReader final : lumenta::SearchReader {
     lumenta::TextView* View() override { return nullptr; }
@@ -26,7 +33,8 @@ int main(int argc, char** argv) {
     }
     std::string pattern = argv[1];
     pattern.resize(34, '\0');
-    lumenta::SetMessageBoxPresenter([](const lumenta::MessageBoxRequest&) { return lumenta::MessageAnswer::Ok; });
+    SilentBoxes silent;
+    const lumenta::ScopedRole<lumenta::MessageBoxes> boxes(&silent);
     NoReader reader;
     std::printf("%d\n", lumenta::SearchAgain(reader, pattern, nullptr));
     return 0;
