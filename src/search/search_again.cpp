@@ -15,8 +15,6 @@
 namespace lumenta {
 namespace {
 
-ParagraphStream StoredLesson(int number) { return LoadRecord(number); }
-
 // A start inside the hit's own paragraph must lie below the hit: a start at or above it, or
 // before the paragraph's text (which scans it whole), would find the same hit again, and
 // Search Again would never leave it.
@@ -77,10 +75,16 @@ std::uint16_t SearchStartOffset(const TextView& view) {
 }
 
 int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner) {
-    return SearchAgain(reader, pattern, owner, StoredLesson);
+    DecodedLessons once;
+    return SearchAgain(reader, pattern, owner, once);
 }
 
-int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle owner, LessonSource lessons) {
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner, LessonSource lessons) {
+    DecodedLessons once(lessons);
+    return SearchAgain(reader, pattern, owner, once);
+}
+
+int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle owner, DecodedLessons& lessons) {
     if (stored.empty() || stored[0] == 0) return 0;
     const SearchPattern pattern = MakeSearchPattern(stored);
     if (!pattern.empty()) {
@@ -95,10 +99,13 @@ int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle
             // Counted steps: a current lesson outside 1..267 still ends the round.
             const int number = (current - 1 + step) % kLessonCount + 1;
             if (number == current) break;
-            ParagraphStream text = lessons(number);
-            if (!text) continue;
-            const std::uint16_t hit = SearchText(text.bytes(), 0, pattern, &length);
-            if (hit != 0 && reader.ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
+            const std::span<const std::uint8_t> text = lessons.Bytes(number);
+            if (text.empty()) continue;
+            const std::uint16_t hit = SearchText(text, 0, pattern, &length);
+            if (hit == 0) continue;
+            // A copy the store cannot allocate counts as a lesson not loaded.
+            ParagraphStream shown = ParagraphStream::Copy(text);
+            if (shown && reader.ShowLesson(static_cast<std::uint16_t>(number), std::move(shown)))
                 return ShowHit(reader, owner, *reader.View(), hit, length);
         }
         view = reader.View();

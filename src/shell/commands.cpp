@@ -81,7 +81,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         RunSearchCommand(gSearchReader, app.mainWindow, app.fontSpec);
         return kCommandHandled;
     case kCommandSearchAgain:
-        SearchAgain(gSearchReader, app.searchString, app.mainWindow);
+        SearchAgain(gSearchReader, app.searchString, app.mainWindow, app.decodedLessons);
         return kCommandHandled;
     case kCommandExit:
         DestroyAppWindow(window);

@@ -24,7 +24,9 @@ void RunSearchCommand(SearchReader& reader, WindowHandle owner, const FontSpec& 
     context.letterBase = font.letterBase;
     context.fontFace = FaceNameOf(font);
     context.fontSize = font.size;
-    context.search = [&reader, &app](WindowHandle dialog) { return SearchAgain(reader, app.searchString, dialog); };
+    context.search = [&reader, &app](WindowHandle dialog) {
+        return SearchAgain(reader, app.searchString, dialog, app.decodedLessons);
+    };
     RunSearchDialog(owner, context);
 }
 
