@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/surface.h"
+#include "platform/theme.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
 #include "text/width_table.h"
@@ -129,7 +130,8 @@ void DrawPointedRun(Surface& surface, const WidthTable& table, const std::uint8_
 }
 
 void FillViewRect(Surface& surface, int left, int top, int width, int height, StockBrush brush) {
-    surface.FillRect(Rect{left, top, left + width, top + height}, brush == StockBrush::White ? kWhite : kBlack);
+    const Theme& theme = ActiveTheme();
+    surface.FillRect(Rect{left, top, left + width, top + height}, brush == StockBrush::White ? theme.page : theme.text);
 }
 
 }  // namespace lumenta

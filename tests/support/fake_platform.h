@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop_look.h"
 #include "platform/platform_roles.h"
+#include "platform/theme.h"
 
 namespace lumenta::testing {
 
@@ -311,6 +313,16 @@ struct FakePlatform {
     PlatformRoles Roles() {
         return {&windows, &menus, &commandBars, &bitmaps, &dialogs, &controls, &desktop, &runningCopies, &pictures};
     }
+};
+
+// The desktop's look as a test sets it; installed on its own, with ScopedRole.
+class FakeDesktopLook : public DesktopLook {
+public:
+    bool PrefersDarkColours() override { return prefersDark; }
+    void ApplyThemeColours(const Theme& theme) override { applied.push_back(theme.id); }
+
+    bool prefersDark = false;
+    std::vector<ThemeId> applied;
 };
 
 }  // namespace lumenta::testing

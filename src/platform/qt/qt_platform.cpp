@@ -58,6 +58,8 @@ QtPlatform::QtPlatform() {
     previousRoles_ = InstallPlatform(system_.Roles());
     previousPresenter_ = SetMessageBoxPresenter(PresentMessageBox);
     InstallQtFontFamilyLister();
+    look_ = MakeQtDesktopLook();
+    previousLook_ = InstalledRole<DesktopLook>::Install(look_.get());
 }
 
 QtPlatform::~QtPlatform() {
@@ -68,6 +70,7 @@ QtPlatform::~QtPlatform() {
         close(gSignalPipe[1]);
         gSignalPipe[0] = gSignalPipe[1] = -1;
     }
+    InstalledRole<DesktopLook>::Install(previousLook_);
     SetMessageBoxPresenter(previousPresenter_);
     InstallPlatform(previousRoles_);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/desktop_look.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
@@ -29,7 +30,11 @@ private:
     PlatformRoles previousRoles_;
     MessageBoxPresenter previousPresenter_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
+    std::unique_ptr<DesktopLook> look_;
+    DesktopLook* previousLook_ = nullptr;
 };
+
+std::unique_ptr<DesktopLook> MakeQtDesktopLook();
 
 // Shows a message box as a QMessageBox.
 MessageAnswer PresentMessageBox(const MessageBoxRequest& request);
