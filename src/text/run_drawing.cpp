@@ -99,6 +99,7 @@ void DrawPointedRun(Surface& surface, const WidthTable& table, const std::uint8_
     int last = 0;  // width of the glyph drawn last, which a following point sits on
     for (int i = CodesBefore(run, count) - 1; i >= 0; --i) {
         const std::uint8_t code = run[i];
+        if (code == kHiddenPointCode) continue;
         if (IsPointCode(code) && code != kHolamCode) {
             right += last;
         } else if (code == kHolamCode) {
