@@ -8,6 +8,7 @@
 #include "platform/command_bar.h"
 #include "platform/handles.h"
 #include "platform/memory.h"
+#include "record/reading_comfort.h"
 #include "text/font_spec.h"
 #include "view/text_view.h"
 
@@ -51,6 +52,7 @@ struct AppState {
     // a run that keeps nothing, there is nothing of this run's to save.
     SettingsStore* settings = nullptr;
     bool ended = false;  // ShutDown has run: nothing is saved or freed a second time
+    ReadingComfort comfort;
 };
 
 // Read once at start from the shared key, never written.
