@@ -7,7 +7,7 @@
 #include "record/app_state.h"
 #include "shell/reading_comfort.h"
 #include "shell/reading_places.h"
-#include "shell/settings_store.h"
+#include "platform/settings_store.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {

@@ -1,12 +1,12 @@
 #pragma once
-// Brings the platform roles up on Qt for the life of this object: the window system, the
-// message-box presenter, and the orderly end on SIGTERM, SIGINT, SIGHUP or the end of the
-// desktop session. A QApplication must exist first.
+// Brings the platform roles up on Qt for the life of this object: the window system with its
+// roles, the message boxes, the font families, and the orderly end on SIGTERM, SIGINT, SIGHUP
+// or the end of the desktop session. A QApplication must exist first. The clock is the
+// system's, which needs no Qt.
 
 #include <memory>
 
 #include "platform/desktop_look.h"
-#include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
 class QSocketNotifier;
@@ -28,15 +28,15 @@ public:
 private:
     QtWindowSystem system_;
     PlatformRoles previousRoles_;
-    MessageBoxPresenter previousPresenter_;
-    std::unique_ptr<QSocketNotifier> signalNotifier_;
+    std::unique_ptr<MessageBoxes> messageBoxes_;
+    std::unique_ptr<FontFamilies> fontFamilies_;
+    ScopedRole<MessageBoxes> messageBoxesInstalled_;
+    ScopedRole<FontFamilies> fontFamiliesInstalled_;
     std::unique_ptr<DesktopLook> look_;
-    DesktopLook* previousLook_ = nullptr;
+    ScopedRole<DesktopLook> lookInstalled_;
+    std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
 
 std::unique_ptr<DesktopLook> MakeQtDesktopLook();
-
-// Shows a message box as a QMessageBox.
-MessageAnswer PresentMessageBox(const MessageBoxRequest& request);
 
 }  // namespace lumenta
