@@ -93,8 +93,9 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
     if (!picture.empty()) {
         const bool asked = !commandLine.screenshot.empty();
         const std::string line = asked ? commandLine.line : std::string("/today");
-        lumenta::PictureRequest request{picture,          commandLine.width,  commandLine.height,
-                                        commandLine.show, commandLine.lesson, commandLine.topLine};
+        lumenta::PictureRequest request{picture,           commandLine.width,      commandLine.height,
+                                        commandLine.show,  commandLine.lesson,     commandLine.topLine,
+                                        commandLine.theme, commandLine.pointsShown};
         const int code = lumenta::RunScreenshot(line, request);
         const std::string& shown = asked ? picture : pictureShown;
         if (code != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bitmap.h"
+#include "platform/theme.h"
 #include "view/style_font.h"
 
 namespace lumenta {
@@ -48,7 +49,10 @@ PlatformFont* IndexViewSelectFont(IndexView* view, std::uint8_t format, bool set
     FontOwner& font = view->fonts[key];
     if (!font) font = view->dc.CreateFont(StyleFontRequest(view->context.face, view->context.size, key));
     // The index has no navy: only larger and bold together change the colour.
-    if (setColour) view->dc.SetTextColour((key & kIndexBlueStyle) == kIndexBlueStyle ? kBlue : kBlack);
+    if (setColour) {
+        const Theme& theme = ActiveTheme();
+        view->dc.SetTextColour((key & kIndexBlueStyle) == kIndexBlueStyle ? theme.heading : theme.text);
+    }
     return view->dc.SelectFont(font.get());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/handles.h"
 #include "platform/memory.h"
 #include "platform/settings_store.h"
+#include "record/reading_comfort.h"
 #include "search/decoded_lessons.h"
 #include "text/font_spec.h"
 #include "view/text_view.h"
@@ -53,6 +54,7 @@ struct AppState {
     // a run that keeps nothing, there is nothing of this run's to save.
     SettingsStore* settings = nullptr;
     bool ended = false;  // ShutDown has run: nothing is saved or freed a second time
+    ReadingComfort comfort;
 };
 
 // Read once at start from the shared key, never written.

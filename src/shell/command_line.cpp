@@ -117,6 +117,20 @@ std::string TopLine(CommandLine& line, std::string_view, std::optional<std::stri
     return {};
 }
 
+std::string ThemeName(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.theme = ThemeNamed(value.value_or(""));
+    return line.theme ? std::string() : "not a theme (Light, Sepia or Night): " + std::string(value.value_or(""));
+}
+
+std::string Points(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::string_view given = value.value_or("");
+    if (given == "on" || given == "off") {
+        line.pointsShown = given == "on";
+        return {};
+    }
+    return "--points takes on or off, not: " + std::string(given);
+}
+
 // Every option the program knows, each read by one rule.
 constexpr OptionRule kOptions[] = {
     {"--help", false, Switch<&CommandLine::help>},
@@ -128,6 +142,8 @@ constexpr OptionRule kOptions[] = {
     {"--show", true, Screen},
     {"--lesson", true, Lesson},
     {"--line", true, TopLine},
+    {"--theme", true, ThemeName},
+    {"--points", true, Points},
 };
 
 // The rule `argument` names, itself or, for an option with a value, followed by "=".
@@ -161,8 +177,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.line.append(argument);
         }
     }
-    if (result.screenshot.empty() && (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
-        result.error = "--show, --lesson and --line describe a picture: give --screenshot FILE too";
+    const bool pictureOnly =
+        !result.show.empty() || result.lesson != 0 || result.topLine >= 0 || result.theme || result.pointsShown;
+    if (result.screenshot.empty() && pictureOnly)
+        result.error = "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too";
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/theme.h"
 
 namespace lumenta {
 
@@ -21,6 +22,8 @@ struct CommandLine {
     std::string show;                    // --show NAME: the screen the picture shows; empty: the page
     int lesson = 0;                      // --lesson N of the picture; 0: the one a start would open
     int topLine = -1;                    // --line K: the picture's top line; −1: where a start would
+    std::optional<ThemeId> theme;        // --theme NAME: the picture's theme; none: the stored one
+    std::optional<bool> pointsShown;     // --points on|off: the picture's vowel points; none: as stored
     std::string line;                    // what is left, the arguments joined by single spaces
     std::string error;                   // not empty: the line cannot be used; say this
 };
@@ -41,6 +44,7 @@ std::optional<LocalDateParts> ParseIsoDate(std::string_view text);
 inline constexpr std::string_view kUsageText =
     "Usage: lumenta [/today] [--date YYYY-MM-DD]\n"
     "       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]\n"
+    "                [--theme NAME] [--points on|off]\n"
     "  /today              open on today's lesson, not the one chosen last time\n"
     "  --date YYYY-MM-DD   take this date as today's\n"
     "  --screenshot FILE   draw the window into FILE (PNG, or the format its suffix names) and exit\n"
@@ -48,6 +52,8 @@ inline constexpr std::string_view kUsageText =
     "  --lesson N          the picture shows lesson N (1-267)\n"
     "  --line K            the picture's page starts at line K of the lesson\n"
     "  --show NAME         the picture shows page, index, search, font or about\n"
+    "  --theme NAME        the picture is drawn in the Light, Sepia or Night theme\n"
+    "  --points on|off     the picture shows the vowel points, or hides them\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "Without a display the reader draws today's page into a PNG file and says where.\n";

@@ -18,7 +18,9 @@
 #include "shell/command_ids.h"
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
+#include "shell/reading_places.h"
 #include "shell/search_command.h"
+#include "shell/view_menu.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -103,6 +105,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         CheckForUpdate(app.mainWindow);
         return kCommandHandled;
     default:
+        if (HandleViewCommand(window, identifier)) return kCommandHandled;
         // The bar's Go button and anything else fall through.
         return kCommandNotHandled;
     }
@@ -129,7 +132,9 @@ int GoToLesson(WindowHandle window, std::uint16_t lesson) {
     ParagraphStream text = LoadRecord(next.lesson);
     if (!text) return 1;
     // A layout the view could not take leaves the choice as it was and an empty page, drawn.
-    ShowLesson(app, next, std::move(text));
+    const std::uint16_t previous = app.lesson;
+    // Another lesson opens where it was left; the lesson shown goes back to its top.
+    if (ShowLesson(app, next, std::move(text)) && app.lesson != previous) ReopenAtPlace(app);
     RedrawView(window);
     UpdateBookmarkCheck(window, 1);
     return 0;

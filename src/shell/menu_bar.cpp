@@ -10,6 +10,7 @@
 #include "record/app_state.h"
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
+#include "shell/view_menu.h"
 
 namespace lumenta {
 namespace {
@@ -75,6 +76,7 @@ MenuHandle CreateGoMenu() {
         }
     }
     AppendSubMenu(bar, go, "&Go");
+    AppendViewMenu(bar);
     return bar;
 }
 

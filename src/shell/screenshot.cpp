@@ -24,6 +24,8 @@ StartOptions PictureStart(const PictureRequest& request) {
     options.show = std::nullopt;
     if (request.lesson > 0) options.lesson = static_cast<std::uint16_t>(request.lesson);
     options.topLine = request.topLine;
+    options.theme = request.theme;
+    options.pointsShown = request.pointsShown;
     options.width = request.width;
     options.height = request.height;
     return options;

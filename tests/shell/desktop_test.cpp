@@ -255,6 +255,11 @@ TEST_F(Desktop, BarButtonsAndTheMenuCarryTheirNames) {
         ASSERT_NE(widget, nullptr);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(face, nullptr);
+        if (auto* view = qobject_cast<QToolButton*>(widget); view && view->menu() && view->text() == "&View") {
+            EXPECT_EQ(face->text(QAccessible::Name), "View");
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(view->menu())->text(QAccessible::Name), "View");
+            continue;
+        }
         if (auto* go = qobject_cast<QToolButton*>(widget); go && go->menu()) {
             EXPECT_EQ(face->text(QAccessible::Name), "Go");
             EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());

@@ -48,6 +48,8 @@ protected:
 TEST_P(PageRectangle, IsTheClientAreaLessTheBarInsetByTheGutter) {
     App().surroundingGutter = GetParam().gutter;
     App().menuBarOnBottom = GetParam().bottomBar ? 1 : 0;
+    // The page of old, edge to edge: the View menu's column would centre a narrower one.
+    App().comfort.columnLimited = false;
     App().lesson = 40;
     Open(480, 400);
     ASSERT_NE(App().view, nullptr);
@@ -122,7 +124,9 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(WindowMenu(window), menu);
-    ASSERT_EQ(menu->submenus.size(), 1u);
+    // Go, then the desktop's own View.
+    ASSERT_EQ(menu->submenus.size(), 2u);
+    EXPECT_EQ(menu->submenus[1]->menu->title(), "&View");
     QMenu* go = menu->submenus[0]->menu.get();
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;

@@ -105,6 +105,12 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     wheelTurned_ += event->angleDelta().y();
     const int notches = wheelTurned_ / kNotch;
     wheelTurned_ -= notches * kNotch;
+    // With Ctrl the wheel zooms, a step a notch, as desktop readers do.
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (notches != 0) system_.Dispatch(&window_, {Msg::ZoomWheel, ZoomRequest{notches}});
+        event->accept();
+        return;
+    }
     const std::uint16_t kind = notches > 0 ? kScrollLineUp : kScrollLineDown;
     const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
     for (int i = 0; i < lines && Alive(&window_); ++i) system_.Dispatch(&window_, ScrollMessage(kind));

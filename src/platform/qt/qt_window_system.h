@@ -30,6 +30,8 @@ class QWidget;
 
 namespace lumenta {
 
+struct Theme;
+
 class ClientArea;
 class QtWindowSystem;
 
@@ -138,6 +140,9 @@ void ListenForMenuKeys(PlatformMenu* menu, QWidget* frame);
 struct PlatformBitmap {
     QImage image;
 };
+
+// A picture drawn for Light recoloured for `theme` in place; Light leaves it as it is.
+void ThemePicture(QImage& image, const Theme& theme);
 
 // One of the program's pictures (a resource's bytes) as an image; a null image when it cannot
 // be read.

@@ -24,6 +24,7 @@
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
+#include "platform/theme.h"
 
 namespace lumenta {
 namespace {
@@ -182,7 +183,7 @@ LResult QtWindows::DefaultWindowProc(WindowHandle handle, const Message& message
         }
         return 0;
     case Msg::EraseBackground:
-        window->surface.FillRect(ClientRect(handle), kWhite);
+        window->surface.FillRect(ClientRect(handle), ActiveTheme().page);
         return 1;
     case Msg::Paint:
         BeginPaint(handle);
