@@ -103,6 +103,12 @@ std::string Screen(CommandLine& line, std::string_view, std::optional<std::strin
     return {};
 }
 
+std::string Pattern(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    if (value.value_or("").empty()) return "--find needs a pattern";
+    line.find = *value;
+    return {};
+}
+
 std::string Lesson(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     const std::optional<int> lesson = ParseNumber(value.value_or(""), 1, kLessonCount);
     if (!lesson) return "not a lesson number (1-267): " + std::string(value.value_or(""));
@@ -128,6 +134,8 @@ constexpr OptionRule kOptions[] = {
     {"--show", true, Screen},
     {"--lesson", true, Lesson},
     {"--line", true, TopLine},
+    {"--text", false, Switch<&CommandLine::text>},
+    {"--find", true, Pattern},
 };
 
 // The rule `argument` names, itself or, for an option with a value, followed by "=".
@@ -161,7 +169,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.line.append(argument);
         }
     }
-    if (result.screenshot.empty() && (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
+    const bool printing = result.text || !result.find.empty();
+    if (printing && (!result.screenshot.empty() || !result.show.empty() || result.topLine >= 0 || !result.line.empty()))
+        result.error = "--text and --find print text: they take no picture options and no other arguments";
+    else if (result.text && !result.find.empty()) result.error = "--text and --find cannot be given together";
+    else if (!result.find.empty() && (result.lesson != 0 || result.date))
+        result.error = "--find searches every lesson: it takes no --lesson or --date";
+    else if (result.text && result.lesson != 0 && result.date)
+        result.error = "--text takes --lesson N or --date YYYY-MM-DD, not both";
+    else if (!printing && result.screenshot.empty() &&
+             (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
         result.error = "--show, --lesson and --line describe a picture: give --screenshot FILE too";
     return result;
 }
