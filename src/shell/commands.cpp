@@ -19,6 +19,7 @@
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/search_command.h"
+#include "shell/study_menu.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -104,7 +105,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         return kCommandHandled;
     default:
         // The bar's Go button and anything else fall through.
-        return kCommandNotHandled;
+        return HandleStudyCommand(window, identifier) ? kCommandHandled : kCommandNotHandled;
     }
 }
 
