@@ -5,7 +5,7 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/hebrew_calendar.h"
-#include "calendar/hebrew_day_text.h"
+#include "calendar/hebrew_date_text.h"
 #include "calendar/lesson_schedule.h"
 #include "calendar/month_calendar.h"
 #include "platform/surface.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "calendar/hebrew_day_text.h"
+#include "calendar/hebrew_date_text.h"
 #include "platform/surface.h"
 #include "platform/ui_text.h"
 #include "platform/window.h"

@@ -38,7 +38,7 @@ RowLayout RowLayout::For(const Rect& client, Surface* surface, std::u16string_vi
         const KeptFont kept(*surface, surface->SelectFont(font.get()));
         cell = std::max(1, surface->GetTextMetrics().height);
         lesson = surface->TextWidth(u"267");
-        dates = surface->TextWidth(u"28-29 Adar II, 1 Nisan");
+        dates = surface->TextWidth(u"28\u201329 Adar II, 1 Nisan");
     }
     layout.rowHeight = cell + 6;
     layout.statusHeight = cell + 8;

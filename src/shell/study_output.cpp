@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calendar/gregorian.h"
-#include "calendar/hebrew_day_text.h"
+#include "calendar/hebrew_date_text.h"
 #include "calendar/lesson_schedule.h"
 #include "search/search_keyboard.h"
 #include "store/lesson_store.h"

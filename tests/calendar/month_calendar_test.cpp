@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/gregorian.h"
-#include "calendar/hebrew_day_text.h"
+#include "calendar/hebrew_date_text.h"
 #include "calendar/month_calendar.h"
 
 namespace lumenta {

@@ -80,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedPatterns,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchLine, LessonDatesAndMarkedContext) {
-    const FoundMatch match{144, 10, 13, {}};
-    EXPECT_EQ(MatchLine(match, {u"a b", u"c", u"d"}), "144\t28-29 Adar II, 1 Nisan\ta b [c] d");
-    EXPECT_EQ(MatchLine({1, 10, 13, {}}, {u"", u"c", u""}), "1\t1-4 Tishri\t[c]");
-    EXPECT_EQ(MatchLine({124, 10, 13, {}}, {u"", u"c", u""}), "124\t30 Adar I, 1-2 Adar II\t[c]");
+    const FoundMatch match{145, 10, 13, {}};
+    EXPECT_EQ(MatchLine(match, {u"a b", u"c", u"d"}), "145\t2 Nisan\ta b [c] d");
+    EXPECT_EQ(MatchLine({1, 10, 13, {}}, {u"", u"c", u""}), "1\t1\u20134 Tishri\t[c]");
+    EXPECT_EQ(MatchLine({124, 10, 13, {}}, {u"", u"c", u""}), "124\t30 Adar I, 1\u20132 Adar II\t[c]");
 }
 
 }  // namespace
