@@ -98,7 +98,7 @@ std::string WindowSize(CommandLine& line, std::string_view, std::optional<std::s
 }
 
 std::string Screen(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
-    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font, about, find or date";
+    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font, about, find, date or log";
     line.show = *value;
     return {};
 }

@@ -51,7 +51,7 @@ inline constexpr std::string_view kUsageText =
     "  --size WxH          the window's size in pixels, for example 480x640\n"
     "  --lesson N          the picture shows lesson N (1-267)\n"
     "  --line K            the picture's page starts at line K of the lesson\n"
-    "  --show NAME         the picture shows page, index, search, font, about, find or date\n"
+    "  --show NAME         the picture shows page, index, search, font, about, find, date or log\n"
     "  --text              print the lesson (today's, the date's or N) in reading order\n"
     "  --find PATTERN      print every match of PATTERN: lesson, Hebrew dates, context\n"
     "  --help              show this text\n"

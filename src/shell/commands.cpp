@@ -19,6 +19,7 @@
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/search_command.h"
+#include "shell/study_log_window.h"
 #include "shell/study_menu.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
@@ -46,6 +47,7 @@ ChooseSectionRequest IndexRequest(const AppState& app) {
     request.view.text = {app.fontSpec.letterBase, (app.flags & kFlagReverse) != 0};
     request.view.markers = app.markerBitmaps;
     request.view.allocate = AllocOrAbort;
+    request.view.studied = [](std::uint16_t lesson) { return TheStudyLog().Studied(lesson); };
     request.bookmarks = app.bookmarks;
     request.taskBar = Switches().taskBar;
     request.prepareDialog = InitFullScreenDialog;

@@ -15,6 +15,7 @@
 #include "shell/commands.h"
 #include "shell/menu_bar.h"
 #include "shell/shutdown.h"
+#include "shell/study_log_window.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -248,6 +249,7 @@ void ResizePage(WindowHandle window, int width, int height) {
 }
 
 void UpdateScrollBar(WindowHandle window) {
+    NoteShownPage();
     const AppState& app = App();
     if ((app.flags & kFlagShowScrollBar) == 0 || !app.view) return;
     SetScrollRange(window, 0, app.view->maxTopLine, false);

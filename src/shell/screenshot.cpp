@@ -52,7 +52,7 @@ int PictureCommand(std::string_view name) {
         std::string_view name;
         int command;
     };
-    static constexpr std::array<Screen, 8> kScreens{{
+    static constexpr std::array<Screen, 9> kScreens{{
         {"", 0},
         {"page", 0},
         {"index", kCommandIndex},
@@ -61,6 +61,7 @@ int PictureCommand(std::string_view name) {
         {"about", kCommandAbout},
         {"find", kCommandFindAll},
         {"date", kCommandGoToDate},
+        {"log", kCommandStudyLog},
     }};
     for (const Screen& screen : kScreens)
         if (screen.name == name) return screen.command;
@@ -70,7 +71,7 @@ int PictureCommand(std::string_view name) {
 int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     const int command = PictureCommand(request.show);
     if (command < 0) {
-        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about, find, date)\n",
+        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about, find, date, log)\n",
                      static_cast<int>(request.show.size()), request.show.data());
         return 1;
     }

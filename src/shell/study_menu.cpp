@@ -11,6 +11,7 @@
 #include "shell/date_window.h"
 #include "shell/find_all_window.h"
 #include "shell/study_command_ids.h"
+#include "shell/study_log_window.h"
 #include "shell/study_output.h"
 
 namespace lumenta {
@@ -30,6 +31,9 @@ void AppendStudyMenu(MenuHandle menu) {
     if (!study) return;
     AppendMenuItem(study, kCommandFindAll, Shown(Ui("StudyMenu", "Find &All\tCtrl+Shift+F")));
     AppendMenuItem(study, kCommandGoToDate, Shown(Ui("StudyMenu", "Go to &Date...\tCtrl+G")));
+    AppendMenuSeparator(study);
+    AppendMenuItem(study, kCommandMarkStudied, Shown(Ui("StudyMenu", "&Mark as Studied")));
+    AppendMenuItem(study, kCommandStudyLog, Shown(Ui("StudyMenu", "Study &Log")));
     AppendMenuSeparator(menu);
     AppendSubMenu(menu, study, Shown(Ui("StudyMenu", "&Study")));
 }
@@ -42,6 +46,12 @@ bool HandleStudyCommand(WindowHandle window, std::uint16_t identifier) {
     case kCommandGoToDate:
         OpenDateWindow(window);
         return true;
+    case kCommandMarkStudied:
+        MarkStudied(App().lesson);
+        return true;
+    case kCommandStudyLog:
+        OpenStudyLogWindow(window);
+        return true;
     default:
         return false;
     }
@@ -52,6 +62,12 @@ bool WriteStudyPicture(WindowHandle window, std::uint16_t identifier, const std:
         OpenDateWindow(window);
         const bool written = DateWindow() && SaveWindowImage(DateWindow(), path);
         CloseDateWindow();
+        return written;
+    }
+    if (identifier == kCommandStudyLog) {
+        OpenStudyLogWindow(window);
+        const bool written = StudyLogWindow() && SaveWindowImage(StudyLogWindow(), path);
+        CloseStudyLogWindow();
         return written;
     }
     if (identifier != kCommandFindAll) return false;
