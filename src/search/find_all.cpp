@@ -10,6 +10,8 @@ namespace {
 
 static_assert(FindAllRun::kFindAllLessons == kLessonCount);
 
+constexpr std::size_t kContextBytes = 24 * 8;
+
 std::u16string Trimmed(std::u16string text) {
     while (!text.empty() && text.front() == u' ') text.erase(text.begin());
     while (!text.empty() && text.back() == u' ') text.pop_back();
@@ -79,8 +81,11 @@ MatchContext ContextOfMatch(std::span<const std::uint8_t> text, const FoundMatch
         const auto piece = [&](std::size_t from, std::size_t to) {
             return ReadingOrderText(text.subspan(from, to - from), rightToLeft);
         };
-        const std::u16string low = piece(first, match.matchStart);
-        const std::u16string high = piece(match.matchEnd, end);
+        // A few words lie well within this many bytes each side; the rest of a long paragraph
+        // need not be read out.
+        const std::size_t lowFrom = match.matchStart - std::min<std::size_t>(match.matchStart - first, kContextBytes);
+        const std::u16string low = piece(lowFrom, match.matchStart);
+        const std::u16string high = piece(match.matchEnd, std::min(end, match.matchEnd + kContextBytes));
         context.match = piece(match.matchStart, match.matchEnd);
         // Right-to-left text is stored in display order: what is read first lies higher.
         const std::u16string& readBefore = rightToLeft ? high : low;
