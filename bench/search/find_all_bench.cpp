@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "search/find_all.h"
 #include "search/search_again.h"
 #include "search/search_keyboard.h"
@@ -37,15 +37,20 @@ std::array<char, 34> Stored(std::u16string_view typed) {
     return pattern;
 }
 
+class SilentBoxes final : public MessageBoxes {
+public:
+    MessageAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageAnswer::Ok; }
+};
+
 void BM_SearchAgainNotFound(benchmark::State& state) {
     std::array<char, 34> pattern{};
     std::copy(kAbsent.begin(), kAbsent.end(), pattern.begin());
-    const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
+    SilentBoxes silent;
+    const ScopedRole<MessageBoxes> boxes(&silent);
     NoReader reader;
     for (auto _ : state) {
         if (SearchAgain(reader, pattern, nullptr) != 0) state.SkipWithError("the pattern occurs in the edition");
     }
-    SetMessageBoxPresenter(kept);
 }
 BENCHMARK(BM_SearchAgainNotFound)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,6 +301,42 @@ bool QtDialogs::AddDialogButton(WindowHandle handle, int id, std::string_view te
     return true;
 }
 
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QtWindowSystem& system) : system_(system) {}
+    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+
+private:
+    QtWindowSystem& system_;
+};
+
+MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
+    WindowRecord* owner = system_.Live(request.owner);
+    QMessageBox box(owner ? owner->widget.data() : nullptr);
+    box.setText(FromUtf8(request.text));
+    box.setWindowTitle(FromUtf8(request.caption));
+    box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
+                : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                           : QMessageBox::NoIcon);
+    if (request.buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+}
+
 }  // namespace
 
 void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
@@ -309,5 +346,9 @@ void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
 }
 
 std::unique_ptr<Dialogs> MakeQtDialogs(QtWindowSystem& system) { return std::make_unique<QtDialogs>(system); }
+
+std::unique_ptr<MessageBoxes> MakeQtMessageBoxes(QtWindowSystem& system) {
+    return std::make_unique<QtMessageBoxes>(system);
+}
 
 }  // namespace lumenta
