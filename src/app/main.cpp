@@ -18,6 +18,7 @@
 #include "shell/app_main.h"
 #include "shell/command_line.h"
 #include "shell/screenshot.h"
+#include "shell/study_output.h"
 
 namespace {
 
@@ -123,6 +124,18 @@ int main(int argc, char** argv) {
     if (early.version) {
         std::puts("Lumenta - 5765 (yid), version 1.84a");
         return 0;
+    }
+    // Printed text needs no window system at all: decided before any of it starts, bad use
+    // included, since no option of the window system's own goes with these.
+    if (lumenta::AsksForPrintedText(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        if (!early.error.empty()) {
+            std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::kUsageText.data());
+            return lumenta::kPrintUsage;
+        }
+        lumenta::FixedClock namedDay(early.date.value_or(lumenta::LocalDateParts{}));
+        const lumenta::ScopedRole<lumenta::Clock> clock(early.date ? &namedDay
+                                                                   : lumenta::InstalledRole<lumenta::Clock>::Get());
+        return lumenta::RunStudyOutput(early, stdout, stderr);
     }
 
     // A picture needs no screen; without any display, a picture of today's page is all the

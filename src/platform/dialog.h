@@ -45,6 +45,9 @@ public:
     virtual int ControlId(WindowHandle control) = 0;
     // The dialog font's base units in pixels: average character width and height.
     virtual std::pair<int, int> DialogBaseUnits(WindowHandle dialog) = 0;
+    // A push button beside the dialog's OK and Cancel, sending command `id` to the dialog;
+    // `text` is UTF-8 with "&" before the mnemonic letter. False when the dialog has no such row.
+    virtual bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) = 0;
 };
 
 // The calls, each answered by the installed Dialogs.
@@ -70,6 +73,10 @@ inline int ControlId(WindowHandle control) {
 }
 inline std::pair<int, int> DialogBaseUnits(WindowHandle dialog) {
     return AskRole<Dialogs>([&](Dialogs& role) { return role.DialogBaseUnits(dialog); });
+}
+
+inline bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.AddDialogButton(dialog, id, text); });
 }
 
 // Runs dialog `templateId` from the resources as RunDialogFromTemplate does; −1 when the

@@ -32,17 +32,6 @@ std::uint16_t PastTheHit(std::span<const std::uint8_t> text, std::uint16_t match
     return start;
 }
 
-int ShowHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length) {
-    ScrollToOffset(&view, anchor);
-    reader.RedrawView();
-    view.matchStart = static_cast<std::uint16_t>(anchor - length + 1);
-    view.matchEnd = static_cast<std::uint16_t>(anchor + 1);
-    DrawPage(&view, true);
-    reader.UpdateBookmarkCheck(owner);
-    DrawTitleBanner(&view);
-    return 1;
-}
-
 }  // namespace
 
 std::uint16_t SearchStartOffset(const TextView& view) {
@@ -74,6 +63,18 @@ std::uint16_t SearchStartOffset(const TextView& view) {
     return static_cast<std::uint16_t>(topEnd - 1);
 }
 
+int ShowSearchHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor,
+                  std::uint16_t length) {
+    ScrollToOffset(&view, anchor);
+    reader.RedrawView();
+    view.matchStart = static_cast<std::uint16_t>(anchor - length + 1);
+    view.matchEnd = static_cast<std::uint16_t>(anchor + 1);
+    DrawPage(&view, true);
+    reader.UpdateBookmarkCheck(owner);
+    DrawTitleBanner(&view);
+    return 1;
+}
+
 int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner) {
     DecodedLessons once;
     return SearchAgain(reader, pattern, owner, once);
@@ -92,7 +93,7 @@ int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle
         TextView* view = reader.View();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), SearchStartOffset(*view), pattern, &length);
-            if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
+            if (hit != 0) return ShowSearchHit(reader, owner, *view, hit, length);
         }
         const int current = reader.Lesson();
         for (int step = 1; step <= kLessonCount; ++step) {
@@ -106,12 +107,12 @@ int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle
             // A copy the store cannot allocate counts as a lesson not loaded.
             ParagraphStream shown = ParagraphStream::Copy(text);
             if (shown && reader.ShowLesson(static_cast<std::uint16_t>(number), std::move(shown)))
-                return ShowHit(reader, owner, *reader.View(), hit, length);
+                return ShowSearchHit(reader, owner, *reader.View(), hit, length);
         }
         view = reader.View();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), 0, pattern, &length);
-            if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
+            if (hit != 0) return ShowSearchHit(reader, owner, *view, hit, length);
         }
     }
     ShowMessageBox(owner, kNotFoundText, kNotFoundCaption);

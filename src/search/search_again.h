@@ -41,6 +41,10 @@ public:
     virtual void UpdateBookmarkCheck(WindowHandle owner) = 0;
 };
 
+// Shows a match in the view as a hit is shown: its line at the top, highlighted, the title
+// banner over it. `anchor` is the match's last stored byte, `length` its bytes. Returns 1.
+int ShowSearchHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length);
+
 // Searches for `pattern` (the stored search text: letter codes up to a 0) and shows the hit: 1
 // found and shown, 0 otherwise. Without a hit the "Not Found!" box, owned by `owner`, is the
 // only change. An empty pattern does nothing. The other lessons are read from `lessons`, which

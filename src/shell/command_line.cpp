@@ -98,8 +98,14 @@ std::string WindowSize(CommandLine& line, std::string_view, std::optional<std::s
 }
 
 std::string Screen(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
-    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font or about";
+    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font, about, find, date or log";
     line.show = *value;
+    return {};
+}
+
+std::string Pattern(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    if (value.value_or("").empty()) return "--find needs a pattern";
+    line.find = *value;
     return {};
 }
 
@@ -144,6 +150,8 @@ constexpr OptionRule kOptions[] = {
     {"--line", true, TopLine},
     {"--theme", true, ThemeName},
     {"--points", true, Points},
+    {"--text", false, Switch<&CommandLine::text>},
+    {"--find", true, Pattern},
 };
 
 // The rule `argument` names, itself or, for an option with a value, followed by "=".
@@ -177,9 +185,17 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.line.append(argument);
         }
     }
+    const bool printing = result.text || !result.find.empty();
     const bool pictureOnly =
-        !result.show.empty() || result.lesson != 0 || result.topLine >= 0 || result.theme || result.pointsShown;
-    if (result.screenshot.empty() && pictureOnly)
+        !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
+    if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
+        result.error = "--text and --find print text: they take no picture options and no other arguments";
+    else if (result.text && !result.find.empty()) result.error = "--text and --find cannot be given together";
+    else if (!result.find.empty() && (result.lesson != 0 || result.date))
+        result.error = "--find searches every lesson: it takes no --lesson or --date";
+    else if (result.text && result.lesson != 0 && result.date)
+        result.error = "--text takes --lesson N or --date YYYY-MM-DD, not both";
+    else if (!printing && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
         result.error = "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too";
     return result;
 }

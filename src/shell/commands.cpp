@@ -21,6 +21,8 @@
 #include "shell/reading_places.h"
 #include "shell/search_command.h"
 #include "shell/view_menu.h"
+#include "shell/study_log_window.h"
+#include "shell/study_menu.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -47,6 +49,7 @@ ChooseSectionRequest IndexRequest(const AppState& app) {
     request.view.text = {app.fontSpec.letterBase, (app.flags & kFlagReverse) != 0};
     request.view.markers = app.markerBitmaps;
     request.view.allocate = AllocOrAbort;
+    request.view.studied = [](std::uint16_t lesson) { return TheStudyLog().Studied(lesson); };
     request.bookmarks = app.bookmarks;
     request.taskBar = Switches().taskBar;
     request.prepareDialog = InitFullScreenDialog;
@@ -107,7 +110,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
     default:
         if (HandleViewCommand(window, identifier)) return kCommandHandled;
         // The bar's Go button and anything else fall through.
-        return kCommandNotHandled;
+        return HandleStudyCommand(window, identifier) ? kCommandHandled : kCommandNotHandled;
     }
 }
 

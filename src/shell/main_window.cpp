@@ -18,6 +18,7 @@
 #include "shell/reading_comfort.h"
 #include "shell/shutdown.h"
 #include "shell/view_menu.h"
+#include "shell/study_log_window.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -262,6 +263,7 @@ void ResizePage(WindowHandle window, int width, int height) {
 }
 
 void UpdateScrollBar(WindowHandle window) {
+    NoteShownPage();
     const AppState& app = App();
     if ((app.flags & kFlagShowScrollBar) == 0 || !app.view) return;
     SetScrollRange(window, 0, app.view->maxTopLine, false);

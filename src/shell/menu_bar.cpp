@@ -11,6 +11,7 @@
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
 #include "shell/view_menu.h"
+#include "shell/study_menu.h"
 
 namespace lumenta {
 namespace {
@@ -77,6 +78,7 @@ MenuHandle CreateGoMenu() {
     }
     AppendSubMenu(bar, go, "&Go");
     AppendViewMenu(bar);
+    AppendStudyMenu(bar);
     return bar;
 }
 

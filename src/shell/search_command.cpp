@@ -4,6 +4,7 @@
 
 #include "record/app_state.h"
 #include "search/search_dialog.h"
+#include "shell/find_all_window.h"
 #include "shell/lesson_choice.h"
 #include "view/text_view.h"
 
@@ -27,6 +28,7 @@ void RunSearchCommand(SearchReader& reader, WindowHandle owner, const FontSpec& 
     context.search = [&reader, &app](WindowHandle dialog) {
         return SearchAgain(reader, app.searchString, dialog, app.decodedLessons);
     };
+    context.findAll = [owner] { StartFindAll(owner); };
     RunSearchDialog(owner, context);
 }
 

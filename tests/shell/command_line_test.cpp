@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"SizeWrong", {"--screenshot", "a.png", "--size=0x5"}, "not a window size (WIDTHxHEIGHT): 0x5"},
         MessageCase{"ShowEmpty",
                     {"--screenshot", "a.png", "--show="},
-                    "--show needs a screen: page, index, search, font or about"},
+                    "--show needs a screen: page, index, search, font, about, find, date or log"},
         MessageCase{"LessonAtTheEnd", {"--screenshot", "a.png", "--lesson"}, "not a lesson number (1-267): "},
         MessageCase{"LessonWrong", {"--screenshot", "a.png", "--lesson", "268"}, "not a lesson number (1-267): 268"},
         MessageCase{"LineWrong", {"--screenshot", "a.png", "--line=-1"}, "not a line number (0-65535): -1"},

@@ -156,7 +156,9 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
                                                "-",
                                                "40005 E&xit\tCtrl+Q",
                                                "-",
-                                               "40007 &Copy\tCtrl+C"};
+                                               "40007 &Copy\tCtrl+C",
+                                               "-",
+                                               "0 &Study"};
     EXPECT_EQ(items, expected);
 
     // The bar shows the menu as its first item.

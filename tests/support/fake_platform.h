@@ -233,6 +233,7 @@ public:
     WindowHandle DialogItem(WindowHandle, int) override { return nullptr; }
     int ControlId(WindowHandle) override { return -1; }
     std::pair<int, int> DialogBaseUnits(WindowHandle) override { return {0, 0}; }
+    bool AddDialogButton(WindowHandle, int, std::string_view) override { return false; }
 };
 
 class FakeControls : public Controls {

@@ -69,6 +69,7 @@ public:
     WindowHandle DialogItem(WindowHandle dialog, int id) override;
     int ControlId(WindowHandle control) override;
     std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
+    bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) override;
 
 private:
     void BuildControl(DialogWindow* dialog, const ControlTemplate& control);
@@ -287,6 +288,18 @@ int QtDialogs::ControlId(WindowHandle handle) {
 std::pair<int, int> QtDialogs::DialogBaseUnits(WindowHandle handle) {
     DialogWindow* dialog = AsDialog(system_.Live(handle));
     return dialog ? std::pair{dialog->baseUnitX, dialog->baseUnitY} : std::pair{0, 0};
+}
+
+bool QtDialogs::AddDialogButton(WindowHandle handle, int id, std::string_view text) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    QDialogButtonBox* buttons = dialog && dialog->widget ? dialog->widget->findChild<QDialogButtonBox*>() : nullptr;
+    if (!buttons || id < 0 || id > 0xFFFF) return false;
+    QPushButton* button = buttons->addButton(FromUtf8(text), QDialogButtonBox::ActionRole);
+    button->setAccessibleName(FromUtf8(text).remove(u'&'));
+    const auto command = static_cast<std::uint16_t>(id);
+    QObject::connect(button, &QPushButton::clicked,
+                     [this, handle, command] { system_.DialogCommand(AsDialog(system_.Live(handle)), command); });
+    return true;
 }
 
 class QtMessageBoxes final : public MessageBoxes {
