@@ -9,9 +9,11 @@
 
 namespace lumenta {
 
-enum class MessageButtons { Ok, YesNoCancel };
+// YesNoAlways: Yes, No and a third button that says what it does (`alwaysText`); Escape and
+// the window's close button answer No.
+enum class MessageButtons { Ok, YesNoCancel, YesNoAlways };
 enum class MessageIcon { None, Exclamation, Stop };
-enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7, Always = 8 };
 
 struct MessageBoxRequest {
     WindowHandle owner = nullptr;  // none: a box of its own
@@ -19,12 +21,16 @@ struct MessageBoxRequest {
     std::string caption;           // UTF-8; empty: no caption of its own
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    std::string alwaysText;  // UTF-8; the third button of YesNoAlways
 };
 
 // Shows the box and waits for the answer. Without a presenter (no window system) the
-// text goes to standard error and the answer is Ok, or Cancel for a question.
+// text goes to standard error and the answer is Ok, Cancel for a question, or No for a
+// question with an Always button.
 MessageAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                              MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+
+MessageAnswer ShowMessageBox(const MessageBoxRequest& request);
 
 using MessageBoxPresenter = std::function<MessageAnswer(const MessageBoxRequest&)>;
 
