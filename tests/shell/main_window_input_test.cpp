@@ -102,6 +102,22 @@ TEST_F(Input, ClicksOnThePageTurnIt) {
     EXPECT_EQ(View().topLine, 0) << "only the left button taps";
 }
 
+TEST_F(Input, TheClickThatBringsTheWindowForwardOnlyActivatesIt) {
+    OpenOn(12);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(Client()->isActiveWindow());
+    const QPoint lower(View().pageLeft + View().pageWidth / 2, View().pageTop + View().pageHeight - 4);
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, lower);
+    QApplication::processEvents();
+    EXPECT_EQ(View().topLine, 0) << "the activating click turned the page";
+    EXPECT_TRUE(Client()->isActiveWindow());
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, lower);
+    EXPECT_GT(View().topLine, 0) << "the next click pages";
+}
+
 TEST_F(Input, TheScrollBarMovesThePageAndFollowsIt) {
     OpenOn(12);
     auto* bar = system.Live(window)->widget->findChild<QScrollBar*>();
