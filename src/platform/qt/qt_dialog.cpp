@@ -137,8 +137,9 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
         auto* list = new QListWidget(parent);
         list->setSortingEnabled((control.options & kControlSorted) != 0);
         list->setItemDelegate(new MarkedEntryDelegate(list));
+        // Told once the selection has moved: a click makes the entry current before it selects it.
         if (control.options & kControlNotify)
-            QObject::connect(list, &QListWidget::currentRowChanged, [notify] { notify(kNotifySelectionChanged); });
+            QObject::connect(list, &QListWidget::itemSelectionChanged, [notify] { notify(kNotifySelectionChanged); });
         widget = list;
         break;
     }
