@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_latin_keys.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {
@@ -73,6 +74,8 @@ void ClientArea::resizeEvent(QResizeEvent*) {
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
+    // Qt found no shortcut for the letter a non-Latin layout put on the key: try its Latin key.
+    if (window() && TriggerShortcutOnLatinKey(*window(), *event)) return;
     // In a dialog, Escape and Enter belong to the dialog: Cancel and OK.
     if (window_.kind == WindowKind::Dialog &&
         (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
