@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/resources.h"
 #include "store/decompress.h"
 #include "store/lesson_store.h"
@@ -19,10 +19,17 @@ void CheckStream(const ParagraphStream& stream) {
     if (length >= stream.size()) __builtin_trap();
 }
 
+class SilentBoxes final : public MessageBoxes {
+public:
+    MessageAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageAnswer::Ok; }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
+    // A damaged record's box is answered at once, unseen: thousands of inputs show one each.
+    static SilentBoxes silent;
+    InstalledRole<MessageBoxes>::Install(&silent);
     return 0;
 }
 

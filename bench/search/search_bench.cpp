@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "search/matcher.h"
 #include "search/search_again.h"
 #include "store/lesson_store.h"
@@ -164,6 +164,11 @@ void BM_GrepCount(benchmark::State& state) {
 }
 BENCHMARK(BM_GrepCount)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+class SilentBoxes final : public MessageBoxes {
+public:
+    MessageAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageAnswer::Ok; }
+};
+
 void BM_SearchAgainNotFound(benchmark::State& state) {
     if (OccursSomewhere(MakeSearchPattern(kAbsent))) {
         state.SkipWithError("the pattern occurs in the edition");
@@ -171,10 +176,11 @@ void BM_SearchAgainNotFound(benchmark::State& state) {
     }
     std::array<char, 34> pattern{};
     std::copy(kAbsent.begin(), kAbsent.end(), pattern.begin());
-    const MessageBoxPresenter kept = SetMessageBoxPresenter([](const MessageBoxRequest&) { return MessageAnswer::Ok; });
+    // "Not found" is answered at once, unseen: the time is the search's own.
+    SilentBoxes silent;
+    const ScopedRole<MessageBoxes> boxes(&silent);
     NoReader reader;
     for (auto _ : state) benchmark::DoNotOptimize(SearchAgain(reader, pattern, nullptr));
-    SetMessageBoxPresenter(kept);
 }
 BENCHMARK(BM_SearchAgainNotFound)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -18,7 +18,7 @@
 #include "platform/qt/qt_platform.h"
 #include "record/app_state.h"
 #include "shell/app_main.h"
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void ReaderStartToFirstPaint(benchmark::State& state) {
         lumenta::QtWindowSystem system;
         lumenta::PlatformRoles previous = lumenta::InstallPlatform(system.Roles());
         lumenta::App() = lumenta::AppState{};
-        lumenta::SettingsStore settings;
+        lumenta::FileSettingsStore settings;
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         lumenta::WindowHandle window = lumenta::OpenReader(settings, "", lumenta::StartOptions{}).window;

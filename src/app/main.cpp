@@ -82,7 +82,10 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
         std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
         return 2;
     }
-    if (commandLine.date) lumenta::SetLocalDateOverride(*commandLine.date);
+    // A date on the command line stops the clock at that day for the whole run.
+    lumenta::FixedClock namedDay(commandLine.date.value_or(lumenta::LocalDateParts{}));
+    const lumenta::ScopedRole<lumenta::Clock> clock(commandLine.date ? &namedDay
+                                                                     : lumenta::InstalledRole<lumenta::Clock>::Get());
 
     // Qt's own options may have hidden --screenshot from the first look.
     if (!commandLine.screenshot.empty()) picture = commandLine.screenshot;

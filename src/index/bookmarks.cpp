@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 
 namespace lumenta {
 namespace {

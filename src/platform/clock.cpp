@@ -3,20 +3,18 @@
 #include <ctime>
 
 namespace lumenta {
-namespace {
 
-std::optional<LocalDateParts> gOverride;
-
-}  // namespace
-
-LocalDateParts LocalDate() {
-    if (gOverride) return *gOverride;
-    std::time_t now = std::time(nullptr);
+LocalDateParts SystemClock::LocalDate() {
+    const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void SetLocalDateOverride(std::optional<LocalDateParts> date) { gOverride = date; }
+LocalDateParts LocalDate() {
+    if (Clock* clock = InstalledRole<Clock>::Get()) return clock->LocalDate();
+    SystemClock system;
+    return system.LocalDate();
+}
 
 }  // namespace lumenta

@@ -1,20 +1,42 @@
 #pragma once
-// The local calendar date, and a stand-in for it that the command line or a test can set.
+// The clock role: the local calendar date. The system's clock answers unless another is
+// installed: one stopped at a date where the command line names the day, or a test's.
 
-#include <optional>
+#include "platform/role.h"
 
 namespace lumenta {
 
 struct LocalDateParts {
-    int year;
-    int month;  // 1..12
-    int day;    // 1..31
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
 };
 
-// Today's date in the local time zone, or the stand-in when one is set.
-LocalDateParts LocalDate();
+class Clock {
+public:
+    virtual ~Clock() = default;
 
-// Sets (or with nullopt clears) the date that LocalDate answers with.
-void SetLocalDateOverride(std::optional<LocalDateParts> date);
+    // Today's date in the local time zone.
+    virtual LocalDateParts LocalDate() = 0;
+};
+
+// The date the C library gives for now in the local time zone; no window system adds to it.
+class SystemClock final : public Clock {
+public:
+    LocalDateParts LocalDate() override;
+};
+
+// A clock that always answers the date it was given.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(LocalDateParts date) : date_(date) {}
+    LocalDateParts LocalDate() override { return date_; }
+
+private:
+    LocalDateParts date_;
+};
+
+// The installed Clock's date; while none is, the SystemClock's.
+LocalDateParts LocalDate();
 
 }  // namespace lumenta

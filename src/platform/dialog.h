@@ -1,6 +1,7 @@
 #pragma once
-// Modal dialogs built from templates among the resources, and the controls they hold. A
-// dialog procedure answers 1 for a message it handled and 0 for one it leaves to the default.
+// Modal dialogs built from templates among the resources, the controls they hold, and message
+// boxes. A dialog procedure answers 1 for a message it handled and 0 for one it leaves to the
+// default.
 
 #include <any>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "platform/dialog_template.h"
+#include "platform/handles.h"
 #include "platform/messages.h"
 #include "platform/role.h"
 #include "platform/surface.h"
@@ -169,5 +171,42 @@ inline bool IsButtonChecked(WindowHandle button) {
 inline void SetButtonChecked(WindowHandle button, bool checked) {
     TellRole<Controls>([&](Controls& role) { return role.SetButtonChecked(button, checked); });
 }
+
+// YesNoAlways: Yes, No and a third button that says what it does (`alwaysText`); Escape and
+// the window's close button answer No.
+enum class MessageButtons { Ok, YesNoCancel, YesNoAlways };
+enum class MessageIcon { None, Exclamation, Stop };
+enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7, Always = 8 };
+
+struct MessageBoxRequest {
+    WindowHandle owner = nullptr;  // none: a box of its own
+    std::string text;              // UTF-8
+    std::string caption;           // UTF-8; empty: no caption of its own
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    std::string alwaysText;  // UTF-8; the third button of YesNoAlways
+};
+
+// Modal boxes with a text, a caption and a choice of buttons.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Shows the box and waits for the answer.
+    virtual MessageAnswer ShowMessageBox(const MessageBoxRequest& request) = 0;
+};
+
+// Boxes nobody sees, as in a run that only draws a picture: the text goes to standard error
+// and the answer is the one a dismissed box gives: Ok, Cancel for a question, or No for a
+// question with an Always button.
+class UnseenMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+};
+
+// Shows the box through the installed MessageBoxes; while none is, as UnseenMessageBoxes does.
+MessageAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                             MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+MessageAnswer ShowMessageBox(const MessageBoxRequest& request);
 
 }  // namespace lumenta

@@ -1,6 +1,7 @@
 #pragma once
-// Every role of the platform together, for installing a whole window system, or a test's
-// stand-ins for some of its roles, at once.
+// Every role of the window system together, for installing a whole window system, or a test's
+// stand-ins for some of its roles, at once. The roles that outlive any one window system
+// (message boxes, font families, the clock) are installed on their own, with ScopedRole.
 
 #include "platform/bitmap.h"
 #include "platform/command_bar.h"

@@ -20,6 +20,19 @@ private:
     static inline Role* current_ = nullptr;
 };
 
+// Installs a role for the life of the object and puts the one it replaced back after.
+template <typename Role>
+class ScopedRole {
+public:
+    explicit ScopedRole(Role* role) : previous_(InstalledRole<Role>::Install(role)) {}
+    ~ScopedRole() { InstalledRole<Role>::Install(previous_); }
+    ScopedRole(const ScopedRole&) = delete;
+    ScopedRole& operator=(const ScopedRole&) = delete;
+
+private:
+    Role* previous_;
+};
+
 // What the installed Role answers to `call`, or `neutral` while none is installed.
 template <typename Role, typename Call>
 auto AskRole(Call&& call, std::invoke_result_t<Call, Role&> neutral = {}) {

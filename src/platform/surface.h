@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/role.h"
 
 namespace lumenta {
 
@@ -47,15 +48,24 @@ struct FontFamily {
     int charset = kDefaultCharset;
 };
 
-// The font families installed, each once, Hebrew-capable ones with kHebrewCharset. Empty
-// until the window system installs its lister.
-std::vector<FontFamily> ListFontFamilies();
-using FontFamilyLister = std::vector<FontFamily> (*)();
-void SetFontFamilyLister(FontFamilyLister lister);
-// The family a font request without a face is drawn in; empty until the window system says.
-std::u16string DefaultFontFamily();
-using DefaultFontFamilyQuery = std::u16string (*)();
-void SetDefaultFontFamilyQuery(DefaultFontFamilyQuery query);
+// The font families installed: the fonts role beside the surfaces that draw in them.
+class FontFamilies {
+public:
+    virtual ~FontFamilies() = default;
+
+    // Each family once, Hebrew-capable ones with kHebrewCharset.
+    virtual std::vector<FontFamily> ListFontFamilies() = 0;
+    // The family a font request without a face is drawn in.
+    virtual std::u16string DefaultFontFamily() = 0;
+};
+
+// The calls, each answered by the installed FontFamilies; none and empty while none is.
+inline std::vector<FontFamily> ListFontFamilies() {
+    return AskRole<FontFamilies>([](FontFamilies& role) { return role.ListFontFamilies(); });
+}
+inline std::u16string DefaultFontFamily() {
+    return AskRole<FontFamilies>([](FontFamilies& role) { return role.DefaultFontFamily(); });
+}
 
 class Surface {
 public:

@@ -8,12 +8,11 @@
 #include "platform/command_bar.h"
 #include "platform/handles.h"
 #include "platform/memory.h"
+#include "platform/settings_store.h"
 #include "text/font_spec.h"
 #include "view/text_view.h"
 
 namespace lumenta {
-
-class SettingsStore;
 
 // Bits of the Flags word that more than one area reads.
 inline constexpr std::uint32_t kFlagLessonChosen = 0x4;

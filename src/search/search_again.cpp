@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "search/matcher.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"

@@ -1,6 +1,6 @@
 #include "shell/alloc_or_abort.h"
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "shell/shutdown.h"
 
 namespace lumenta {

@@ -7,10 +7,10 @@
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
+#include "shell/file_settings_store.h"
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 
 namespace lumenta {
 namespace {
@@ -39,7 +39,7 @@ CopyAnswer HandToRunningCopy() {
 }  // namespace
 
 int AppMain(std::string_view commandLine, ShowMode show) {
-    SettingsStore settings;
+    FileSettingsStore settings;
     StartOptions options;
     options.show = show;
     const OpenedReader opened = OpenReader(settings, commandLine, options);

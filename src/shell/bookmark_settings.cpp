@@ -3,8 +3,8 @@
 #include "index/bookmarks.h"
 #include "record/app_state.h"
 #include "shell/alloc_or_abort.h"
+#include "shell/file_settings_store.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 
 namespace lumenta {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/command_bar.h"
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/scroll_lines.h"
 #include "platform/window.h"
 #include "record/app_state.h"

@@ -2,32 +2,18 @@
 
 #include <array>
 #include <cstdio>
-#include <utility>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
 #include "shell/app_main.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 
 namespace lumenta {
 
 namespace {
-
-// Nobody sees a box in a run that only draws a picture, so nobody could answer it: its text
-// goes to standard error with the answer a box gives when it is dismissed.
-class UnseenMessageBoxes {
-public:
-    UnseenMessageBoxes() : previous_(SetMessageBoxPresenter(nullptr)) {}
-    ~UnseenMessageBoxes() { SetMessageBoxPresenter(std::move(previous_)); }
-    UnseenMessageBoxes(const UnseenMessageBoxes&) = delete;
-    UnseenMessageBoxes& operator=(const UnseenMessageBoxes&) = delete;
-
-private:
-    MessageBoxPresenter previous_;
-};
 
 // A start of its own: no running copy is consulted, the window is never shown, and a picture
 // changes nothing the user keeps, so the end of the run saves nothing.
@@ -70,8 +56,10 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
                      static_cast<int>(request.show.size()), request.show.data());
         return 1;
     }
-    const UnseenMessageBoxes unseen;
-    SettingsStore settings;
+    // Nobody sees a box in a run that only draws a picture, so nobody could answer it.
+    UnseenMessageBoxes unseen;
+    const ScopedRole<MessageBoxes> boxes(&unseen);
+    FileSettingsStore settings;
     const WindowHandle window = OpenReader(settings, commandLine, PictureStart(request)).window;
     if (!window) return 1;
     bool written = false;

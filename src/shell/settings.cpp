@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/program_path.h"
 #include "platform/settings_text.h"
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 #include "view/text_view.h"
 
 namespace lumenta {

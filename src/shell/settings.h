@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "platform/handles.h"
+#include "platform/settings_store.h"
 
 namespace lumenta {
-
-class SettingsStore;
 
 inline constexpr std::string_view kSettingProgramPath = "Program Path";
 inline constexpr std::string_view kSettingFontName = "FontName";

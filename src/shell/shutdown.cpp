@@ -6,8 +6,8 @@
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
+#include "shell/file_settings_store.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 #include "view/text_view.h"
 
 namespace lumenta {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 
 namespace lumenta {
 namespace {

@@ -9,6 +9,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "platform/clock.h"
 #include "store/lesson_store.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
@@ -25,20 +26,18 @@ const TodayCase kTodayCases[] = {
     {"Elul29Of5765", {2005, 10, 3}, 267}, {"Av14ComesBackTo231", {2005, 8, 19}, 231},
 };
 
-class LessonForTodayTest : public testing::TestWithParam<TodayCase> {
-protected:
-    void TearDown() override { SetLocalDateOverride(std::nullopt); }
-};
+class LessonForTodayTest : public ::testing::TestWithParam<TodayCase> {};
 
 TEST_P(LessonForTodayTest, FollowsTheLocalDate) {
     const TodayCase& c = GetParam();
-    SetLocalDateOverride(c.local);
+    testing::FakeClock clock(c.local);
+    const ScopedRole<Clock> installed(&clock);
     const CalendarDate today = LocalToday();
     EXPECT_EQ(today, (CalendarDate{c.local.month, c.local.day, c.local.year}));
     EXPECT_EQ(LessonForDay(AbsoluteFromGregorian(today)), c.lesson);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, LessonForTodayTest, testing::ValuesIn(kTodayCases),
+INSTANTIATE_TEST_SUITE_P(Dates, LessonForTodayTest, ::testing::ValuesIn(kTodayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::set<std::uint16_t> LessonsOfHebrewYear(std::int32_t year) {

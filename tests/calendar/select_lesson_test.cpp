@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "support/fake_platform.h"
 
 namespace lumenta {
 namespace {
@@ -42,21 +43,19 @@ const SelectCase kSelectCases[] = {
     {"DateBeyondTheCountFallsBackToFirst", {144, 9, kChosen}, {2000000000, 1, 1}, 0, true, {1, 0, kOfTheDate}},
 };
 
-class SelectLessonTest : public testing::TestWithParam<SelectCase> {
-protected:
-    void TearDown() override { SetLocalDateOverride(std::nullopt); }
-};
+class SelectLessonTest : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(SelectLessonTest, SettlesLessonPositionAndChoice) {
     const SelectCase& c = GetParam();
-    SetLocalDateOverride(c.today);
+    testing::FakeClock clock(c.today);
+    const ScopedRole<Clock> installed(&clock);
     const LessonChoice after = SelectLesson(c.before, c.lesson, c.forceToday);
     EXPECT_EQ(after.lesson, c.after.lesson);
     EXPECT_EQ(after.lastPosition, c.after.lastPosition);
     EXPECT_EQ(after.chosen, c.after.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SelectLessonTest, testing::ValuesIn(kSelectCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SelectLessonTest, ::testing::ValuesIn(kSelectCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "dialogs/font_chooser_layout.h"
 #include "platform/qt/qt_font.h"
 #include "platform/surface.h"
+#include "support/fake_platform.h"
 #include "text/text_context.h"
 
 namespace lumenta {
@@ -27,12 +28,15 @@ using testing::Press;
 using testing::Selected;
 using testing::WhenDialogOpens;
 
-std::vector<FontFamily> SomeFamilies() {
-    return {{u"Frank Ruehl CLM", kHebrewCharset},   {u"DejaVu Serif", kDefaultCharset},
-            {u"David CLM", kHebrewCharset},         {u"DejaVu Sans", kHebrewCharset},
-            {u"DejaVu Sans Mono", kDefaultCharset}, {u"Aharoni CLM", kHebrewCharset}};
+// Some families, and the one a request without a face gets.
+testing::FakeFontFamilies SomeFamilies() {
+    testing::FakeFontFamilies fonts;
+    fonts.families = {{u"Frank Ruehl CLM", kHebrewCharset},   {u"DejaVu Serif", kDefaultCharset},
+                      {u"David CLM", kHebrewCharset},         {u"DejaVu Sans", kHebrewCharset},
+                      {u"DejaVu Sans Mono", kDefaultCharset}, {u"Aharoni CLM", kHebrewCharset}};
+    fonts.defaultFamily = u"Frank Ruehl CLM";
+    return fonts;
 }
-std::u16string FrankRuehl() { return u"Frank Ruehl CLM"; }
 
 FontSpec FontOf(std::u16string_view face, int size, int base) {
     FontSpec request;
@@ -48,15 +52,8 @@ std::u16string Preview(WindowHandle dialog) { return WindowText(DialogItem(dialo
 
 class FontChooserTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = InstallPlatform(system.Roles());
-        SetFontFamilyLister(&SomeFamilies);
-        SetDefaultFontFamilyQuery(&FrankRuehl);
-    }
-    void TearDown() override {
-        InstallPlatform(previous);
-        InstallQtFontFamilyLister();
-    }
+    void SetUp() override { previous = InstallPlatform(system.Roles()); }
+    void TearDown() override { InstallPlatform(previous); }
 
     // Opens the chooser on `request`, runs `act` on it and gives the end code.
     LResult Run(FontSpec& request, std::function<void(WindowHandle)> act, WindowHandle owner = nullptr) {
@@ -64,6 +61,8 @@ protected:
         return RunFontChooser(owner, request, nullptr);
     }
 
+    testing::FakeFontFamilies families = SomeFamilies();
+    ScopedRole<FontFamilies> familiesInstalled{&families};
     QtWindowSystem system;
     PlatformRoles previous;
 };

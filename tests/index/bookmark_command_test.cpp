@@ -20,14 +20,9 @@ class BookmarkCommand : public MainWindowTest {
 protected:
     LResult Command(std::uint16_t id) { return SendWindowMessage(window, CommandMessage(id)); }
     int Checked() { return IsMenuItemChecked(MainMenu(window), kCommandBookmark); }
-    // Answers the next questions with `answer`, recording them.
-    void Answer(MessageAnswer answer) {
-        SetMessageBoxPresenter([this, answer](const MessageBoxRequest& request) {
-            asked.push_back(request);
-            return answer;
-        });
-    }
-    std::vector<MessageBoxRequest> asked;
+    // Answers the next questions with `answer`; every box shown is recorded in `asked`.
+    void Answer(MessageAnswer answer) { boxes.answer = answer; }
+    const std::vector<MessageBoxRequest>& asked = boxes.shown;
 };
 
 TEST_F(BookmarkCommand, TogglesTheCheckMarkAndExitSavesTheList) {

@@ -8,7 +8,7 @@
 
 #include "index/bookmarks.h"
 #include "platform/menu.h"
-#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window_system.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"
 
@@ -66,7 +66,8 @@ protected:
 
 TEST_P(BookmarkQuestion, OnlyAnAnswerThatSaysRemoveRemoves) {
     const QuestionCase& c = GetParam();
-    const MessageBoxPresenter recorded = SetMessageBoxPresenter(PresentMessageBox);
+    const std::unique_ptr<MessageBoxes> real = MakeQtMessageBoxes(system);
+    const ScopedRole<MessageBoxes> shown(real.get());
     AppState& app = App();
     app.lesson = 30;
     app.flags |= kFlagLessonChosen;
@@ -88,7 +89,6 @@ TEST_P(BookmarkQuestion, OnlyAnAnswerThatSaysRemoveRemoves) {
     SendWindowMessage(window, CommandMessage(kCommandBookmark));
     EXPECT_EQ(asked, c.asksAgain ? 2 : 1);
     EXPECT_EQ(IsBookmarked(app.bookmarks, 31), c.asksAgain);
-    SetMessageBoxPresenter(recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookmarkQuestion,

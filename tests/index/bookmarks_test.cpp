@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "shell/bookmark_settings.h"
+#include "shell/file_settings_store.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 #include "shell/shell_fixture.h"
 #include "shell/shutdown.h"
+#include "support/message_capture.h"
 
 namespace lumenta {
 namespace {
@@ -112,13 +113,10 @@ TEST_P(Toggles, AddOrAskBeforeRemoving) {
     app.lesson = c.lesson;
     app.bookmarkNoAsk = c.noAsk;
     app.mainWindow = reinterpret_cast<WindowHandle>(std::uintptr_t{0x5150});
-    std::vector<MessageBoxRequest> asked;
-    MessageBoxPresenter saved = SetMessageBoxPresenter([&](const MessageBoxRequest& request) {
-        asked.push_back(request);
-        return c.answer;
-    });
+    testing::MessageCapture capture;
+    capture.answer = c.answer;
     Toggle(app);
-    SetMessageBoxPresenter(std::move(saved));
+    const std::vector<MessageBoxRequest>& asked = capture.shown;
 
     EXPECT_EQ(ListOf(app), c.after);
     EXPECT_EQ(app.bookmarkNoAsk, c.noAskAfter);

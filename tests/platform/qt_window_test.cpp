@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
-#include "platform/message_box.h"
 #include "platform/qt/qt_image_surface.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"

@@ -26,6 +26,7 @@
 #include "search/search_keyboard.h"
 #include "shell/app_main.h"
 #include "shell/command_ids.h"
+#include "support/fake_platform.h"
 #include "support/private_runtime.h"
 #include "view/text_view.h"
 
@@ -39,11 +40,9 @@ class SearchEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime_.emplace(home.root() / "runtime");
-        SetLocalDateOverride(LocalDateParts{2004, 12, 25});
         App() = AppState{};
     }
     void TearDown() override {
-        SetLocalDateOverride(std::nullopt);
         App() = AppState{};
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
@@ -77,6 +76,8 @@ protected:
     }
 
     testing::TempConfigHome home;
+    testing::FakeClock clock{{2004, 12, 25}};
+    ScopedRole<Clock> clockInstalled{&clock};
     QtWindowSystem* system = nullptr;
 
 private:

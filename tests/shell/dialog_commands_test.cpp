@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         MainWindowTestBase::SetUp();
         InstalledRole<Desktop>::Install(&desktop);
-        InstallQtFontFamilyLister();
         App().lesson = 40;
         App().flags |= kFlagLessonChosen;
         Open();
@@ -30,6 +29,8 @@ protected:
     std::u16string ViewFace() { return std::u16string(View().font->faceName.data()); }
 
     testing::FakeDesktop desktop;  // remembers the addresses it is asked to open
+    std::unique_ptr<FontFamilies> families = MakeQtFontFamilies();
+    ScopedRole<FontFamilies> familiesInstalled{families.get()};
 };
 
 TEST_F(DialogCommands, FontWithOkLaysThePageOutAgainInTheNewFontAtOnce) {

@@ -17,6 +17,7 @@
 #include "record/app_state.h"
 #include "shell/app_main.h"
 #include "shell/command_ids.h"
+#include "support/fake_platform.h"
 #include "support/private_runtime.h"
 #include "view/text_view.h"
 
@@ -30,12 +31,10 @@ protected:
     void SetUp() override {
         runtime.emplace(home.root() / "runtime");
         previous = InstallPlatform(system.Roles());
-        SetLocalDateOverride(LocalDateParts{2004, 12, 25});
         App() = AppState{};
     }
     void TearDown() override {
         InstallPlatform(previous);
-        SetLocalDateOverride(std::nullopt);
         App() = AppState{};
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
@@ -45,6 +44,8 @@ protected:
     std::u16string ViewFace() { return App().view ? std::u16string(App().view->font->faceName.data()) : u"none"; }
 
     testing::TempConfigHome home;
+    testing::FakeClock clock{{2004, 12, 25}};
+    ScopedRole<Clock> clockInstalled{&clock};
     QtWindowSystem system;
     PlatformRoles previous;
     std::optional<testing::PrivateRuntime> runtime;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "support/fake_platform.h"
 #include "view/view_fixture.h"
 
 namespace lumenta {
@@ -21,16 +22,13 @@ class LessonOnRecord : public testing::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        SetLocalDateOverride(kNisan1);
         app.lesson = 50;
         app.lastPosition = 7;
         app.flags = kOtherFlags | kFlagLessonChosen;
     }
-    void TearDown() override {
-        SetLocalDateOverride(std::nullopt);
-        ViewTest::TearDown();
-    }
     AppState app;
+    testing::FakeClock clock{kNisan1};
+    ScopedRole<Clock> clockInstalled{&clock};
 };
 
 TEST_F(LessonOnRecord, ChoosingChangesOnlyTheChosenBitOfTheFlags) {

@@ -22,9 +22,9 @@
 #include "record/app_state.h"
 #include "resources/image_resources.h"
 #include "shell/app_main.h"
+#include "shell/file_settings_store.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 #include "support/message_capture.h"
 #include "support/private_runtime.h"
 #include "view/text_view.h"
@@ -43,7 +43,6 @@ protected:
     void SetUp() override {
         runtime_.emplace(home.root() / "runtime");
         previous_ = InstallPlatform(system.Roles());
-        SetLocalDateOverride(kFixedDate);
         App() = AppState{};
         Switches() = ShellSwitches{};
         AppState& app = App();
@@ -57,7 +56,6 @@ protected:
     void TearDown() override {
         if (window && system.Live(window)) DestroyAppWindow(window);
         InstallPlatform(previous_);
-        SetLocalDateOverride(std::nullopt);
         App() = AppState{};
         // Shutting down posts a quit, which Qt keeps until a loop runs.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -97,7 +95,9 @@ protected:
     TextView& View() { return *App().view; }
 
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
+    FakeClock clock{kFixedDate};
+    ScopedRole<Clock> clockInstalled{&clock};
     System system;
     MessageCapture boxes;
     WindowHandle window = nullptr;

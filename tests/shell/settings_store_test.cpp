@@ -1,4 +1,4 @@
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class ReadNumberCases : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberCases, ReadsNumbersAndDigitStrings) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     WriteFile(home.product(), "\"Value\"=" + GetParam().stored + "\n");
     EXPECT_EQ(settings.ReadSettingNumber("Value", -77), GetParam().expected);
 }
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsStore, MissingValueKeyOrFileGivesTheDefault) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     EXPECT_EQ(settings.ReadSettingNumber("Flags", 5), 5);
     WriteFile(home.product(), "\"Other\"=dword:1\n");
     EXPECT_EQ(settings.ReadSettingNumber("Flags", 5), 5);
@@ -49,7 +49,7 @@ TEST(SettingsStore, MissingValueKeyOrFileGivesTheDefault) {
 
 TEST(SettingsStore, SharedKeyIsItsOwnFile) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     WriteFile(home.shared(), "\"FullScreen\"=dword:1\n");
     WriteFile(home.product(), "\"FullScreen\"=dword:7\n");
     EXPECT_EQ(settings.ReadNumber(kSharedKey, "FullScreen", 0), 1);
@@ -58,7 +58,7 @@ TEST(SettingsStore, SharedKeyIsItsOwnFile) {
 
 TEST(SettingsStore, WritersKeepTheThreeTypesApart) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     ASSERT_TRUE(settings.WriteSettingNumber("Flags", static_cast<std::int32_t>(0xD1140040)));
     ASSERT_TRUE(settings.WriteSettingString("FontName", u"David CLM"));
     ASSERT_TRUE(settings.WriteSettingText("SearchString", "abc"));
@@ -84,7 +84,7 @@ TEST(SettingsStore, WritersKeepTheThreeTypesApart) {
 
 TEST(SettingsStore, MissingBlockGivesTheFallbackAndLeavesTheSize) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     std::size_t size = 99;
     ByteBuffer fallback = ByteBuffer::Allocate(3);
     const std::uint8_t* fallbackBytes = fallback.data();
@@ -104,7 +104,7 @@ class ReadSettingTextCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadSettingTextCases, CopiesUpToZeroOrCapacity) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     if (!GetParam().stored.empty()) WriteFile(home.product(), "\"S\"=" + GetParam().stored + "\n");
     std::vector<char> buffer(GetParam().capacity, '\0');
     std::string initial = "old";
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingTextCases,
 
 TEST(SettingsStore, BatchReplacesTheFileOnceAtTheEnd) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     settings.WriteSettingNumber("Lesson", 3);
     const std::string before = ReadFile(home.product());
     {
@@ -140,7 +140,7 @@ TEST(SettingsStore, BatchReplacesTheFileOnceAtTheEnd) {
 
 TEST(SettingsStore, ReadCacheReadsEachFileOnceAndSeesItsOwnWrites) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     settings.WriteSettingNumber("Lesson", 3);
     const std::string stored = ReadFile(home.product());
     {
@@ -157,8 +157,8 @@ TEST(SettingsStore, ReadCacheReadsEachFileOnceAndSeesItsOwnWrites) {
 // Each run, and each test, has a store of its own: what one gathers or keeps is not another's.
 TEST(SettingsStore, BatchAndCacheBelongToTheirStore) {
     TempConfigHome home;
-    SettingsStore settings;
-    SettingsStore other;
+    FileSettingsStore settings;
+    FileSettingsStore other;
     settings.WriteSettingNumber("Lesson", 3);
     {
         SettingsStore::WriteBatch batch(settings);
@@ -172,7 +172,7 @@ TEST(SettingsStore, BatchAndCacheBelongToTheirStore) {
 
 TEST(SettingsStore, RewritingTheSameValueLeavesTheFileAlone) {
     TempConfigHome home;
-    SettingsStore settings;
+    FileSettingsStore settings;
     settings.WriteSettingString("Program Path", u"/opt/lumenta");
     int saves = 0;
     SetSaveStageHook([&](SaveStage stage) { saves += stage == SaveStage::Replaced; });

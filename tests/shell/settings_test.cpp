@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_path.h"
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 #include "shell/shell_fixture.h"
 #include "shell/shutdown.h"
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/temp_config_home.h"
 #include "record/app_state.h"
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 
 namespace lumenta::testing {
 
@@ -19,22 +19,27 @@ protected:
     void SetUp() override {
         App() = AppState{};
         Switches() = ShellSwitches{};
-        previous_ = SetMessageBoxPresenter([this](const MessageBoxRequest& request) {
-            boxes.push_back(request.caption + "|" + request.text);
-            return MessageAnswer::Ok;
-        });
     }
-    void TearDown() override {
-        SetMessageBoxPresenter(previous_);
-        App() = AppState{};
-    }
+    void TearDown() override { App() = AppState{}; }
 
     TempConfigHome home;
-    SettingsStore settings;  // the run's store, as start-up would make it
-    std::vector<std::string> boxes;
+    FileSettingsStore settings;      // the run's store, as start-up would make it
+    std::vector<std::string> boxes;  // each box shown, as "caption|text"
 
 private:
-    MessageBoxPresenter previous_;
+    class BoxTexts final : public MessageBoxes {
+    public:
+        explicit BoxTexts(std::vector<std::string>& texts) : texts_(texts) {}
+        MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
+            texts_.push_back(request.caption + "|" + request.text);
+            return MessageAnswer::Ok;
+        }
+
+    private:
+        std::vector<std::string>& texts_;
+    };
+    BoxTexts boxTexts_{boxes};
+    ScopedRole<MessageBoxes> boxesInstalled_{&boxTexts_};
 };
 
 }  // namespace lumenta::testing

@@ -7,10 +7,11 @@
 
 #include "index/bookmarks.h"
 #include "shell/alloc_or_abort.h"
+#include "shell/file_settings_store.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
 #include "shell/shell_fixture.h"
 #include "support/fake_platform.h"
+#include "support/fake_settings_store.h"
 #include "support/fixed_surface.h"
 #include "view/text_view.h"
 
@@ -159,6 +160,30 @@ TEST_F(ShutDownTest, BeforeTheSettingsAreLoadedNothingIsSaved) {
     ShutDown();
     EXPECT_EQ(ReadFile(home.product()), before);
     EXPECT_EQ(events.back(), "quit 0");
+}
+
+TEST_F(ShutDownTest, TheEndOfRunStoresEverythingInOneBatchOrNothingAndSaysWhy) {
+    for (const std::string failure : {"", "the disk is full"}) {
+        SCOPED_TRACE(failure);
+        App() = AppState{};
+        boxes.clear();
+        testing::FakeSettingsStore store;
+        store.commitFailure = failure;
+        StartRun();
+        App().settings = &store;
+        App().mainWindow = reinterpret_cast<WindowHandle>(std::uintptr_t{16});
+        ShutDown();
+        EXPECT_EQ(store.commits, 1);
+        const bool stored = store.ReadSettingNumber(kSettingLesson, 0) == 44;
+        EXPECT_EQ(stored, failure.empty());
+        EXPECT_EQ(store.ReadSettingBytes(kSettingBookmarks).has_value(), failure.empty());
+        if (failure.empty()) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find(failure), std::string::npos) << boxes[0];
+        }
+    }
 }
 
 }  // namespace

@@ -14,22 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/platform_roles.h"
+#include "platform/surface.h"
 
 namespace lumenta::testing {
 
-// Installs a role for the life of the object and puts the one it replaced back after.
-template <typename Role>
-class ScopedRole {
-public:
-    explicit ScopedRole(Role* role) : previous_(InstalledRole<Role>::Install(role)) {}
-    ~ScopedRole() { InstalledRole<Role>::Install(previous_); }
-    ScopedRole(const ScopedRole&) = delete;
-    ScopedRole& operator=(const ScopedRole&) = delete;
-
-private:
-    Role* previous_;
-};
+using lumenta::ScopedRole;
 
 // The same for every role at once.
 class ScopedPlatform {
@@ -293,6 +284,37 @@ public:
 class FakeWindowPictures : public WindowPictures {
 public:
     bool SaveWindowImage(WindowHandle, std::string_view) override { return false; }
+};
+
+// Records the boxes instead of showing them; each is answered with `answer`.
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    std::vector<MessageBoxRequest> shown;
+    MessageAnswer answer = MessageAnswer::Ok;
+
+    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
+        shown.push_back(request);
+        return answer;
+    }
+};
+
+// The families a test names, and the one a request without a face gets.
+class FakeFontFamilies : public FontFamilies {
+public:
+    std::vector<FontFamily> families;
+    std::u16string defaultFamily;
+
+    std::vector<FontFamily> ListFontFamilies() override { return families; }
+    std::u16string DefaultFontFamily() override { return defaultFamily; }
+};
+
+// A clock a test sets to the day it wants.
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(LocalDateParts date) : today(date) {}
+    LocalDateParts today;
+
+    LocalDateParts LocalDate() override { return today; }
 };
 
 // One fake of every role. A test derives from a role's fake for what it watches and puts its

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -288,6 +289,56 @@ std::pair<int, int> QtDialogs::DialogBaseUnits(WindowHandle handle) {
     return dialog ? std::pair{dialog->baseUnitX, dialog->baseUnitY} : std::pair{0, 0};
 }
 
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QtWindowSystem& system) : system_(system) {}
+    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
+
+private:
+    QtWindowSystem& system_;
+};
+
+MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
+    WindowRecord* owner = system_.Live(request.owner);
+    QMessageBox box(owner ? owner->widget.data() : nullptr);
+    box.setText(FromUtf8(request.text));
+    box.setWindowTitle(FromUtf8(request.caption));
+    box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
+                : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                           : QMessageBox::NoIcon);
+    QAbstractButton* always = nullptr;
+    switch (request.buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNoAlways:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        always = box.addButton(FromUtf8(request.alwaysText), QMessageBox::DestructiveRole);
+        // Leaving the question unanswered must change nothing.
+        box.setEscapeButton(QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    }
+    const int answer = box.exec();
+    if (always && box.clickedButton() == always) return MessageAnswer::Always;
+    switch (answer) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+        return request.buttons == MessageButtons::YesNoAlways ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
+}
+
 }  // namespace
 
 void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
@@ -297,5 +348,9 @@ void QtWindowSystem::DialogCommand(DialogWindow* dialog, std::uint16_t id) {
 }
 
 std::unique_ptr<Dialogs> MakeQtDialogs(QtWindowSystem& system) { return std::make_unique<QtDialogs>(system); }
+
+std::unique_ptr<MessageBoxes> MakeQtMessageBoxes(QtWindowSystem& system) {
+    return std::make_unique<QtMessageBoxes>(system);
+}
 
 }  // namespace lumenta

@@ -128,7 +128,15 @@ int QtFont::FitCount(std::u16string_view text, int maxWidth) const {
     return fitting;
 }
 
-std::vector<FontFamily> QtFontFamilies() {
+namespace {
+
+class QtFontFamilies final : public FontFamilies {
+public:
+    std::vector<FontFamily> ListFontFamilies() override;
+    std::u16string DefaultFontFamily() override { return DefaultFamily().toStdU16String(); }
+};
+
+std::vector<FontFamily> QtFontFamilies::ListFontFamilies() {
     const QStringList hebrew = QFontDatabase::families(QFontDatabase::Hebrew);
     std::vector<FontFamily> families;
     for (const QString& name : QFontDatabase::families()) {
@@ -140,11 +148,8 @@ std::vector<FontFamily> QtFontFamilies() {
     return families;
 }
 
-std::u16string QtDefaultFontFamily() { return DefaultFamily().toStdU16String(); }
+}  // namespace
 
-void InstallQtFontFamilyLister() {
-    SetFontFamilyLister(&QtFontFamilies);
-    SetDefaultFontFamilyQuery(&QtDefaultFontFamily);
-}
+std::unique_ptr<FontFamilies> MakeQtFontFamilies() { return std::make_unique<QtFontFamilies>(); }
 
 }  // namespace lumenta

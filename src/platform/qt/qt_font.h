@@ -76,13 +76,8 @@ private:
     bool underline_ = false;
 };
 
-// The installed families, each once; those that carry Hebrew letters have kHebrewCharset.
-std::vector<FontFamily> QtFontFamilies();
-
-// The family a request without a face gets: one with the Hebrew letters and points.
-std::u16string QtDefaultFontFamily();
-
-// Makes ListFontFamilies() and DefaultFontFamily() answer from Qt's font database. Call once a QGuiApplication exists.
-void InstallQtFontFamilyLister();
+// The installed families from Qt's font database; those that carry Hebrew letters have
+// kHebrewCharset. A QGuiApplication must exist while it answers.
+std::unique_ptr<FontFamilies> MakeQtFontFamilies();
 
 }  // namespace lumenta

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/qt/qt_font.h"
-#include "platform/qt/qt_strings.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +8,6 @@
 #include <csignal>
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSocketNotifier>
 
 namespace lumenta {
@@ -25,54 +22,12 @@ void OnSignal(int) {
 
 }  // namespace
 
-MessageAnswer PresentMessageBox(const MessageBoxRequest& request) {
-    QWidget* owner = nullptr;
-    if (QtWindowSystem* system = TheQtWindowSystem())
-        if (WindowRecord* window = system->Live(request.owner)) owner = window->widget;
-    QMessageBox box(owner);
-    box.setText(FromUtf8(request.text));
-    box.setWindowTitle(FromUtf8(request.caption));
-    box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
-                : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
-                                                           : QMessageBox::NoIcon);
-    QAbstractButton* always = nullptr;
-    switch (request.buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-        break;
-    case MessageButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case MessageButtons::YesNoAlways:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        always = box.addButton(FromUtf8(request.alwaysText), QMessageBox::DestructiveRole);
-        // Leaving the question unanswered must change nothing.
-        box.setEscapeButton(QMessageBox::No);
-        box.setDefaultButton(QMessageBox::No);
-        break;
-    }
-    const int answer = box.exec();
-    if (always && box.clickedButton() == always) return MessageAnswer::Always;
-    switch (answer) {
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    case QMessageBox::Cancel:
-        return MessageAnswer::Cancel;
-    default:
-        if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-        return request.buttons == MessageButtons::YesNoAlways ? MessageAnswer::No : MessageAnswer::Cancel;
-    }
-}
-
-QtPlatform::QtPlatform() {
-    previousRoles_ = InstallPlatform(system_.Roles());
-    previousPresenter_ = SetMessageBoxPresenter(PresentMessageBox);
-    InstallQtFontFamilyLister();
-}
+QtPlatform::QtPlatform()
+    : previousRoles_(InstallPlatform(system_.Roles())),
+      messageBoxes_(MakeQtMessageBoxes(system_)),
+      fontFamilies_(MakeQtFontFamilies()),
+      messageBoxesInstalled_(messageBoxes_.get()),
+      fontFamiliesInstalled_(fontFamilies_.get()) {}
 
 QtPlatform::~QtPlatform() {
     if (signalNotifier_) {
@@ -82,7 +37,6 @@ QtPlatform::~QtPlatform() {
         close(gSignalPipe[1]);
         gSignalPipe[0] = gSignalPipe[1] = -1;
     }
-    SetMessageBoxPresenter(previousPresenter_);
     InstallPlatform(previousRoles_);
 }
 

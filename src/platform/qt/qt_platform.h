@@ -1,11 +1,11 @@
 #pragma once
-// Brings the platform roles up on Qt for the life of this object: the window system, the
-// message-box presenter, and the orderly end on SIGTERM, SIGINT, SIGHUP or the end of the
-// desktop session. A QApplication must exist first.
+// Brings the platform roles up on Qt for the life of this object: the window system with its
+// roles, the message boxes, the font families, and the orderly end on SIGTERM, SIGINT, SIGHUP
+// or the end of the desktop session. A QApplication must exist first. The clock is the
+// system's, which needs no Qt.
 
 #include <memory>
 
-#include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
 class QSocketNotifier;
@@ -27,11 +27,11 @@ public:
 private:
     QtWindowSystem system_;
     PlatformRoles previousRoles_;
-    MessageBoxPresenter previousPresenter_;
+    std::unique_ptr<MessageBoxes> messageBoxes_;
+    std::unique_ptr<FontFamilies> fontFamilies_;
+    ScopedRole<MessageBoxes> messageBoxesInstalled_;
+    ScopedRole<FontFamilies> fontFamiliesInstalled_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
-
-// Shows a message box as a QMessageBox.
-MessageAnswer PresentMessageBox(const MessageBoxRequest& request);
 
 }  // namespace lumenta

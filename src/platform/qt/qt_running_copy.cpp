@@ -31,7 +31,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {

@@ -141,6 +141,7 @@ std::unique_ptr<Menus> MakeQtMenus(QtWindowSystem& system);
 std::unique_ptr<CommandBars> MakeQtCommandBars(QtWindowSystem& system);
 std::unique_ptr<Bitmaps> MakeQtBitmaps();
 std::unique_ptr<Dialogs> MakeQtDialogs(QtWindowSystem& system);
+std::unique_ptr<MessageBoxes> MakeQtMessageBoxes(QtWindowSystem& system);
 std::unique_ptr<Controls> MakeQtControls(QtWindowSystem& system);
 std::unique_ptr<Desktop> MakeQtDesktop(QtWindowSystem& system);
 std::unique_ptr<RunningCopies> MakeQtRunningCopies(QtWindowSystem& system);

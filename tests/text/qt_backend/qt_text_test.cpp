@@ -416,8 +416,7 @@ TEST_F(QtText, AnotherSizeOfAFaceIsTheFaceLookedForAnew) {
 }
 
 TEST_F(QtText, FamilyListerMarksHebrewFamiliesOnce) {
-    InstallQtFontFamilyLister();
-    const std::vector<FontFamily> families = ListFontFamilies();
+    const std::vector<FontFamily> families = MakeQtFontFamilies()->ListFontFamilies();
     int dejaVu = 0;
     for (const FontFamily& f : families)
         if (f.name == kHebrewFace) {
@@ -425,7 +424,6 @@ TEST_F(QtText, FamilyListerMarksHebrewFamiliesOnce) {
             EXPECT_EQ(f.charset, kHebrewCharset);
         }
     EXPECT_EQ(dejaVu, 1);
-    SetFontFamilyLister(nullptr);
 }
 
 }  // namespace

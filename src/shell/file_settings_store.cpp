@@ -1,4 +1,4 @@
-#include "shell/settings_store.h"
+#include "shell/file_settings_store.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,14 +10,14 @@
 
 namespace lumenta {
 
-const SettingsKey& SettingsStore::CachedKey(std::string_view keyPath) {
+const SettingsKey& FileSettingsStore::CachedKey(std::string_view keyPath) {
     auto it = cache_.find(keyPath);
     if (it == cache_.end()) it = cache_.emplace(std::string(keyPath), SettingsKey::Open(keyPath)).first;
     return it->second;
 }
 
 // The value as the key holds it now: from the open batch, else from the file.
-std::optional<SettingValue> SettingsStore::LookUp(std::string_view keyPath, std::string_view name) {
+std::optional<SettingValue> FileSettingsStore::LookUp(std::string_view keyPath, std::string_view name) {
     if (batch_ && keyPath == kProductKey) {
         const SettingValue* value = batch_->Find(name);
         return value ? std::optional<SettingValue>(*value) : std::nullopt;
@@ -31,7 +31,7 @@ std::optional<SettingValue> SettingsStore::LookUp(std::string_view keyPath, std:
     return value ? std::optional<SettingValue>(*value) : std::nullopt;
 }
 
-bool SettingsStore::Store(std::string_view name, SettingType type, std::span<const std::uint8_t> data) {
+bool FileSettingsStore::Store(std::string_view name, SettingType type, std::span<const std::uint8_t> data) {
     if (batch_) {
         batch_->Set(name, type, data);
         return true;
@@ -51,7 +51,7 @@ bool SettingsStore::Store(std::string_view name, SettingType type, std::span<con
     return saved;
 }
 
-std::int32_t SettingsStore::ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback) {
+std::int32_t FileSettingsStore::ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t fallback) {
     std::optional<SettingValue> value = LookUp(keyPath, name);
     if (!value) return fallback;
     if (value->type == SettingType::Number) {
@@ -65,28 +65,18 @@ std::int32_t SettingsStore::ReadNumber(std::string_view keyPath, std::string_vie
     return NumberFromDigits(buffer.bytes().first(value->data.size()));
 }
 
-std::int32_t NumberFromDigits(std::span<const std::uint8_t> utf16le) {
-    std::uint32_t number = 0;
-    for (const char16_t c : Utf16Units(utf16le)) number = number * 10 + (static_cast<std::uint32_t>(c) - 48);
-    return static_cast<std::int32_t>(number);
-}
-
-bool SettingsStore::HasSetting(std::string_view keyPath, std::string_view name) {
+bool FileSettingsStore::HasSetting(std::string_view keyPath, std::string_view name) {
     return LookUp(keyPath, name).has_value();
 }
 
-std::int32_t SettingsStore::ReadSettingNumber(std::string_view name, std::int32_t fallback) {
-    return ReadNumber(kProductKey, name, fallback);
-}
-
-bool SettingsStore::WriteSettingNumber(std::string_view name, std::int32_t value) {
+bool FileSettingsStore::WriteSettingNumber(std::string_view name, std::int32_t value) {
     auto v = static_cast<std::uint32_t>(value);
     const std::uint8_t data[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                   static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
     return Store(name, SettingType::Number, data);
 }
 
-ByteBuffer SettingsStore::ReadSettingString(std::string_view name) {
+ByteBuffer FileSettingsStore::ReadSettingString(std::string_view name) {
     std::optional<SettingValue> value = LookUp(kProductKey, name);
     if (!value) return {};
     ByteBuffer buffer = AllocBufferOrAbort(value->data.size() * 2);
@@ -96,7 +86,7 @@ ByteBuffer SettingsStore::ReadSettingString(std::string_view name) {
     return buffer;
 }
 
-bool SettingsStore::WriteSettingString(std::string_view name, std::u16string_view text) {
+bool FileSettingsStore::WriteSettingString(std::string_view name, std::u16string_view text) {
     std::vector<std::uint8_t> data;
     data.reserve((text.size() + 1) * 2);
     for (char16_t c : text) {
@@ -107,13 +97,13 @@ bool SettingsStore::WriteSettingString(std::string_view name, std::u16string_vie
     return Store(name, SettingType::String, data);
 }
 
-bool SettingsStore::WriteSettingText(std::string_view name, std::string_view text) {
+bool FileSettingsStore::WriteSettingText(std::string_view name, std::string_view text) {
     std::vector<std::uint8_t> data(text.begin(), text.end());
     data.push_back(0);
     return Store(name, SettingType::Bytes, data);
 }
 
-std::optional<ByteBuffer> SettingsStore::ReadSettingBytes(std::string_view name) {
+std::optional<ByteBuffer> FileSettingsStore::ReadSettingBytes(std::string_view name) {
     std::optional<SettingValue> value = LookUp(kProductKey, name);
     if (!value) return std::nullopt;
     ByteBuffer buffer = AllocBufferOrAbort(value->data.size());
@@ -122,58 +112,33 @@ std::optional<ByteBuffer> SettingsStore::ReadSettingBytes(std::string_view name)
     return buffer;
 }
 
-ByteBuffer SettingsStore::ReadSettingBlock(std::string_view name, ByteBuffer fallback, std::size_t* size) {
-    std::optional<ByteBuffer> bytes = ReadSettingBytes(name);
-    if (!bytes) return fallback;
-    if (size) *size = bytes->size();
-    return std::move(*bytes);
-}
-
-bool SettingsStore::WriteSettingBlock(std::string_view name, std::span<const std::uint8_t> bytes) {
+bool FileSettingsStore::WriteSettingBlock(std::string_view name, std::span<const std::uint8_t> bytes) {
     return Store(name, SettingType::Bytes, bytes);
 }
 
-void SettingsStore::ReadSettingText(std::string_view name, std::span<char> buffer) {
-    std::optional<ByteBuffer> bytes = ReadSettingBytes(name);
-    if (!bytes || bytes->size() == 0 || (*bytes)[0] == 0 || buffer.empty()) return;
-    std::size_t n = 0;
-    while (n < bytes->size() && n + 1 < buffer.size() && (*bytes)[n] != 0) {
-        buffer[n] = static_cast<char>((*bytes)[n]);
-        ++n;
-    }
-    buffer[n] = '\0';
+bool FileSettingsStore::OpenReadCache() {
+    if (caching_) return false;
+    caching_ = true;
+    return true;
 }
 
-SettingsStore::ReadCache::ReadCache(SettingsStore& store) : store_(store) {
-    if (store_.caching_) return;
-    store_.caching_ = true;
-    owner_ = true;
+void FileSettingsStore::CloseReadCache() {
+    cache_.clear();
+    caching_ = false;
 }
 
-SettingsStore::ReadCache::~ReadCache() {
-    if (!owner_) return;
-    store_.cache_.clear();
-    store_.caching_ = false;
+bool FileSettingsStore::OpenWriteBatch() {
+    if (batch_) return false;
+    batch_ = SettingsKey::Open(kProductKey);
+    return true;
 }
 
-SettingsStore::WriteBatch::WriteBatch(SettingsStore& store) : store_(store) {
-    if (store_.batch_) return;
-    key_ = SettingsKey::Open(kProductKey);
-    store_.batch_ = &*key_;
-}
-
-SettingsStore::WriteBatch::~WriteBatch() { Commit(); }
-
-bool SettingsStore::WriteBatch::Commit() {
-    if (!key_ || committed_) return true;
-    committed_ = true;
-    store_.batch_ = nullptr;
-    return key_->Save();
-}
-
-const std::string& SettingsStore::WriteBatch::failure() const {
-    static const std::string none;
-    return key_ ? key_->failure() : none;
+bool FileSettingsStore::CommitWriteBatch(std::string& failure) {
+    if (!batch_) return true;
+    const bool saved = batch_->Save();
+    failure = batch_->failure();
+    batch_.reset();
+    return saved;
 }
 
 }  // namespace lumenta
