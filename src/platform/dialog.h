@@ -179,9 +179,11 @@ inline void SetButtonChecked(WindowHandle button, bool checked) {
     TellRole<Controls>([&](Controls& role) { return role.SetButtonChecked(button, checked); });
 }
 
-enum class MessageButtons { Ok, YesNoCancel };
+// YesNoAlways: Yes, No and a third button that says what it does (`alwaysText`); Escape and
+// the window's close button answer No.
+enum class MessageButtons { Ok, YesNoCancel, YesNoAlways };
 enum class MessageIcon { None, Exclamation, Stop };
-enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7, Always = 8 };
 
 struct MessageBoxRequest {
     WindowHandle owner = nullptr;  // none: a box of its own
@@ -189,6 +191,7 @@ struct MessageBoxRequest {
     std::string caption;           // UTF-8; empty: no caption of its own
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    std::string alwaysText;  // UTF-8; the third button of YesNoAlways
 };
 
 // Modal boxes with a text, a caption and a choice of buttons.
@@ -201,7 +204,8 @@ public:
 };
 
 // Boxes nobody sees, as in a run that only draws a picture: the text goes to standard error
-// and the answer is the one a dismissed box gives, Ok, or Cancel for a question.
+// and the answer is the one a dismissed box gives: Ok, Cancel for a question, or No for a
+// question with an Always button.
 class UnseenMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
@@ -210,5 +214,6 @@ public:
 // Shows the box through the installed MessageBoxes; while none is, as UnseenMessageBoxes does.
 MessageAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                              MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+MessageAnswer ShowMessageBox(const MessageBoxRequest& request);
 
 }  // namespace lumenta

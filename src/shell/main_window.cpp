@@ -219,14 +219,16 @@ void CreateReadingView(WindowHandle window, const ReadingStart& start) {
         app.surroundingGutterStored = true;
     }
     const int g = app.surroundingGutter;
-    if (page.bottom - page.top > 2 * g) {
+    const bool tall = page.bottom - page.top > 2 * g, wide = page.right - page.left > 2 * g;
+    if (tall) {
         page.top += g;
         page.bottom -= g;
     }
-    if (page.right - page.left > 2 * g) {
+    if (wide) {
         page.left += g;
         page.right -= g;
     }
+    view->margin = tall && wide ? g : 0;
     const PageSpan column = ColumnWithin(*view, {page.left, page.width()}, app.comfort.columnLimited);
     view->pageLeft = column.left;
     view->pageTop = page.top;

@@ -88,8 +88,11 @@ int DrawPage(TextView* view, bool erase) {
     const Rgb keptColour = dc.SetTextColour(ActiveTheme().text);
     {
         const StyleFontScope font(*view, style | kStyleWithColour);
-        if (erase)
-            FillViewRect(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, StockBrush::White);
+        if (erase) {
+            const int m = view->margin;
+            FillViewRect(dc, view->pageLeft - m, view->pageTop - m, view->pageWidth + 2 * m, view->pageHeight + 2 * m,
+                         StockBrush::White);
+        }
         view->linesShown = WalkPage(*view, at, [&](const LineRecord& line, int y) {
             if (IsRuleLine(line)) {
                 const int middle = y + line.height / 2;

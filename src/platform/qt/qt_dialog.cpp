@@ -140,8 +140,9 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
         auto* list = new QListWidget(parent);
         list->setSortingEnabled((control.options & kControlSorted) != 0);
         list->setItemDelegate(new MarkedEntryDelegate(list));
+        // Told once the selection has moved: a click makes the entry current before it selects it.
         if (control.options & kControlNotify)
-            QObject::connect(list, &QListWidget::currentRowChanged, [notify] { notify(kNotifySelectionChanged); });
+            QObject::connect(list, &QListWidget::itemSelectionChanged, [notify] { notify(kNotifySelectionChanged); });
         widget = list;
         break;
     }
@@ -319,14 +320,27 @@ MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
     box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
                 : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                                            : QMessageBox::NoIcon);
-    if (request.buttons == MessageButtons::Ok) {
+    QAbstractButton* always = nullptr;
+    switch (request.buttons) {
+    case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
-    } else {
+        break;
+    case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNoAlways:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        always = box.addButton(FromUtf8(request.alwaysText), QMessageBox::DestructiveRole);
+        // Leaving the question unanswered must change nothing.
+        box.setEscapeButton(QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (always && box.clickedButton() == always) return MessageAnswer::Always;
+    switch (answer) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -334,7 +348,8 @@ MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+        return request.buttons == MessageButtons::YesNoAlways ? MessageAnswer::No : MessageAnswer::Cancel;
     }
 }
 

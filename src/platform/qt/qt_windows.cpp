@@ -87,6 +87,20 @@ bool QtWindows::RegisterWindowClass(const WindowClass& windowClass) {
     return true;
 }
 
+// The size of a window created without one: the usual 480 x 640, or what the screen's free area
+// holds with room for the window manager's title bar and borders.
+QSize DefaultFrameSize(const QWidget& frame) {
+    QSize size(480, 640);
+    if (const QScreen* screen = frame.screen() ? frame.screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const int border = frame.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int title = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QSize room(area.width() - 2 * border, area.height() - 2 * title - 2 * border);
+        if (room.isValid()) size = size.boundedTo(room);
+    }
+    return size;
+}
+
 void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creation) {
     WindowRecord* owner = system_.Live(window->owner);
     QWidget* ownerWidget = owner ? owner->widget.data() : nullptr;
@@ -98,9 +112,9 @@ void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creati
     system_.AttachClientArea(window, frame, layout);
     window->widget = frame;
     system_.Register(window, frame);
-    int width = creation.width == kUseDefault ? 480 : creation.width;
-    int height = creation.height == kUseDefault ? 640 : creation.height;
-    frame->resize(width, height);
+    const QSize usual = DefaultFrameSize(*frame);
+    frame->resize(creation.width == kUseDefault ? usual.width() : creation.width,
+                  creation.height == kUseDefault ? usual.height() : creation.height);
     if (creation.x != kUseDefault && creation.y != kUseDefault) frame->move(creation.x, creation.y);
 }
 
