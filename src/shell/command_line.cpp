@@ -186,8 +186,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         }
     }
     const bool printing = result.text || !result.find.empty();
-    const bool pictureOnly =
-        !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
+    const bool pictureOnly = !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
     if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
         result.error = "--text and --find print text: they take no picture options and no other arguments";
     else if (result.text && !result.find.empty()) result.error = "--text and --find cannot be given together";

@@ -10,8 +10,8 @@
 #include "record/app_state.h"
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
-#include "shell/view_menu.h"
 #include "shell/study_menu.h"
+#include "shell/view_menu.h"
 
 namespace lumenta {
 namespace {

@@ -124,9 +124,10 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(WindowMenu(window), menu);
-    // Go, then the desktop's own View.
-    ASSERT_EQ(menu->submenus.size(), 2u);
+    // Go as it always was, then the desktop's own View and Study beside it.
+    ASSERT_EQ(menu->submenus.size(), 3u);
     EXPECT_EQ(menu->submenus[1]->menu->title(), "&View");
+    EXPECT_EQ(menu->submenus[2]->menu->title(), "&Study");
     QMenu* go = menu->submenus[0]->menu.get();
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;
@@ -156,9 +157,7 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
                                                "-",
                                                "40005 E&xit\tCtrl+Q",
                                                "-",
-                                               "40007 &Copy\tCtrl+C",
-                                               "-",
-                                               "0 &Study"};
+                                               "40007 &Copy\tCtrl+C"};
     EXPECT_EQ(items, expected);
 
     // The bar shows the menu as its first item.
