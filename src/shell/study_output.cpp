@@ -41,17 +41,16 @@ int PrintFind(const CommandLine& line, std::FILE* out, std::FILE* err) {
         return kPrintUsage;
     }
     const std::span<const char> pattern(stored.data(), stored.size() + 1);
-    FindAllRun run(pattern);
+    // The context is taken from the lesson the run has just decoded, not from a second copy.
+    FindAllRun run(pattern, nullptr, true);
     std::vector<FoundMatch> found;
     bool any = false;
     // Lesson by lesson, so that the first lines come out while the rest is searched.
     while (!run.Done()) {
         found.clear();
         run.Step(1, found);
-        if (found.empty()) continue;
-        const ParagraphStream text = LoadRecord(found.front().lesson);
-        for (const FoundMatch& match : found) Write(out, MatchLine(match, ContextOfMatch(text.bytes(), match)) + "\n");
-        any = true;
+        for (const FoundMatch& match : found) Write(out, MatchLine(match, match.context) + "\n");
+        any = any || !found.empty();
     }
     return any ? kPrintedSomething : kPrintedNothing;
 }
