@@ -258,7 +258,7 @@ void Tap(WindowHandle window, TapPoint point) {
     ChooseDateWindowDay();
 }
 
-LResult Key(WindowHandle window, KeyCode key) {
+LResult Key(WindowHandle, KeyCode key) {
     const std::int32_t at = State().absolute;
     switch (key) {
     case kKeyLeft:
@@ -287,9 +287,6 @@ LResult Key(WindowHandle window, KeyCode key) {
         return 0;
     case kKeyEnter:
         ChooseDateWindowDay();
-        return 0;
-    case kKeyEscape:
-        DestroyAppWindow(window);
         return 0;
     default:
         return 1;

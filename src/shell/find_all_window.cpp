@@ -158,9 +158,6 @@ LResult Key(WindowHandle window, KeyCode key) {
     case kKeyEnter:
         OpenFindAllRow(state.selected);
         return 0;
-    case kKeyEscape:
-        DestroyAppWindow(window);
-        return 0;
     default:
         return 1;
     }

@@ -103,9 +103,6 @@ LResult Key(WindowHandle window, KeyCode key) {
     case kKeyEnter:
         OpenStudyLogRow(at);
         return 0;
-    case kKeyEscape:
-        DestroyAppWindow(window);
-        return 0;
     default:
         return 1;
     }

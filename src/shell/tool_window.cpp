@@ -34,8 +34,13 @@ LResult ToolWindowMessage(WindowHandle window, const Message& message, const Too
         if (begin) EndPaint(window);
         return 0;
     }
-    case Msg::KeyDown:
-        return handlers.key(window, message.Value<KeyPress>().key);
+    case Msg::KeyDown: {
+        const KeyCode key = message.Value<KeyPress>().key;
+        const LResult answer = handlers.key(window, key);
+        if (answer == 0 || key != kKeyEscape) return answer;
+        DestroyAppWindow(window);
+        return 0;
+    }
     case Msg::Tap:
         handlers.tap(window, message.Value<TapPoint>());
         return 0;

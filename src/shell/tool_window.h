@@ -27,7 +27,8 @@ struct ToolWindowSpec {
 WindowHandle CreateToolWindow(const ToolWindowSpec& spec, WindowHandle owner);
 
 // The answers every tool window gives alike: painting through `draw`, keys and taps to their
-// handlers, and `*slot` (the owner's record of its window) cleared when the window goes.
+// handlers, Escape closing the window when its key handler leaves it, and `*slot` (the owner's
+// record of its window) cleared when the window goes.
 // Messages the window answers otherwise are for its procedure, before this.
 struct ToolWindowHandlers {
     WindowHandle* slot = nullptr;
