@@ -9,6 +9,7 @@
 #include "calendar/lesson_schedule.h"
 #include "calendar/month_calendar.h"
 #include "platform/surface.h"
+#include "platform/ui_language.h"
 #include "platform/ui_text.h"
 #include "platform/window.h"
 #include "record/app_state.h"
@@ -90,7 +91,8 @@ std::string WeekdayName(int weekday) {
     }
 }
 
-std::u16string Wide(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
+// Interface text in the order our drawing places it.
+std::u16string Wide(const std::string& utf8) { return ShownInDisplayOrder(Utf16Of(utf8).value_or(u"")); }
 
 std::string Substitute(std::string text, std::string_view mark, const std::string& value) {
     if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
