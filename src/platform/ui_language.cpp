@@ -140,9 +140,11 @@ std::u16string RightToLeftDisplayOrder(std::u16string_view text) {
             out.append(text.substr(clusters[begin].begin, clusters[end - 1].end - clusters[begin].begin));
         } else {
             for (std::size_t k = end; k > begin; --k) {
+                // Its points first: drawn at the letter's own origin, their ink falls on it, as
+                // the edition stores its points.
                 const Cluster& cluster = clusters[k - 1];
+                for (std::size_t at = cluster.end; at > cluster.begin + 1; --at) out.push_back(text[at - 1]);
                 out.push_back(Mirrored(text[cluster.begin]));
-                out.append(text.substr(cluster.begin + 1, cluster.end - cluster.begin - 1));
             }
         }
         end = begin;

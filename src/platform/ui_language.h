@@ -48,7 +48,7 @@ inline UiLanguage CurrentInterfaceLanguage() {
 
 // A line of interface text, in reading order, put into the left-to-right order in which our own
 // drawing places its characters: as a right-to-left line when the interface reads right to left
-// (Latin words and numbers keep their own order, a point stays after its letter, brackets turn),
+// (Latin words and numbers keep their own order, a point comes before its letter, brackets turn),
 // unchanged otherwise.
 std::u16string ShownInDisplayOrder(std::u16string_view text);
 std::u16string RightToLeftDisplayOrder(std::u16string_view text);

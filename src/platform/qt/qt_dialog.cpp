@@ -167,7 +167,7 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
         break;
     }
     }
-    widget->setGeometry(geometry);
+    widget->setGeometry(PlacedForDirection(parent, geometry));
     // Assistive tools name a control by its text, as a sighted reader does.
     const bool named = control.kind != ControlKind::Edit && control.kind != ControlKind::MultiLineEdit;
     if (named && !text.isEmpty()) widget->setAccessibleName(QString(text).remove(u'&'));
