@@ -64,8 +64,9 @@ TEST_P(TranslationFile, HasEveryEntryFinishedWithItsKeysAndPlaces) {
         EXPECT_EQ(KeysOf(entry.translation), KeysOf(entry.source)) << name << ": the shortcut stays the same keys";
         EXPECT_EQ(Places(entry.translation), Places(entry.source)) << name;
         EXPECT_LE(entry.translation.count(u'&'), 1) << name;
-        if (entry.source.contains(u'&') && entry.context != u"CommandLine")
+        if (entry.source.contains(u'&') && entry.context != u"CommandLine") {
             EXPECT_TRUE(entry.translation.contains(u'&')) << name << ": an item keeps an access key";
+        }
     }
 }
 
