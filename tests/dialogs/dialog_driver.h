@@ -7,7 +7,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <functional>
@@ -102,7 +102,13 @@ inline std::string FocusName(QtWindowSystem& system, WindowHandle dialog) {
 inline void Key(QtWindowSystem& system, WindowHandle dialog, Qt::Key key) {
     auto* record = system.Live(dialog);
     QWidget* focus = record && record->widget ? record->widget->focusWidget() : nullptr;
-    if (focus) QTest::keyClick(focus, key);
+    if (focus) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        if (QWidget* now = record && record->widget ? record->widget->focusWidget() : nullptr)
+            QApplication::sendEvent(now, &release);
+    }
     QCoreApplication::processEvents();
 }
 
