@@ -92,7 +92,7 @@ OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, c
     if (!window) return {};
 
     if (options.show) {
-        if (Switches().fullScreen) SetFullScreen(window, true);
+        if (app.comfort.fullScreen) SetFullScreen(window, true);
         ShowAppWindow(window, *options.show);
     }
     PaintNow(window);
