@@ -124,6 +124,10 @@ public:
     // Radio buttons.
     virtual bool IsButtonChecked(WindowHandle button) = 0;
     virtual void SetButtonChecked(WindowHandle button, bool checked) = 0;
+
+    // A picture that takes the focus (a bitmap with a tab stop): `mark`, in its own pixels, is
+    // framed in the focus colour while it has the focus; an empty rectangle marks nothing.
+    virtual void SetControlMark(WindowHandle picture, const Rect& mark) = 0;
 };
 
 // The calls, each answered by the installed Controls.
@@ -177,6 +181,9 @@ inline bool IsButtonChecked(WindowHandle button) {
 }
 inline void SetButtonChecked(WindowHandle button, bool checked) {
     TellRole<Controls>([&](Controls& role) { return role.SetButtonChecked(button, checked); });
+}
+inline void SetControlMark(WindowHandle picture, const Rect& mark) {
+    TellRole<Controls>([&](Controls& role) { return role.SetControlMark(picture, mark); });
 }
 
 // YesNoAlways: Yes, No and a third button that says what it does (`alwaysText`); Escape and

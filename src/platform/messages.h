@@ -98,7 +98,8 @@ struct PaintRequest {
 };
 
 struct KeyPress {
-    KeyCode key = 0;  // kKey*
+    KeyCode key = 0;                 // kKey*
+    WindowHandle control = nullptr;  // the dialog's control that has the focus, or none
 };
 
 struct CharInput {

@@ -16,17 +16,17 @@ constexpr std::string_view kAboutDialog =
 
 constexpr std::string_view kFontChooserDialog =
     "dialog 152 167 caption=\"Choose Font\" font=8,\"System\" centred ok cancel\n"
-    "listbox 1001 7 7 107 94 sorted notify vscroll border\n"
-    "listbox 1006 120 44 25 56 notify vscroll border\n"
+    "listbox 1001 7 7 107 94 sorted notify vscroll border tabstop\n"
+    "listbox 1006 120 44 25 56 notify vscroll border tabstop\n"
     "multiedit 1002 7 106 138 50 right vscroll border\n"
-    "radio 1004 116 19 29 10 text=\"224\"\n"
-    "radio 1005 116 31 29 10 text=\"5D0\"\n";
+    "radio 1004 116 19 29 10 text=\"224\" tabstop\n"
+    "radio 1005 116 31 29 10 text=\"5D0\" tabstop\n";
 
 constexpr std::string_view kSearchDialog =
     "dialog 126 131 caption=\"Lumenta - 5765 (yid)\" font=8,\"System\" centred ok\n"
     "text -1 7 7 112 8 text=\"Search\" centre\n"
     "edit 1013 7 21 112 43 right hscroll border tabstop\n"
-    "bitmap -1 7 71 0 0 bitmap=119\n";
+    "bitmap 1014 7 71 0 0 bitmap=119 tabstop\n";
 
 constexpr std::string_view kChooseSectionDialog =
     "dialog 160 160 caption=\"Choose Section\" font=8,\"System\" centred ok\n";

@@ -35,6 +35,19 @@ void Initialise(WindowHandle dialog, SearchDialogContext& context) {
     if (context.findAll) AddDialogButton(dialog, kSearchFindAllId, Shown(Ui("SearchDialog", "Find &All")));
     // As the default focus does on the device, the whole pattern is selected: typing replaces it.
     SetEditSelection(edit, 0, static_cast<int>(shown.size()));
+    SetControlMark(DialogItem(dialog, kSearchKeyboardId), KeyboardCursorRect(context.keyCursor));
+}
+
+// A key pressed while the keyboard picture has the focus: the arrows, Home and End move the key
+// cursor, Enter and Space type the key under it. Answers whether the key was used.
+bool KeyboardKey(WindowHandle dialog, SearchDialogContext& context, KeyCode key) {
+    if (key == kKeyEnter || key == kKeySpace) {
+        InsertKeyboardLetter(dialog, KeyboardCursorPosition(context.keyCursor));
+        return true;
+    }
+    if (!MoveKeyboardCursor(context.keyCursor, key)) return false;
+    SetControlMark(DialogItem(dialog, kSearchKeyboardId), KeyboardCursorRect(context.keyCursor));
+    return true;
 }
 
 void Close(WindowHandle dialog, LResult code) {
@@ -92,6 +105,12 @@ LResult SearchDialogProc(WindowHandle dialog, const Message& message) {
         KeyboardTap(dialog, point.x, point.y);
         return 1;
     }
+    case Msg::KeyDown: {
+        const KeyPress press = message.Value<KeyPress>();
+        SearchDialogContext* context = ContextOf(dialog);
+        const bool onKeyboard = press.control && press.control == DialogItem(dialog, kSearchKeyboardId);
+        return onKeyboard && context && KeyboardKey(dialog, *context, press.key) ? 1 : 0;
+    }
     case Msg::Command: {
         const CommandInput command = message.Value<CommandInput>();
         if (command.id == kCommandOk && command.notification == 0) {
@@ -125,7 +144,16 @@ void KeyboardTap(WindowHandle dialog, int x, int y) {
     const int kx = x - kKeyboardX * bx / 4;
     const int ky = y - kKeyboardY * by / 8;
     const int position = KeyboardPositionAt(kx, ky);
-    if (position != kNoKey) InsertKeyboardLetter(dialog, position);
+    if (position != kNoKey) {
+        InsertKeyboardLetter(dialog, position);
+        // The key cursor follows, so that the keys go on from the letter just tapped.
+        if (SearchDialogContext* context = ContextOf(dialog)) {
+            const int column = context->keyCursor.column;
+            context->keyCursor = KeyboardCursorOn(position);
+            if (position == 0) context->keyCursor.column = column;
+            SetControlMark(DialogItem(dialog, kSearchKeyboardId), KeyboardCursorRect(context->keyCursor));
+        }
+    }
     // A tap on the picture leaves the typing in the box, as a tap on a picture on the device does.
     if (WindowHandle edit = DialogItem(dialog, kSearchEditId)) SetFocusTo(edit);
 }

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "platform/messages.h"
+#include "search/keyboard_cursor.h"
 
 namespace lumenta {
 
 inline constexpr std::uint16_t kSearchDialogTemplate = 115;
 inline constexpr int kSearchEditId = 1013;
 inline constexpr int kSearchEditLimit = 33;
+// The keyboard picture, which takes the focus and has a key cursor.
+inline constexpr int kSearchKeyboardId = 1014;
 // The Find All button beside OK, when the opener gives `findAll`.
 inline constexpr int kSearchFindAllId = 41101;
 
@@ -28,6 +31,8 @@ struct SearchDialogContext {
     std::function<int(WindowHandle owner)> search;
     // Lists every match of the stored pattern, the dialog closed; none: no Find All button.
     std::function<void()> findAll;
+    // Where the key cursor stands on the keyboard.
+    KeyboardCursor keyCursor;
 };
 
 // Runs the dialog modally over `owner`; returns its end code (1 OK, 2 Cancel).

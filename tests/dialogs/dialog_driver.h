@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <functional>
@@ -84,5 +85,49 @@ inline void Press(QtWindowSystem& system, WindowHandle dialog, QDialogButtonBox:
 }
 
 inline bool Checked(WindowHandle dialog, int id) { return IsButtonChecked(DialogItem(dialog, id)); }
+
+// Where the dialog's keyboard focus is: a control's id, or the text of a button of its row
+// without its mnemonic mark; "" for anything else.
+inline std::string FocusName(QtWindowSystem& system, WindowHandle dialog) {
+    auto* record = system.Live(dialog);
+    QWidget* focus = record && record->widget ? record->widget->focusWidget() : nullptr;
+    if (!focus) return {};
+    if (auto* control = AsControl(system.FromWidget(focus)); control && control->widget == focus)
+        return std::to_string(control->controlId);
+    if (auto* button = qobject_cast<QAbstractButton*>(focus)) return button->text().remove(u'&').toStdString();
+    return {};
+}
+
+// A key pressed and released on whatever holds the dialog's focus.
+inline void Key(QtWindowSystem& system, WindowHandle dialog, Qt::Key key) {
+    auto* record = system.Live(dialog);
+    QWidget* focus = record && record->widget ? record->widget->focusWidget() : nullptr;
+    if (focus) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        if (QWidget* now = record && record->widget ? record->widget->focusWidget() : nullptr)
+            QApplication::sendEvent(now, &release);
+    }
+    QCoreApplication::processEvents();
+}
+
+// Whether the dialog, as it shows now, frames `widget` in the focus colour: the pixel just
+// outside the middle of each of its sides.
+inline bool FramedInFocusColour(QWidget* widget) {
+    QWidget* frame = widget ? widget->window() : nullptr;
+    if (!frame) return false;
+    const QImage image = frame->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor focus = frame->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect area(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+    const QPoint outside[] = {{area.left() - 1, area.center().y()},
+                              {area.right() + 1, area.center().y()},
+                              {area.center().x(), area.top() - 1},
+                              {area.center().x(), area.bottom() + 1}};
+    for (QPoint at : outside)
+        if (image.pixelColor((QPointF(at) * ratio).toPoint()) != focus) return false;
+    return true;
+}
 
 }  // namespace lumenta::testing

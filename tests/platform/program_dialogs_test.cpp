@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramDialogs,
                                                       "Lumenta - 5765 (yid)",
                                                       {{-1, ControlKind::Text, 7, 7, 112, 8},
                                                        {1013, ControlKind::Edit, 7, 21, 112, 43},
-                                                       {-1, ControlKind::Bitmap, 7, 71, 0, 0}}},
+                                                       {1014, ControlKind::Bitmap, 7, 71, 0, 0}}},
                                            DialogCase{"ChooseSection", 118, 160, 160, "Choose Section", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

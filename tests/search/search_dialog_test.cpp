@@ -14,7 +14,9 @@
 #include <string>
 
 #include "platform/qt/qt_display_edit.h"
+#include "dialogs/dialog_driver.h"
 #include "search/find_all.h"
+#include "search/keyboard_cursor.h"
 #include "search/matcher.h"
 #include "search/search_dialog.h"
 #include "search/search_keyboard.h"
@@ -117,6 +119,110 @@ TEST_F(SearchDialogTest, ThreeTapsFillTheBoxFromRightToLeftAndOkStoresThemInThat
     ASSERT_EQ(searchedBy.size(), 1u);
     EXPECT_NE(searchedBy[0], nullptr);
     EXPECT_EQ(searchedBy[0], gDialog) << "the dialog owns the Not Found! box";
+}
+
+TEST_F(SearchDialogTest, TabGoesFromTheBoxToTheKeyboardAndTheButtonsAndRoundAgain) {
+    context.findAll = [] {};
+    std::vector<std::string> stops;
+    Run([&] {
+        for (int i = 0; i < 5; ++i) {
+            stops.push_back(testing::FocusName(system, gDialog));
+            testing::Key(system, gDialog, Qt::Key_Tab);
+        }
+    });
+    EXPECT_EQ(stops, (std::vector<std::string>{"1013", "1014", "OK", "Find All", "1013"}));
+}
+
+// The keys on the keyboard picture, and the text they leave in the box, read from first to last.
+struct KeyWalk {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    std::u16string text;
+};
+void PrintTo(const KeyWalk& c, std::ostream* out) { *out << c.name; }
+
+class KeyboardKeys : public SearchDialogTest, public ::testing::WithParamInterface<KeyWalk> {};
+
+TEST_P(KeyboardKeys, MoveTheKeyCursorAndTypeTheKeyUnderIt) {
+    std::u16string text;
+    std::string focus;
+    const LResult code = Run([&] {
+        testing::Key(system, gDialog, Qt::Key_Tab);
+        for (Qt::Key key : GetParam().keys) testing::Key(system, gDialog, key);
+        text = Text();
+        focus = testing::FocusName(system, gDialog);
+        testing::Key(system, gDialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(text, GetParam().text);
+    EXPECT_EQ(focus, "1014") << "the keyboard keeps the focus";
+    EXPECT_EQ(code, kCommandCancel) << "Escape on the keyboard cancels";
+    EXPECT_EQ(Stored(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, KeyboardKeys,
+    ::testing::Values(
+        KeyWalk{"EnterTypesTheFirstLetterWhereTheCursorStarts", {Qt::Key_Return}, u"\u05D0"},
+        KeyWalk{"LeftAndSpaceTypeInDisplayOrder",
+                {Qt::Key_Return, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space},
+                u"\u05D2\u05D0"},
+        KeyWalk{"HomeAndEndGoToTheRowsEnds",
+                {Qt::Key_Down, Qt::Key_End, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Home, Qt::Key_Space},
+                u"\u05D9\u05E1"},
+        KeyWalk{"TheArrowsStopAtTheEdges",
+                {Qt::Key_Up, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left,
+                 Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                 Qt::Key_Left, Qt::Key_Left, Qt::Key_Return},
+                u"\u05EA\u05D0"},
+        KeyWalk{"BelowTheLettersIsTheSpaceBarAndAboveItTheKeyOneCameFrom",
+                {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Left, Qt::Key_Up,
+                 Qt::Key_Return},
+                u"\u05E4 "}),
+    [](const ::testing::TestParamInfo<KeyWalk>& info) { return info.param.name; });
+
+// How many pixels of the keyboard picture, as shown now, are in the focus colour inside `part`.
+int FocusPixels(QWidget* picture, const Rect& part) {
+    const QImage image = picture->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor focus = picture->palette().color(QPalette::Active, QPalette::Highlight);
+    int count = 0;
+    for (int y = part.top; y < part.bottom; ++y)
+        for (int x = part.left; x < part.right; ++x)
+            count += image.pixelColor((QPointF(x, y) * ratio).toPoint()) == focus;
+    return count;
+}
+
+TEST_F(SearchDialogTest, TheKeyCursorIsDrawnInTheFocusColourOnlyWhileTheKeyboardHasTheFocus) {
+    const Rect first = KeyboardCursorRect(KeyboardCursorOn(1));
+    const Rect second = KeyboardCursorRect(KeyboardCursorOn(2));
+    const Rect spaceBar = KeyboardCursorRect(KeyboardCursorOn(0));
+    std::vector<std::array<int, 3>> seen;
+    bool framed = false;
+    Run([&] {
+        QWidget* picture = system.Live(DialogItem(gDialog, kSearchKeyboardId))->widget;
+        const auto look = [&] {
+            seen.push_back({FocusPixels(picture, first), FocusPixels(picture, second), FocusPixels(picture, spaceBar)});
+        };
+        look();
+        testing::Key(system, gDialog, Qt::Key_Tab);
+        look();
+        framed = testing::FramedInFocusColour(picture);
+        testing::Key(system, gDialog, Qt::Key_Left);
+        look();
+        Tap(0);  // a tap on the space bar leaves the focus in the box, the cursor on the bar
+        testing::Key(system, gDialog, Qt::Key_Tab);
+        look();
+    });
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], (std::array<int, 3>{0, 0, 0})) << "the box has the focus";
+    const int ring = 2 * (first.width() + first.height()) * 2 - 16;
+    EXPECT_GE(seen[1][0], ring);
+    EXPECT_EQ(seen[1][1], 0);
+    EXPECT_EQ(seen[2][0], 0);
+    EXPECT_GE(seen[2][1], ring);
+    EXPECT_EQ(seen[3][1], 0);
+    EXPECT_GE(seen[3][2], 2 * (spaceBar.width() + spaceBar.height()) * 2 - 16);
+    EXPECT_TRUE(framed) << "the picture itself is framed as the control with the focus";
 }
 
 TEST_F(SearchDialogTest, TapsOutsideTheKeysInsertNothingAndTheSpaceBarASpace) {

@@ -255,6 +255,7 @@ public:
     bool ControlFontHasGlyphs(WindowHandle, std::u16string_view) override { return true; }
     bool IsButtonChecked(WindowHandle) override { return false; }
     void SetButtonChecked(WindowHandle, bool) override {}
+    void SetControlMark(WindowHandle, const Rect&) override {}
 };
 
 // Remembers what it was asked to do instead of doing it.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/qt/qt_display_edit.h"
+#include "platform/qt/qt_picture_control.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
@@ -37,6 +38,7 @@ public:
     bool ControlFontHasGlyphs(WindowHandle control, std::u16string_view text) override;
     bool IsButtonChecked(WindowHandle button) override;
     void SetButtonChecked(WindowHandle button, bool checked) override;
+    void SetControlMark(WindowHandle picture, const Rect& mark) override;
 
 private:
     QtWindowSystem& system_;
@@ -182,6 +184,11 @@ void QtControls::SetButtonChecked(WindowHandle button, bool checked) {
     widget->setAutoExclusive(false);
     widget->setChecked(checked);
     widget->setAutoExclusive(qobject_cast<QRadioButton*>(widget) != nullptr);
+}
+
+void QtControls::SetControlMark(WindowHandle picture, const Rect& mark) {
+    if (auto* widget = WidgetAs<PictureControl>(system_.Live(picture)))
+        widget->SetMark(mark.empty() ? QRect() : QRect(mark.left, mark.top, mark.width(), mark.height()));
 }
 
 }  // namespace

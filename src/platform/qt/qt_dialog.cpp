@@ -13,12 +13,15 @@
 #include <QRawFont>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/bitmap.h"
+#include "platform/qt/qt_dialog_focus.h"
 #include "platform/qt/qt_display_edit.h"
+#include "platform/qt/qt_picture_control.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
@@ -112,7 +115,8 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
         break;
     }
     case ControlKind::Bitmap: {
-        auto* label = new QLabel(parent);
+        auto* label = (control.options & kControlTabStop) ? new PictureControl(system_, *window, parent)
+                                                          : new QLabel(parent);
         if (BitmapHandle bitmap = system_.bitmaps().LoadBitmapResource(control.bitmapId)) {
             // On a denser screen each pixel becomes a square of whole pixels, so that a small
             // picture (the letter keyboard) stays sharp instead of being smoothed.
@@ -171,8 +175,11 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
     // Assistive tools name a control by its text, as a sighted reader does.
     const bool named = control.kind != ControlKind::Edit && control.kind != ControlKind::MultiLineEdit;
     if (named && !text.isEmpty()) widget->setAccessibleName(QString(text).remove(u'&'));
+    // A text or a picture without a tab stop only shows something; other controls take the
+    // focus from a click.
+    const bool shows = control.kind == ControlKind::Text || control.kind == ControlKind::Bitmap;
     if (!(control.options & kControlTabStop) && control.kind != ControlKind::Edit)
-        widget->setFocusPolicy(Qt::ClickFocus);
+        widget->setFocusPolicy(shows ? Qt::NoFocus : Qt::ClickFocus);
     window->widget = widget;
     system_.Register(window, widget);
 }
@@ -232,6 +239,14 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     for (const ControlTemplate& control : dialogTemplate.controls) BuildControl(dialog, control);
 
     const bool defaultFocus = system_.Dispatch(dialog, {Msg::InitDialog}) != 0;
+    if (Alive(dialog)) {
+        // Tab stops at controls only, unless the dialog's own area is all there is to reach.
+        const bool tabbable = std::any_of(dialog->controls.begin(), dialog->controls.end(), [](WindowRecord* c) {
+            return c->widget && (c->widget->focusPolicy() & Qt::TabFocus);
+        });
+        if (tabbable) dialog->client->setFocusPolicy(Qt::NoFocus);
+        FrameDialogFocus(*dialog);
+    }
     if (Alive(dialog) && (defaultFocus || !frame->focusWidget())) {
         // The default focus is the first control that takes it, else the dialog's own area,
         // which then gets the keys.
@@ -240,6 +255,7 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
             if (!first && control->widget && control->widget->focusPolicy() & Qt::TabFocus) first = control->widget;
         (first && defaultFocus ? first : static_cast<QWidget*>(dialog->client))->setFocus(Qt::OtherFocusReason);
     }
+    if (Alive(dialog)) ShowDialogFocus(*dialog);
     LResult code = kCommandCancel;
     if (Alive(dialog)) {
         if (!dialog->endCode) {

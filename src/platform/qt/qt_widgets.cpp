@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_dialog_focus.h"
 #include "platform/qt/qt_latin_keys.h"
 #include "platform/qt/qt_window_system.h"
 
@@ -186,6 +187,10 @@ void DialogFrame::changeEvent(QEvent* event) {
         system_.Dispatch(&window_, {Msg::Activate, Activation{isActiveWindow() ? kActivated : kDeactivated}});
 }
 
+bool DialogFrame::focusNextPrevChild(bool next) {
+    return MoveDialogFocus(window_, next) || QDialog::focusNextPrevChild(next);
+}
+
 OwnerDrawButton::OwnerDrawButton(QtWindowSystem& system, ControlWindow& control, QWidget* parent)
     : QAbstractButton(parent), system_(system), control_(control) {}
 
@@ -214,6 +219,14 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), scratch.image());
     scratch.SelectFont(nullptr);
+}
+
+void OwnerDrawButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace lumenta

@@ -76,6 +76,7 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QtWindowSystem& system_;
@@ -89,6 +90,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses the button that has the focus, as Space does, not the dialog's OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QtWindowSystem& system_;
