@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core culmus fonts-sil-ezra
   xvfb xauth
   desktop-file-utils appstream dpkg-dev
+  python3-icalendar
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "shell/app_main.h"
+#include "shell/calendar_export.h"
 #include "shell/command_line.h"
 #include "shell/screenshot.h"
 
@@ -82,8 +83,9 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
         std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
         return 2;
     }
-    // A date on the command line stops the clock at that day for the whole run.
-    lumenta::FixedClock namedDay(commandLine.date.value_or(lumenta::LocalDateParts{}));
+    // A date on the command line stops the clock at that day (and time) for the whole run.
+    lumenta::FixedClock namedDay(commandLine.date.value_or(lumenta::LocalDateParts{}),
+                                 commandLine.timeMinute.value_or(0));
     const lumenta::ScopedRole<lumenta::Clock> clock(commandLine.date ? &namedDay
                                                                      : lumenta::InstalledRole<lumenta::Clock>::Get());
 
@@ -123,6 +125,9 @@ int main(int argc, char** argv) {
         std::puts("Lumenta - 5765 (yid), version 1.84a");
         return 0;
     }
+    // A calendar file needs no window system at all, bad use included.
+    if (lumenta::AsksForCalendarFile(std::vector<std::string_view>(argv + 1, argv + argc)))
+        return lumenta::RunCalendarExport(early, stderr);
 
     // A picture needs no screen; without any display, a picture of today's page is all the
     // program can offer.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "calendar/gregorian.h"
+#include "calendar/schedule_calendar.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {
@@ -117,17 +118,39 @@ std::string TopLine(CommandLine& line, std::string_view, std::optional<std::stri
     return {};
 }
 
+std::string Year(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::optional<int> year = ParseNumber(value.value_or(""), 0, 999999);
+    if (!year || !YearDays(*year))
+        return "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): " + std::string(value.value_or(""));
+    line.year = *year;
+    return {};
+}
+
+std::string TimeOfDay(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.timeMinute = ParseTimeOfDay(value.value_or(""));
+    return line.timeMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
+}
+
+std::string Reminder(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.reminderMinute = ParseTimeOfDay(value.value_or(""));
+    return line.reminderMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
+}
+
 // Every option the program knows, each read by one rule.
 constexpr OptionRule kOptions[] = {
     {"--help", false, Switch<&CommandLine::help>},
     {"-h", false, Switch<&CommandLine::help>},
     {"--version", false, Switch<&CommandLine::version>},
     {"--date", true, Date<&CommandLine::date>},
+    {"--time", true, TimeOfDay},
     {"--screenshot", true, FileName<&CommandLine::screenshot>},
     {"--size", true, WindowSize},
     {"--show", true, Screen},
     {"--lesson", true, Lesson},
     {"--line", true, TopLine},
+    {"--ics", true, FileName<&CommandLine::ics>},
+    {"--year", true, Year},
+    {"--reminder", true, Reminder},
 };
 
 // The rule `argument` names, itself or, for an option with a value, followed by "=".
@@ -161,7 +184,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.line.append(argument);
         }
     }
-    if (result.screenshot.empty() && (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
+    const bool calendar = !result.ics.empty();
+    if (calendar && (!result.screenshot.empty() || !result.show.empty() || result.lesson != 0 || result.topLine >= 0 ||
+                     result.date || !result.line.empty()))
+        result.error = "--ics writes a calendar file: it takes --year and --reminder only";
+    else if (result.timeMinute && !result.date) result.error = "--time needs --date YYYY-MM-DD too";
+    else if (calendar && result.year == 0) result.error = "--ics needs --year Y";
+    else if (!calendar && (result.year != 0 || result.reminderMinute))
+        result.error = "--year and --reminder describe a calendar file: give --ics FILE too";
+    else if (result.screenshot.empty() && (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
         result.error = "--show, --lesson and --line describe a picture: give --screenshot FILE too";
     return result;
 }

@@ -16,11 +16,15 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<LocalDateParts> date;  // --date YYYY-MM-DD: stands in for the local date
+    std::optional<int> timeMinute;       // --time HH:MM with --date: the time of day, in minutes
     std::string screenshot;              // --screenshot FILE: the first page as PNG, then exit
     int width = 0, height = 0;           // --size WxH of the window; 0: the usual size
     std::string show;                    // --show NAME: the screen the picture shows; empty: the page
     int lesson = 0;                      // --lesson N of the picture; 0: the one a start would open
     int topLine = -1;                    // --line K: the picture's top line; −1: where a start would
+    std::string ics;                     // --ics FILE: write a year's schedule as a calendar file
+    int year = 0;                        // --year Y of that file, civil or Hebrew; 0: none given
+    std::optional<int> reminderMinute;   // --reminder HH:MM: a daily reminder, minutes after midnight
     std::string line;                    // what is left, the arguments joined by single spaces
     std::string error;                   // not empty: the line cannot be used; say this
 };
@@ -39,15 +43,20 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 std::optional<LocalDateParts> ParseIsoDate(std::string_view text);
 
 inline constexpr std::string_view kUsageText =
-    "Usage: lumenta [/today] [--date YYYY-MM-DD]\n"
+    "Usage: lumenta [/today] [--date YYYY-MM-DD [--time HH:MM]]\n"
     "       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]\n"
+    "       lumenta --ics FILE --year Y [--reminder HH:MM]\n"
     "  /today              open on today's lesson, not the one chosen last time\n"
     "  --date YYYY-MM-DD   take this date as today's\n"
+    "  --time HH:MM        with --date, take this time of that day as now\n"
     "  --screenshot FILE   draw the window into FILE (PNG, or the format its suffix names) and exit\n"
     "  --size WxH          the window's size in pixels, for example 480x640\n"
     "  --lesson N          the picture shows lesson N (1-267)\n"
     "  --line K            the picture's page starts at line K of the lesson\n"
     "  --show NAME         the picture shows page, index, search, font or about\n"
+    "  --ics FILE          write year Y's lessons as a calendar file (iCalendar) and exit\n"
+    "  --year Y            a civil year (1900-2239) or a Hebrew year (5660-5999)\n"
+    "  --reminder HH:MM    give each day of the calendar file a reminder at that time\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "Without a display the reader draws today's page into a PNG file and says where.\n";

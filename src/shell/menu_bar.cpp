@@ -10,6 +10,7 @@
 #include "record/app_state.h"
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
+#include "shell/file_menu.h"
 
 namespace lumenta {
 namespace {
@@ -74,6 +75,7 @@ MenuHandle CreateGoMenu() {
             AppendMenuItem(go, item.command, item.text);
         }
     }
+    AppendFileMenu(bar);
     AppendSubMenu(bar, go, "&Go");
     return bar;
 }

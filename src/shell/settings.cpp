@@ -13,6 +13,7 @@
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
 #include "shell/file_settings_store.h"
+#include "shell/new_day_settings.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -47,6 +48,7 @@ void LoadSettings(SettingsStore& store) {
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
         app.markerBitmaps[i] = LoadBitmapResource(static_cast<std::uint16_t>(kFirstMarkerBitmap + i));
     BookmarksLoad(store, app);
+    ReadNewDayBegins(store);
 }
 
 void SaveSettings(SettingsStore& store) {
@@ -62,6 +64,7 @@ void SaveSettings(SettingsStore& store) {
     if (app.view) store.WriteSettingNumber(kSettingLastPosition, app.view->topLine);
     store.WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
     if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
+    WriteNewDayBegins(store);
 }
 
 void ReportSaveFailure(WindowHandle owner, const std::string& why) {

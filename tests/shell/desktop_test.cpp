@@ -162,7 +162,8 @@ TEST_F(Desktop, ThePagesOwnKeysKeepTheirMeaning) {
 
 TEST_F(Desktop, EveryLabelOfTheGoMenuIsAKeyOfItsItem) {
     OpenOn(30);
-    QMenu* go = MainMenu(window)->submenus.at(0)->menu.get();
+    QMenu* go = MainMenu(window)->submenus.at(1)->menu.get();
+    ASSERT_EQ(go->title(), "&Go");
     int labelled = 0;
     for (QAction* action : go->actions()) {
         if (action->shortcut().isEmpty()) continue;
@@ -255,6 +256,10 @@ TEST_F(Desktop, BarButtonsAndTheMenuCarryTheirNames) {
         ASSERT_NE(widget, nullptr);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(face, nullptr);
+        if (auto* file = qobject_cast<QToolButton*>(widget); file && file->menu() && file->text() == "&File") {
+            EXPECT_EQ(face->text(QAccessible::Name), "File");
+            continue;
+        }
         if (auto* go = qobject_cast<QToolButton*>(widget); go && go->menu()) {
             EXPECT_EQ(face->text(QAccessible::Name), "Go");
             EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());

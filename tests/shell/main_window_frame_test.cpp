@@ -122,8 +122,10 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(WindowMenu(window), menu);
-    ASSERT_EQ(menu->submenus.size(), 1u);
-    QMenu* go = menu->submenus[0]->menu.get();
+    // File, then Go.
+    ASSERT_EQ(menu->submenus.size(), 2u);
+    EXPECT_EQ(menu->submenus[0]->menu->title(), "&File");
+    QMenu* go = menu->submenus[1]->menu.get();
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;
     for (QAction* action : go->actions()) {
@@ -155,11 +157,14 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
                                                "40007 &Copy\tCtrl+C"};
     EXPECT_EQ(items, expected);
 
-    // The bar shows the menu as its first item.
+    // The bar shows the menus as its first items.
     auto* first = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(0)));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(), "&Go");
-    EXPECT_EQ(first->menu(), go);
+    EXPECT_EQ(first->text(), "&File");
+    auto* second = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(1)));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(), "&Go");
+    EXPECT_EQ(second->menu(), go);
 }
 
 int InkedPixels(const QImage& picture) {

@@ -1,0 +1,36 @@
+#include "shell/file_menu.h"
+
+#include "platform/menu.h"
+#include "record/app_state.h"
+#include "platform/ui_text.h"
+#include "shell/calendar_export_dialog.h"
+#include "shell/command_ids.h"
+#include "shell/commands.h"
+#include "shell/new_day_settings.h"
+
+namespace lumenta {
+
+void AppendFileMenu(MenuHandle bar) {
+    MenuHandle file = CreateAppMenu();
+    if (!file) return;
+    AppendMenuItem(file, kCommandExportCalendar, Shown(Ui("FileMenu", "Export &Calendar...")));
+    AppendMenuSeparator(file);
+    AppendMenuItem(file, kCommandNewDay, Shown(Ui("FileMenu", "New &Day Begins...")));
+    AppendSubMenu(bar, file, Shown(Ui("FileMenu", "&File")));
+}
+
+bool HandleFileCommand(WindowHandle window, std::uint16_t identifier) {
+    switch (identifier) {
+    case kCommandExportCalendar:
+        RunCalendarExportDialog(window);
+        return true;
+    case kCommandNewDay:
+        // The date's lesson follows the new rule at once; a lesson the user chose stays.
+        if (RunNewDayDialog(window) == kCommandOk && (App().flags & kFlagLessonChosen) == 0) GoToLesson(window, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace lumenta
