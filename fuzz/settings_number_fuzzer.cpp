@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "shell/settings_store.h"
+#include "platform/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // An exact copy, so that the sanitizer sees any read past the value's end.

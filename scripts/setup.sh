@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev libmobi-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core culmus fonts-sil-ezra
-  xvfb xauth
+  xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev
+  libpcre2-dev
   python3-icalendar
 )
 

@@ -19,6 +19,7 @@
 #include "shell/calendar_export.h"
 #include "shell/command_line.h"
 #include "shell/screenshot.h"
+#include "shell/study_output.h"
 
 namespace {
 
@@ -95,8 +96,9 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
     if (!picture.empty()) {
         const bool asked = !commandLine.screenshot.empty();
         const std::string line = asked ? commandLine.line : std::string("/today");
-        lumenta::PictureRequest request{picture,          commandLine.width,  commandLine.height,
-                                        commandLine.show, commandLine.lesson, commandLine.topLine};
+        lumenta::PictureRequest request{picture,           commandLine.width,      commandLine.height,
+                                        commandLine.show,  commandLine.lesson,     commandLine.topLine,
+                                        commandLine.theme, commandLine.pointsShown};
         const int code = lumenta::RunScreenshot(line, request);
         const std::string& shown = asked ? picture : pictureShown;
         if (code != 0) {
@@ -128,6 +130,18 @@ int main(int argc, char** argv) {
     // A calendar file needs no window system at all, bad use included.
     if (lumenta::AsksForCalendarFile(std::vector<std::string_view>(argv + 1, argv + argc)))
         return lumenta::RunCalendarExport(early, stderr);
+    // Printed text needs no window system at all: decided before any of it starts, bad use
+    // included, since no option of the window system's own goes with these.
+    if (lumenta::AsksForPrintedText(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        if (!early.error.empty()) {
+            std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::kUsageText.data());
+            return lumenta::kPrintUsage;
+        }
+        lumenta::FixedClock namedDay(early.date.value_or(lumenta::LocalDateParts{}), early.timeMinute.value_or(0));
+        const lumenta::ScopedRole<lumenta::Clock> clock(early.date ? &namedDay
+                                                                   : lumenta::InstalledRole<lumenta::Clock>::Get());
+        return lumenta::RunStudyOutput(early, stdout, stderr);
+    }
 
     // A picture needs no screen; without any display, a picture of today's page is all the
     // program can offer.

@@ -22,6 +22,12 @@ std::string ScheduleMonthName(std::int32_t month) {
     return month == 12 ? Shown(Ui("HebrewMonth", "Adar I")) : HebrewMonthName(month, 0);
 }
 
+// Iyyar, Tammuz, Elul, Teveth and Adar II always have 29 days: the schedule's 30th of those
+// is never a date.
+bool HasThirtiethDay(std::int32_t month) {
+    return month != 2 && month != 4 && month != 6 && month != 10 && month != 13;
+}
+
 }  // namespace
 
 std::string HebrewMonthName(std::int32_t month, std::int32_t year) {
@@ -40,7 +46,7 @@ std::vector<ScheduleDay> LessonDays(std::uint16_t lesson) {
     for (std::int32_t i = 0; i < kScheduleMonths; ++i) {
         const std::int32_t month = (kTishri - 1 + i) % kScheduleMonths + 1;
         for (std::int32_t day = 1; day <= kScheduleDays; ++day) {
-            if (month == 6 && day == 30) continue;
+            if (day == 30 && !HasThirtiethDay(month)) continue;
             if (LessonSchedule[static_cast<std::size_t>(kScheduleDays * (month - 1) + day - 1)] == lesson)
                 days.push_back({month, day});
         }

@@ -22,8 +22,8 @@ struct ScheduleDay {
     friend constexpr bool operator==(const ScheduleDay&, const ScheduleDay&) = default;
 };
 
-// The days whose lesson is `lesson`, from Tishri on as a year runs; Elul 30, which no year
-// has, is left out.
+// The days whose lesson is `lesson`, from Tishri on as a year runs; a 30th day that no year
+// has is left out.
 std::vector<ScheduleDay> LessonDays(std::uint16_t lesson);
 
 // Those days as a reader says them: "6–8 Nisan", "30 Adar I, 1–2 Adar II"; empty for

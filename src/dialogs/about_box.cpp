@@ -4,6 +4,7 @@
 
 #include "dialogs/update_check.h"
 #include "platform/dialog.h"
+#include "platform/theme.h"
 #include "platform/window.h"
 #include "resources/program_resources.h"
 
@@ -60,9 +61,9 @@ void DrawLinkButton(WindowHandle, int, const DrawItemRequest& request) {
     if (!request.surface) return;
     Surface& surface = *request.surface;
     const std::u16string text = LinkText(request.control);
-    surface.SetTextColour(kBlue);
+    surface.SetTextColour(ActiveTheme().heading);
     surface.SetBackgroundMode(BackgroundMode::Transparent);
-    surface.SetBackgroundColour(kWhite);
+    surface.SetBackgroundColour(ActiveTheme().page);
     surface.DrawTextAt(text, request.rect.left + GetSystemMetric(SystemMetric::EdgeWidth) / 2, request.rect.top,
                        request.rect);
 }

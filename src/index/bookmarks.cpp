@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -157,11 +158,17 @@ void BookmarkToggle(const BookmarkCommand& command) {
         BookmarkRemove(command.list, command.lesson);
         return;
     }
-    switch (ShowMessageBox(command.owner, kBookmarkQuestion, kBookmarkCaption, MessageButtons::YesNoCancel)) {
+    MessageBoxRequest question;
+    question.owner = command.owner;
+    question.text = Shown(kBookmarkQuestion);
+    question.caption = std::string(kBookmarkCaption);
+    question.buttons = MessageButtons::YesNoAlways;
+    question.alwaysText = Shown(kBookmarkRemoveAlways);
+    switch (ShowMessageBox(question)) {
     case MessageAnswer::Yes:
         BookmarkRemove(command.list, command.lesson);
         break;
-    case MessageAnswer::Cancel:
+    case MessageAnswer::Always:
         command.noAsk |= kBookmarkNoAskBit;
         BookmarkRemove(command.list, command.lesson);
         break;

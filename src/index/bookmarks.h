@@ -13,12 +13,14 @@
 
 #include "platform/handles.h"
 #include "platform/memory.h"
+#include "platform/ui_text.h"
 
 namespace lumenta {
 
 using BookmarkList = BlockVector<std::uint16_t>;
 
-inline constexpr std::string_view kBookmarkQuestion = "Remove Bookmark?\n\nCancel - Don't ask again";
+inline constexpr UiText kBookmarkQuestion = Ui("Bookmark", "Remove Bookmark?");
+inline constexpr UiText kBookmarkRemoveAlways = Ui("Bookmark", "Remove, don't ask again");
 inline constexpr std::string_view kBookmarkCaption = "Bookmark";
 inline constexpr std::uint16_t kBookmarkNoAskBit = 0x1;
 
@@ -48,8 +50,8 @@ struct BookmarkCommand {
     std::uint16_t& noAsk;  // kBookmarkNoAskBit: remove without asking
     WindowHandle owner;    // of the question
 };
-// Adds the lesson, or removes it after asking (Yes removes, No keeps, Cancel removes and stops
-// the question for the rest of the run).
+// Adds the lesson, or removes it after asking (Yes removes; No, Escape or closing the question
+// keeps it; the third answer removes it and stops the question for the rest of the run).
 void BookmarkToggle(const BookmarkCommand& command);
 
 // The index record stream with the bookmarks section in front of it; takes the index and

@@ -1,9 +1,11 @@
 #include "index/choose_section.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "index/bookmarks.h"
+#include "index/index_keys.h"
 #include "index/index_sections.h"
 #include "platform/dialog.h"
 #include "platform/scroll_lines.h"
@@ -27,6 +29,7 @@ struct ChooseSectionState {
     IndexViewOwner view;
     WindowHandle owner = nullptr;
     const ChooseSectionRequest* request = nullptr;
+    std::size_t selected = kNoIndexLine;  // first line of the entry the keys act on
 };
 
 // The client rectangle less a vertical scroll bar's width on the right.
@@ -50,7 +53,77 @@ void BuildView(ChooseSectionState& state) {
     state.view = IndexViewCreate(state.surface, &state.erase, request.view, kInitialCapacity);
     IndexViewLayout(state.view.get(), std::move(stream), false);
     IndexViewReveal(state.view.get(), state.result);
+    // The current lesson is selected; a lesson not in the index leaves nothing selected.
+    if (IndexView* view = state.view.get()) {
+        state.selected = IndexLineOfLesson(*view, state.result);
+        IndexScrollIntoView(*view, state.selected);
+    }
     UpdateDialogScrollBar(state);
+}
+
+void Paint(ChooseSectionState& state) {
+    if (IndexViewPaint(state.view.get()) == IndexStatus::Done) IndexDrawSelection(*state.view, state.selected);
+}
+
+// Scrolls the selection into view and shows the list as it now is.
+void ShowSelection(ChooseSectionState& state) {
+    IndexView& view = *state.view;
+    // Drawing first tells how many lines fit; scrolling may then draw again.
+    Paint(state);
+    if (IndexScrollIntoView(view, state.selected)) Paint(state);
+    UpdateDialogScrollBar(state);
+}
+
+bool IsHeading(const IndexView& view, std::size_t line) {
+    return line < view.lineCount && (view.lines[line].key & kIndexHeadingBit) != 0;
+}
+
+bool IsExpanded(const IndexView& view, std::size_t line) {
+    return line < view.lineCount && (view.lines[line].flags & kIndexExpanded) != 0;
+}
+
+// What the keys do to the selection; false for a key the list does not use.
+bool IndexKey(ChooseSectionState& state, KeyCode key) {
+    IndexView* view = state.view.get();
+    if (!view || !view->lines) return false;
+    const int page = view->drawnCount > 1 ? view->drawnCount - 1 : 1;
+    std::size_t& at = state.selected;
+    switch (key) {
+    case kKeyUp:
+    case kKeyDown:
+    case kKeyPageUp:
+    case kKeyPageDown:
+    case kKeyHome:
+    case kKeyEnd: {
+        constexpr int kWholeList = 0xFFFF;
+        int steps = kWholeList;
+        if (key == kKeyUp) steps = -1;
+        else if (key == kKeyDown) steps = 1;
+        else if (key == kKeyPageUp) steps = -page;
+        else if (key == kKeyPageDown) steps = page;
+        else if (key == kKeyHome) steps = -kWholeList;
+        // A page key moves the list by a page as well as the selection.
+        if (key == kKeyPageUp || key == kKeyPageDown) {
+            const int top = std::clamp(view->topLine + steps, 0, static_cast<int>(view->maxTopLine));
+            view->topLine = static_cast<std::uint16_t>(top);
+        }
+        // With nothing selected yet, any of these keys selects the first entry.
+        at = at == kNoIndexLine ? IndexStepEntry(*view, at, 0) : IndexStepEntry(*view, at, steps);
+        break;
+    }
+    case kKeyRight:
+    case kKeyLeft:
+        // Right opens a closed heading and Left closes an open one; neither does more.
+        if (IsHeading(*view, at) && IsExpanded(*view, at) == (key == kKeyLeft)) IndexViewToggle(view, at);
+        break;
+    case kKeySpace:
+        if (IsHeading(*view, at)) IndexViewToggle(view, at);
+        break;
+    default:
+        return false;
+    }
+    ShowSelection(state);
+    return true;
 }
 
 // Lays the list out for the new size with the shown and expanded entries as they were.
@@ -59,10 +132,14 @@ void Resize(ChooseSectionState& state, int width, int height) {
     IndexView* view = state.view.get();
     if (!view) return;
     const std::vector<std::uint16_t> saved = IndexViewSaveExpansion(view);
+    const std::uint16_t selectedKey = state.selected < view->lineCount ? view->lines[state.selected].key : 0;
     IndexViewResize(view, width, height);
     IndexViewRestoreExpansion(view, saved);
+    // The new layout has its own line numbers: the selection follows its entry.
+    if (selectedKey != 0) state.selected = IndexLineOfKey(*view, selectedKey);
     if (view->maxTopLine == 0) view->topLine = 0;
-    IndexViewPaint(view);
+    IndexScrollIntoView(*view, state.selected);
+    Paint(state);
     UpdateDialogScrollBar(state);
 }
 
@@ -100,7 +177,7 @@ LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
     case Msg::Paint: {
         const bool own = message.Value<PaintRequest>().surface == nullptr;
         if (own) BeginPaint(dialog);
-        IndexViewPaint(state.view.get());
+        Paint(state);
         if (own) EndPaint(dialog);
         return 0;
     }
@@ -112,20 +189,21 @@ LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
         InvalidateWindow(dialog, &state.erase, false);
         return 1;
     }
-    case Msg::KeyDown: {
-        const KeyCode key = message.Value<KeyPress>().key;
-        int delta = 0;
-        if (key == kKeyPageUp || key == kKeyUp) delta = -1;
-        else if (key == kKeyPageDown || key == kKeyDown) delta = 1;
-        if (delta == 0) return 1;
-        IndexViewScroll(state.view.get(), delta);
-        UpdateDialogScrollBar(state);
-        return 0;
+    case Msg::KeyDown:
+        return IndexKey(state, message.Value<KeyPress>().key) ? 0 : 1;
+    case Msg::Char: {
+        // + and - open and close a heading as Right and Left do, on any keyboard.
+        const char16_t unit = message.Value<CharInput>().unit;
+        if (unit != u'+' && unit != u'-') return 1;
+        return IndexKey(state, unit == u'+' ? kKeyRight : kKeyLeft) ? 0 : 1;
     }
     case Msg::VScroll: {
         const ScrollRequest request = message.Value<ScrollRequest>();
         const int delta = ScrollDelta(state, request.kind, request.thumb);
-        if (delta != 0) IndexViewScroll(state.view.get(), delta);
+        if (delta != 0) {
+            IndexViewScroll(state.view.get(), delta);
+            if (state.view) IndexDrawSelection(*state.view, state.selected);
+        }
         DefaultWindowProc(dialog, message);
         if (delta != 0) UpdateDialogScrollBar(state);
         return 1;
@@ -133,6 +211,15 @@ LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
     case Msg::Command: {
         const std::uint16_t id = message.Value<CommandInput>().id;
         if (id == kCommandOk) {
+            // Enter acts on the selection: a heading opens or closes, a lesson is chosen.
+            IndexView* view = state.view.get();
+            if (view && IsHeading(*view, state.selected)) {
+                IndexViewToggle(view, state.selected);
+                ShowSelection(state);
+                return 1;
+            }
+            if (view && state.selected < view->lineCount && (view->lines[state.selected].key & kIndexLinkBit))
+                state.result = view->lines[state.selected].key & kIndexNumberMask;
             EndDialog(dialog, kCommandOk);
             return 1;
         }
@@ -150,6 +237,7 @@ LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
             state.result = static_cast<std::uint16_t>(hit);
             EndDialog(dialog, kCommandOk);
         } else if (hit < 0) {
+            if (state.view) IndexDrawSelection(*state.view, state.selected);
             UpdateDialogScrollBar(state);
         }
         return 0;
@@ -166,6 +254,11 @@ LResult ChooseSectionProc(WindowHandle dialog, const Message& message) {
 const IndexView* ChooseSectionView(WindowHandle dialog) {
     const ChooseSectionState* state = DialogStateOf<ChooseSectionState>(dialog);
     return state ? state->view.get() : nullptr;
+}
+
+std::size_t ChooseSectionSelection(WindowHandle dialog) {
+    const ChooseSectionState* state = DialogStateOf<ChooseSectionState>(dialog);
+    return state ? state->selected : kNoIndexLine;
 }
 
 std::uint16_t ChooseSection(WindowHandle owner, const ChooseSectionRequest& request) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "index/index_keys.h"
 #include "index/index_view.h"
 #include "platform/messages.h"
 
@@ -26,6 +27,8 @@ std::uint16_t ChooseSection(WindowHandle owner, const ChooseSectionRequest& requ
 
 // The index view of `dialog` while it is open; none for any other handle.
 const IndexView* ChooseSectionView(WindowHandle dialog);
+// The first line of the entry selected in `dialog`'s list; kNoIndexLine for none.
+std::size_t ChooseSectionSelection(WindowHandle dialog);
 
 // The dialog's procedure; ChooseSection runs it with its state as the parameter.
 LResult ChooseSectionProc(WindowHandle dialog, const Message& message);

@@ -1,4 +1,5 @@
 #include "index/index_sections.h"
+#include "platform/theme.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
 
@@ -23,7 +24,9 @@ IndexStatus IndexViewPaint(IndexView* view) {
     if (view->topLine > view->maxTopLine) view->topLine = view->maxTopLine;
     const std::size_t first = FirstDrawnLine(*view);
 
-    const Rgb keptColour = view->dc.SetTextColour(kBlack);
+    const Rgb keptColour = view->dc.SetTextColour(ActiveTheme().text);
+    // The index's text is drawn on its own cell: the cell takes the page's colour.
+    const Rgb keptBackground = view->dc.SetBackgroundColour(ActiveTheme().page);
     const RightToLeftRun run(view->context.text);
     std::uint8_t current = view->lines[first].flags;
     const KeptFont kept(view->dc, IndexViewSelectFont(view, current, true));
@@ -51,6 +54,7 @@ IndexStatus IndexViewPaint(IndexView* view) {
         remaining -= line.height;
         ++view->drawnCount;
     }
+    view->dc.SetBackgroundColour(keptBackground);
     view->dc.SetTextColour(keptColour);
     return IndexStatus::Done;
 }

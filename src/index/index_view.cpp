@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bitmap.h"
+#include "platform/theme.h"
 #include "view/style_font.h"
 
 namespace lumenta {
@@ -48,7 +49,10 @@ PlatformFont* IndexViewSelectFont(IndexView* view, std::uint8_t format, bool set
     FontOwner& font = view->fonts[key];
     if (!font) font = view->dc.CreateFont(StyleFontRequest(view->context.face, view->context.size, key));
     // The index has no navy: only larger and bold together change the colour.
-    if (setColour) view->dc.SetTextColour((key & kIndexBlueStyle) == kIndexBlueStyle ? kBlue : kBlack);
+    if (setColour) {
+        const Theme& theme = ActiveTheme();
+        view->dc.SetTextColour((key & kIndexBlueStyle) == kIndexBlueStyle ? theme.heading : theme.text);
+    }
     return view->dc.SelectFont(font.get());
 }
 
@@ -87,6 +91,14 @@ void IndexViewDrawMarker(IndexView* view, const IndexLine& line, int y) {
     if (!view) return;
     std::size_t which = 2;
     if (line.key & kIndexHeadingBit) which = (line.flags & kIndexExpanded) ? 1 : 0;
+    const bool link = (line.key & kIndexHeadingBit) == 0 && (line.key & kIndexLinkBit) != 0;
+    if (link && view->context.studied && view->context.studied(static_cast<std::uint16_t>(line.key & ~kIndexLinkBit))) {
+        // A small green square before the entry's text: studied.
+        const int side = std::max(4, line.height / 4);
+        const int x = LineLeft(line) - kIndexMarkerGap - side;
+        const int top = y + (line.height - side) / 2;
+        view->dc.FillRect({x, top, x + side, top + side}, kStudiedMark);
+    }
     const BitmapHandle image = view->context.markers[which];
     if (!image) return;
     const int half = (line.height - kIndexMarkerSize) / 2;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,10 +21,11 @@
 
 namespace lumenta {
 
-inline constexpr int kIndexIndentUnit = 13;  // pixels per indent level, from the right edge
-inline constexpr int kIndexMarkerSize = 9;   // the markers are 9 x 9
-inline constexpr int kIndexMarkerGap = 4;    // between a line's text and its marker
-inline constexpr int kIndexHitMargin = 13;   // right of the text: the gap and the marker
+inline constexpr int kIndexIndentUnit = 13;    // pixels per indent level, from the right edge
+inline constexpr int kIndexMarkerSize = 9;     // the markers are 9 x 9
+inline constexpr int kIndexMarkerGap = 4;      // between a line's text and its marker
+inline constexpr int kIndexHitMargin = 13;     // right of the text: the gap and the marker
+inline constexpr Rgb kStudiedMark{0, 128, 0};  // before the text of a studied lesson's entry
 inline constexpr std::uint16_t kIndexLineStep = kLineTableStep;
 
 // Marker images, by their place in IndexViewContext::markers.
@@ -50,6 +52,8 @@ struct IndexViewContext {
     std::array<BitmapHandle, 3> markers{};     // images 201..203, borrowed; none draws no marker
     // Every block of the view comes from here; a failure is answered as out of memory.
     BlockSource allocate = nullptr;  // none: the plain allocator
+    // Whether the lesson of an entry has been studied: such entries carry a mark; none: no marks.
+    std::function<bool(std::uint16_t lesson)> studied;
 };
 
 // One laid-out line; a line with flags 0 ends the table.

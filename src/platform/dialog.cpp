@@ -21,12 +21,22 @@ LResult RunDialog(WindowHandle owner, std::uint16_t templateId, WindowProc proce
 MessageAnswer UnseenMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
     std::fprintf(stderr, "%s%s%s\n", request.caption.c_str(), request.caption.empty() ? "" : ": ",
                  request.text.c_str());
-    return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    switch (request.buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNoAlways:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
 }
 
 MessageAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                              MessageButtons buttons, MessageIcon icon) {
-    const MessageBoxRequest request{owner, std::string(text), std::string(caption), buttons, icon};
+    return ShowMessageBox(MessageBoxRequest{owner, std::string(text), std::string(caption), buttons, icon, {}});
+}
+
+MessageAnswer ShowMessageBox(const MessageBoxRequest& request) {
     if (MessageBoxes* boxes = InstalledRole<MessageBoxes>::Get()) return boxes->ShowMessageBox(request);
     UnseenMessageBoxes unseen;
     return unseen.ShowMessageBox(request);

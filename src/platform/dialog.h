@@ -45,6 +45,9 @@ public:
     virtual int ControlId(WindowHandle control) = 0;
     // The dialog font's base units in pixels: average character width and height.
     virtual std::pair<int, int> DialogBaseUnits(WindowHandle dialog) = 0;
+    // A push button beside the dialog's OK and Cancel, sending command `id` to the dialog;
+    // `text` is UTF-8 with "&" before the mnemonic letter. False when the dialog has no such row.
+    virtual bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) = 0;
 };
 
 // The calls, each answered by the installed Dialogs.
@@ -70,6 +73,10 @@ inline int ControlId(WindowHandle control) {
 }
 inline std::pair<int, int> DialogBaseUnits(WindowHandle dialog) {
     return AskRole<Dialogs>([&](Dialogs& role) { return role.DialogBaseUnits(dialog); });
+}
+
+inline bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.AddDialogButton(dialog, id, text); });
 }
 
 // Runs dialog `templateId` from the resources as RunDialogFromTemplate does; −1 when the
@@ -172,9 +179,11 @@ inline void SetButtonChecked(WindowHandle button, bool checked) {
     TellRole<Controls>([&](Controls& role) { return role.SetButtonChecked(button, checked); });
 }
 
-enum class MessageButtons { Ok, YesNoCancel };
+// YesNoAlways: Yes, No and a third button that says what it does (`alwaysText`); Escape and
+// the window's close button answer No.
+enum class MessageButtons { Ok, YesNoCancel, YesNoAlways };
 enum class MessageIcon { None, Exclamation, Stop };
-enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7, Always = 8 };
 
 struct MessageBoxRequest {
     WindowHandle owner = nullptr;  // none: a box of its own
@@ -182,6 +191,7 @@ struct MessageBoxRequest {
     std::string caption;           // UTF-8; empty: no caption of its own
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    std::string alwaysText;  // UTF-8; the third button of YesNoAlways
 };
 
 // Modal boxes with a text, a caption and a choice of buttons.
@@ -194,7 +204,8 @@ public:
 };
 
 // Boxes nobody sees, as in a run that only draws a picture: the text goes to standard error
-// and the answer is the one a dismissed box gives, Ok, or Cancel for a question.
+// and the answer is the one a dismissed box gives: Ok, Cancel for a question, or No for a
+// question with an Always button.
 class UnseenMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
@@ -203,5 +214,6 @@ public:
 // Shows the box through the installed MessageBoxes; while none is, as UnseenMessageBoxes does.
 MessageAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                              MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+MessageAnswer ShowMessageBox(const MessageBoxRequest& request);
 
 }  // namespace lumenta

@@ -39,6 +39,7 @@ enum class Msg : std::uint32_t {
     InitDialog,       // answer 1 to leave the focus to the default
     DrawItem,         // DrawItemRequest
     AccessibleText,   // AccessibleText* to fill for assistive tools; answer 1 when filled
+    ZoomWheel,        // ZoomRequest: the wheel turned with Ctrl held
 };
 
 inline constexpr int kDeactivated = 0;
@@ -139,9 +140,13 @@ struct AccessibleText {
     std::u16string text;
 };
 
+struct ZoomRequest {
+    int steps = 0;  // notches away from the reader: larger
+};
+
 using MessagePayload =
     std::variant<std::monostate, const WindowCreation*, ClientSize, Activation, PaintRequest, KeyPress, CharInput,
-                 CommandInput, ScrollRequest, TapPoint, PositionChange, DrawItemRequest, AccessibleText*>;
+                 CommandInput, ScrollRequest, TapPoint, PositionChange, DrawItemRequest, AccessibleText*, ZoomRequest>;
 
 struct Message {
     Message() = default;

@@ -285,29 +285,27 @@ void SettingsKey::Set(std::string_view name, SettingType type, std::span<const s
     values_.push_back({std::string(name), type, {data.begin(), data.end()}});
 }
 
-bool SettingsKey::Save() {
-    failure_.clear();
-    auto fail = [this](std::string what) {
-        failure_ = std::move(what);
+bool ReplaceFileWhole(const std::string& path, std::string_view text, bool keepOldAside, FileReplacement& result) {
+    result = {};
+    auto fail = [&result](std::string what) {
+        result.failure = std::move(what);
         return false;
     };
-    if (path_.empty()) return fail("no folder for the settings was found");
-    // A settings file that is a link (dotfiles kept elsewhere) is saved where it points; what
-    // is not a plain file of the user's (a device, a pipe) is never replaced.
+    std::string& aside = result.aside;
+    // A file that is a link (dotfiles kept elsewhere) is saved where it points; what is not a
+    // plain file of the user's (a device, a pipe) is never replaced.
     std::string refusal;
-    const std::string target = FollowLinks(path_, refusal);
-    if (!refusal.empty()) return fail(refusal + ", so the settings are not saved over it");
+    const std::string target = FollowLinks(path, refusal);
+    result.target = target;
+    if (!refusal.empty()) return fail(refusal + ", so it is not saved over");
     if (!MakeFolders(target)) return fail(FolderOf(target) + ": " + std::strerror(errno));
-    std::vector<std::string> dropped;
-    std::string text = FormatSettingsTextWithin(keyPath_, values_, kMaxSettingsTextBytes, &dropped);
     std::string fresh;
     int fd = OpenTemporary(target, fresh);
     if (fd < 0) return fail(fresh + ": " + std::strerror(errno));
-    std::string_view bytes = text;
     errno = 0;
-    bool ok = WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+    bool ok = WriteAll(fd, text.substr(0, text.size() / 2));
     if (ok) Reached(SaveStage::HalfWritten);
-    ok = ok && WriteAll(fd, bytes.substr(bytes.size() / 2)) && fsync(fd) == 0;
+    ok = ok && WriteAll(fd, text.substr(text.size() / 2)) && fsync(fd) == 0;
     const int writeError = errno;
     ok = close(fd) == 0 && ok;
     if (!ok) {
@@ -315,19 +313,11 @@ bool SettingsKey::Save() {
         return fail(target + ": " + std::strerror(writeError ? writeError : EIO));
     }
     Reached(SaveStage::Written);
-    if (damaged_ || !dropped.empty()) {
-        // What the old file held and this save leaves out stays with the user, under another name.
-        std::string aside;
-        if (!KeepAside(target, aside)) {
-            const int error = errno;
-            unlink(fresh.c_str());
-            return fail(target + " could not be kept aside: " + std::strerror(error));
-        }
-        if (!aside.empty()) {
-            Notice("The settings file " + target + " held what could not be read" +
-                   (dropped.empty() ? std::string() : " or kept") + "; it is kept as it was in " + aside + ".");
-        }
-        damaged_ = false;
+    // What the old file held and this save leaves out stays with the user, under another name.
+    if (keepOldAside && !KeepAside(target, aside)) {
+        const int error = errno;
+        unlink(fresh.c_str());
+        return fail(target + " could not be kept aside: " + std::strerror(error));
     }
     if (rename(fresh.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -336,6 +326,53 @@ bool SettingsKey::Save() {
     }
     SyncFolderOf(target);
     Reached(SaveStage::Replaced);
+    return true;
+}
+
+std::optional<std::string> ReadFileWhole(const std::string& path, bool& failed) {
+    failed = false;
+    std::string text;
+    switch (ReadWholeFile(path, text)) {
+    case ReadResult::Missing:
+        return std::nullopt;
+    case ReadResult::Failed:
+    case ReadResult::TooLong:
+        failed = true;
+        return std::nullopt;
+    case ReadResult::Ok:
+        break;
+    }
+    return text;
+}
+
+void NoticeFileKeptAside(std::string text) { Notice(std::move(text)); }
+
+bool SettingsKey::Save() {
+    failure_.clear();
+    if (path_.empty()) {
+        failure_ = "no folder for the settings was found";
+        return false;
+    }
+    std::vector<std::string> dropped;
+    const std::string text = FormatSettingsTextWithin(keyPath_, values_, kMaxSettingsTextBytes, &dropped);
+    const bool keepAside = damaged_ || !dropped.empty();
+    FileReplacement replaced;
+    if (!ReplaceFileWhole(path_, text, keepAside, replaced)) {
+        failure_ = replaced.failure;
+        // The settings' own words for a file it will not replace.
+        const std::string suffix = ", so it is not saved over";
+        if (failure_.ends_with(suffix))
+            failure_.replace(failure_.size() - suffix.size(), suffix.size(), ", so the settings are not saved over it");
+        return false;
+    }
+    if (keepAside) {
+        if (!replaced.aside.empty()) {
+            Notice("The settings file " + replaced.target + " held what could not be read" +
+                   (dropped.empty() ? std::string() : " or kept") + "; it is kept as it was in " + replaced.aside +
+                   ".");
+        }
+        damaged_ = false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 // under another name, and a notice says where.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,25 @@ private:
     bool damaged_ = false;
     std::string failure_;
 };
+
+struct FileReplacement {
+    std::string target;   // the file written: `path`, or the file its links point to
+    std::string aside;    // where the old file was kept; empty when it was not
+    std::string failure;  // why nothing changed; empty on success
+};
+
+// Writes `text` as the whole file at `path` (the file a link of the user's points to) and puts
+// it in place of the old one, as a settings file is saved: a run killed meanwhile leaves the old
+// file or the new, never a broken one. With `keepOldAside` the old file is first kept under
+// DamagedFileName. False when the old file stays as it was.
+bool ReplaceFileWhole(const std::string& path, std::string_view text, bool keepOldAside, FileReplacement& result);
+
+// Reads a whole file of up to kMaxSettingsTextBytes: nothing when it is missing; `failed` is
+// set when it exists but cannot be read whole (not a plain file, an error, too long).
+std::optional<std::string> ReadFileWhole(const std::string& path, bool& failed);
+
+// Says `text` on standard error and keeps it for TakeSettingsNotices.
+void NoticeFileKeptAside(std::string text);
 
 // What was said on standard error about damaged files kept aside since the last call, for a
 // message box once a window is up.

@@ -9,6 +9,8 @@
 #include "platform/handles.h"
 #include "platform/memory.h"
 #include "platform/settings_store.h"
+#include "record/reading_comfort.h"
+#include "search/decoded_lessons.h"
 #include "text/font_spec.h"
 #include "view/text_view.h"
 
@@ -33,6 +35,8 @@ struct AppState {
     std::uint32_t flags = 0;                              // the Flags word
     std::uint16_t lesson = 0;                             // the current lesson, 1..267 ("Lesson")
     std::array<char, kSearchStringBytes> searchString{};  // letter code, NUL-terminated
+    // What the searches have decoded, kept for the run: the whole edition is about 2.5 MB.
+    DecodedLessons decodedLessons;
     TextViewOwner view;  // the reading view, from the main window's creation to ShutDown
     std::int32_t menuBarOnBottom = 0;
     std::int32_t menuBarHeight = 0;
@@ -50,6 +54,7 @@ struct AppState {
     // a run that keeps nothing, there is nothing of this run's to save.
     SettingsStore* settings = nullptr;
     bool ended = false;  // ShutDown has run: nothing is saved or freed a second time
+    ReadingComfort comfort;
 };
 
 // Read once at start from the shared key, never written.

@@ -20,7 +20,8 @@ inline constexpr std::size_t kSearchPatternCodes = 33;
 // The code-page value of a letter code 16..123; 0 for the codes that are skipped (the
 // terminator, the points 21..31 and 124..127). Other codes, which stored text never holds,
 // fold to a value of their own that only the same code shares.
-std::uint16_t FoldLetter(std::uint8_t code);
+extern const std::array<std::uint16_t, 256> kFoldTable;
+inline std::uint16_t FoldLetter(std::uint8_t code) { return kFoldTable[code]; }
 inline bool IsIgnorable(std::uint8_t code) { return FoldLetter(code) == 0; }
 
 // A stored pattern made ready for matching: skipped codes dropped (they could never meet a
@@ -54,8 +55,9 @@ std::optional<Match> MatchBackward(std::span<const std::uint8_t> text, std::size
 // back to its first text byte, then every later paragraph whole, from its last byte back. A
 // start before a paragraph's text scans that paragraph whole. Only the first 65,535 bytes are
 // read, so every offset fits 16 bits. Returns the anchor's offset, or 0 without a match.
-// It skips from one occurrence of the pattern's rarest letter to the next and answers exactly
-// as SearchTextPlain does.
+// Each run of the pattern between stars skips from one occurrence of its rarest letter to the
+// next, and paragraphs without the last run's rare letter are passed over in one pass; it
+// answers exactly as SearchTextPlain does.
 std::uint16_t SearchText(std::span<const std::uint8_t> text, std::uint16_t start, const SearchPattern& pattern,
                          std::uint16_t* length);
 // The same, trying every byte of every paragraph with MatchBackward.

@@ -15,8 +15,6 @@
 namespace lumenta {
 namespace {
 
-ParagraphStream StoredLesson(int number) { return LoadRecord(number); }
-
 // A start inside the hit's own paragraph must lie below the hit: a start at or above it, or
 // before the paragraph's text (which scans it whole), would find the same hit again, and
 // Search Again would never leave it.
@@ -32,17 +30,6 @@ std::uint16_t PastTheHit(std::span<const std::uint8_t> text, std::uint16_t match
         return static_cast<std::uint16_t>(std::min<std::size_t>(record.next(), kStartBeyondText));
     }
     return start;
-}
-
-int ShowHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length) {
-    ScrollToOffset(&view, anchor);
-    reader.RedrawView();
-    view.matchStart = static_cast<std::uint16_t>(anchor - length + 1);
-    view.matchEnd = static_cast<std::uint16_t>(anchor + 1);
-    DrawPage(&view, true);
-    reader.UpdateBookmarkCheck(owner);
-    DrawTitleBanner(&view);
-    return 1;
 }
 
 }  // namespace
@@ -76,11 +63,29 @@ std::uint16_t SearchStartOffset(const TextView& view) {
     return static_cast<std::uint16_t>(topEnd - 1);
 }
 
-int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner) {
-    return SearchAgain(reader, pattern, owner, StoredLesson);
+int ShowSearchHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor,
+                  std::uint16_t length) {
+    ScrollToOffset(&view, anchor);
+    reader.RedrawView();
+    view.matchStart = static_cast<std::uint16_t>(anchor - length + 1);
+    view.matchEnd = static_cast<std::uint16_t>(anchor + 1);
+    DrawPage(&view, true);
+    reader.UpdateBookmarkCheck(owner);
+    DrawTitleBanner(&view);
+    return 1;
 }
 
-int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle owner, LessonSource lessons) {
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner) {
+    DecodedLessons once;
+    return SearchAgain(reader, pattern, owner, once);
+}
+
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner, LessonSource lessons) {
+    DecodedLessons once(lessons);
+    return SearchAgain(reader, pattern, owner, once);
+}
+
+int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle owner, DecodedLessons& lessons) {
     if (stored.empty() || stored[0] == 0) return 0;
     const SearchPattern pattern = MakeSearchPattern(stored);
     if (!pattern.empty()) {
@@ -88,23 +93,26 @@ int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle
         TextView* view = reader.View();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), SearchStartOffset(*view), pattern, &length);
-            if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
+            if (hit != 0) return ShowSearchHit(reader, owner, *view, hit, length);
         }
         const int current = reader.Lesson();
         for (int step = 1; step <= kLessonCount; ++step) {
             // Counted steps: a current lesson outside 1..267 still ends the round.
             const int number = (current - 1 + step) % kLessonCount + 1;
             if (number == current) break;
-            ParagraphStream text = lessons(number);
-            if (!text) continue;
-            const std::uint16_t hit = SearchText(text.bytes(), 0, pattern, &length);
-            if (hit != 0 && reader.ShowLesson(static_cast<std::uint16_t>(number), std::move(text)))
-                return ShowHit(reader, owner, *reader.View(), hit, length);
+            const std::span<const std::uint8_t> text = lessons.Bytes(number);
+            if (text.empty()) continue;
+            const std::uint16_t hit = SearchText(text, 0, pattern, &length);
+            if (hit == 0) continue;
+            // A copy the store cannot allocate counts as a lesson not loaded.
+            ParagraphStream shown = ParagraphStream::Copy(text);
+            if (shown && reader.ShowLesson(static_cast<std::uint16_t>(number), std::move(shown)))
+                return ShowSearchHit(reader, owner, *reader.View(), hit, length);
         }
         view = reader.View();
         if (view && view->text) {
             const std::uint16_t hit = SearchText(view->text.bytes(), 0, pattern, &length);
-            if (hit != 0) return ShowHit(reader, owner, *view, hit, length);
+            if (hit != 0) return ShowSearchHit(reader, owner, *view, hit, length);
         }
     }
     ShowMessageBox(owner, kNotFoundText, kNotFoundCaption);

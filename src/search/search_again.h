@@ -9,6 +9,7 @@
 
 #include "platform/handles.h"
 #include "resources/app_identity.h"
+#include "search/decoded_lessons.h"
 #include "store/paragraph_stream.h"
 
 namespace lumenta {
@@ -22,9 +23,6 @@ inline constexpr std::uint16_t kStartBeyondText = 0xFFFF;
 // Where a search in the view's text starts: just past the highlighted match while it is on the
 // top line (or the page is at its end), otherwise at the top line's last stored byte.
 std::uint16_t SearchStartOffset(const TextView& view);
-
-// Gives lesson `number` as a new stream, or none when it cannot be loaded.
-using LessonSource = ParagraphStream (*)(int number);
 
 // The reader a search shows its hit in; the shell implements it.
 class SearchReader {
@@ -43,11 +41,17 @@ public:
     virtual void UpdateBookmarkCheck(WindowHandle owner) = 0;
 };
 
+// Shows a match in the view as a hit is shown: its line at the top, highlighted, the title
+// banner over it. `anchor` is the match's last stored byte, `length` its bytes. Returns 1.
+int ShowSearchHit(SearchReader& reader, WindowHandle owner, TextView& view, std::uint16_t anchor, std::uint16_t length);
+
 // Searches for `pattern` (the stored search text: letter codes up to a 0) and shows the hit: 1
 // found and shown, 0 otherwise. Without a hit the "Not Found!" box, owned by `owner`, is the
-// only change. An empty pattern does nothing.
+// only change. An empty pattern does nothing. The other lessons are read from `lessons`, which
+// keeps what it decodes for the next search; a hit in one of them is shown from a copy.
+int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner, DecodedLessons& lessons);
+// The same, decoding the lessons of the stored edition, or those `lessons` gives, afresh.
 int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner);
-// The same over the lessons that `lessons` gives.
 int SearchAgain(SearchReader& reader, std::span<const char> pattern, WindowHandle owner, LessonSource lessons);
 
 }  // namespace lumenta

@@ -4,6 +4,7 @@
 
 #include "platform/dialog.h"
 #include "platform/surface.h"
+#include "platform/ui_text.h"
 #include "platform/window.h"
 #include "search/search_keyboard.h"
 
@@ -31,6 +32,7 @@ void Initialise(WindowHandle dialog, SearchDialogContext& context) {
     const int letterBase = context.letterBase;
     SetEditInput(edit,
                  EditInput{[letterBase](std::u16string_view text) { return SearchInput(text, letterBase); }, true});
+    if (context.findAll) AddDialogButton(dialog, kSearchFindAllId, Shown(Ui("SearchDialog", "Find &All")));
     // As the default focus does on the device, the whole pattern is selected: typing replaces it.
     SetEditSelection(edit, 0, static_cast<int>(shown.size()));
 }
@@ -40,12 +42,28 @@ void Close(WindowHandle dialog, LResult code) {
     EndDialog(dialog, code);
 }
 
-void Ok(WindowHandle dialog, SearchDialogContext& context) {
+// The box's text made the stored pattern.
+void StoreEditText(WindowHandle dialog, SearchDialogContext& context) {
     WindowHandle edit = DialogItem(dialog, kSearchEditId);
     std::array<char16_t, kEditReadUnits> text{};
     const std::u16string current = WindowText(edit);
     for (std::size_t i = 0; i < current.size() && i + 1 < text.size(); ++i) text[i] = current[i];
     StoreSearchString(std::u16string_view(text.data(), text.size()), context.letterBase, context.pattern);
+}
+
+void FindAllFromBox(WindowHandle dialog, SearchDialogContext& context) {
+    StoreEditText(dialog, context);
+    if (context.pattern.empty() || context.pattern[0] == 0) {
+        SetFocusTo(DialogItem(dialog, kSearchEditId));
+        return;
+    }
+    Close(dialog, kCommandOk);
+    context.findAll();
+}
+
+void Ok(WindowHandle dialog, SearchDialogContext& context) {
+    WindowHandle edit = DialogItem(dialog, kSearchEditId);
+    StoreEditText(dialog, context);
     if (context.pattern.empty() || context.pattern[0] == 0) {
         Close(dialog, kCommandOk);
         return;
@@ -82,6 +100,11 @@ LResult SearchDialogProc(WindowHandle dialog, const Message& message) {
             } else {
                 Close(dialog, kCommandOk);
             }
+            return 1;
+        }
+        if (command.id == kSearchFindAllId && command.notification == 0) {
+            SearchDialogContext* context = ContextOf(dialog);
+            if (context && context->findAll) FindAllFromBox(dialog, *context);
             return 1;
         }
         if (command.id == kCommandCancel && command.notification == 0) {

@@ -15,6 +15,8 @@ namespace lumenta {
 inline constexpr std::uint16_t kSearchDialogTemplate = 115;
 inline constexpr int kSearchEditId = 1013;
 inline constexpr int kSearchEditLimit = 33;
+// The Find All button beside OK, when the opener gives `findAll`.
+inline constexpr int kSearchFindAllId = 41101;
 
 // What the dialog works on, given by whoever opens it; it must outlive the dialog.
 struct SearchDialogContext {
@@ -24,6 +26,8 @@ struct SearchDialogContext {
     int fontSize = 0;         // pixels; 0: the platform's default
     // Searches for the stored pattern with `owner` owning the "Not Found!" box; 1 on a hit.
     std::function<int(WindowHandle owner)> search;
+    // Lists every match of the stored pattern, the dialog closed; none: no Find All button.
+    std::function<void()> findAll;
 };
 
 // Runs the dialog modally over `owner`; returns its end code (1 OK, 2 Cancel).

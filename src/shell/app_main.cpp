@@ -10,6 +10,7 @@
 #include "shell/file_settings_store.h"
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
+#include "shell/reading_comfort.h"
 #include "shell/settings.h"
 
 namespace lumenta {
@@ -70,6 +71,11 @@ OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, c
     ChooseLesson(app, 0, app.todaySwitch);
     if (options.lesson > 0) ChooseLesson(app, options.lesson, false);
     if (options.topLine >= 0) app.lastPosition = static_cast<std::uint16_t>(options.topLine);
+    if (options.theme) {
+        ApplyThemeChoice(app, *options.theme);
+        ReloadMarkerPictures(app);
+    }
+    if (options.pointsShown) app.comfort.pointsShown = *options.pointsShown;
     if (!RegisterMainClass(kMainClassName)) return {};
 
     WindowCreation creation;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/theme.h"
 #include "platform/window.h"
 #include "resources/app_identity.h"
 
@@ -26,7 +27,9 @@ struct StartOptions {
     // one) and the page's top line (−1: the stored position).
     std::uint16_t lesson = 0;
     int topLine = -1;
-    int width = 0, height = 0;  // the window's size; 0: the usual size
+    int width = 0, height = 0;        // the window's size; 0: the usual size
+    std::optional<ThemeId> theme;     // over the stored theme
+    std::optional<bool> pointsShown;  // over the stored choice
 };
 
 // What a start came to.

@@ -14,8 +14,8 @@ namespace lumenta {
 
 struct CalendarExport {
     std::string path;
-    int year = 0;                        // civil 1900..2239 or Hebrew 5660..5999
-    std::optional<int> reminderMinute;   // minutes after midnight; none: no reminder
+    int year = 0;                       // civil 1900..2239 or Hebrew 5660..5999
+    std::optional<int> reminderMinute;  // minutes after midnight; none: no reminder
 };
 
 // Writes the file whole, replacing what stood at `path`; false with `failure` saying why

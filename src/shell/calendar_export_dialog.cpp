@@ -30,8 +30,9 @@ std::optional<CalendarExport> Request(WindowHandle dialog) {
     char* end = nullptr;
     const long number = std::strtol(year.c_str(), &end, 10);
     if (year.empty() || year.size() > 4 || *end != '\0' || !YearDays(static_cast<int>(number))) {
-        Complain(dialog, Shown(Ui("CalendarExport", "Give a civil year from 1900 to 2239 or a Hebrew year from 5660 "
-                                                    "to 5999.")));
+        Complain(dialog, Shown(Ui("CalendarExport",
+                                  "Give a civil year from 1900 to 2239 or a Hebrew year from 5660 "
+                                  "to 5999.")));
         return std::nullopt;
     }
     request.year = static_cast<int>(number);

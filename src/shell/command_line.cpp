@@ -99,8 +99,14 @@ std::string WindowSize(CommandLine& line, std::string_view, std::optional<std::s
 }
 
 std::string Screen(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
-    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font or about";
+    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font, about, find, date or log";
     line.show = *value;
+    return {};
+}
+
+std::string Pattern(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    if (value.value_or("").empty()) return "--find needs a pattern";
+    line.find = *value;
     return {};
 }
 
@@ -136,6 +142,20 @@ std::string Reminder(CommandLine& line, std::string_view, std::optional<std::str
     return line.reminderMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
 }
 
+std::string ThemeName(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.theme = ThemeNamed(value.value_or(""));
+    return line.theme ? std::string() : "not a theme (Light, Sepia or Night): " + std::string(value.value_or(""));
+}
+
+std::string Points(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::string_view given = value.value_or("");
+    if (given == "on" || given == "off") {
+        line.pointsShown = given == "on";
+        return {};
+    }
+    return "--points takes on or off, not: " + std::string(given);
+}
+
 // Every option the program knows, each read by one rule.
 constexpr OptionRule kOptions[] = {
     {"--help", false, Switch<&CommandLine::help>},
@@ -151,6 +171,10 @@ constexpr OptionRule kOptions[] = {
     {"--ics", true, FileName<&CommandLine::ics>},
     {"--year", true, Year},
     {"--reminder", true, Reminder},
+    {"--theme", true, ThemeName},
+    {"--points", true, Points},
+    {"--text", false, Switch<&CommandLine::text>},
+    {"--find", true, Pattern},
 };
 
 // The rule `argument` names, itself or, for an option with a value, followed by "=".
@@ -185,15 +209,24 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         }
     }
     const bool calendar = !result.ics.empty();
-    if (calendar && (!result.screenshot.empty() || !result.show.empty() || result.lesson != 0 || result.topLine >= 0 ||
-                     result.date || !result.line.empty()))
+    const bool printing = result.text || !result.find.empty();
+    const bool pictureOnly = !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
+    if (calendar && (!result.screenshot.empty() || pictureOnly || printing || result.lesson != 0 || result.date ||
+                     !result.line.empty()))
         result.error = "--ics writes a calendar file: it takes --year and --reminder only";
     else if (result.timeMinute && !result.date) result.error = "--time needs --date YYYY-MM-DD too";
     else if (calendar && result.year == 0) result.error = "--ics needs --year Y";
     else if (!calendar && (result.year != 0 || result.reminderMinute))
         result.error = "--year and --reminder describe a calendar file: give --ics FILE too";
-    else if (result.screenshot.empty() && (!result.show.empty() || result.lesson != 0 || result.topLine >= 0))
-        result.error = "--show, --lesson and --line describe a picture: give --screenshot FILE too";
+    else if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
+        result.error = "--text and --find print text: they take no picture options and no other arguments";
+    else if (result.text && !result.find.empty()) result.error = "--text and --find cannot be given together";
+    else if (!result.find.empty() && (result.lesson != 0 || result.date))
+        result.error = "--find searches every lesson: it takes no --lesson or --date";
+    else if (result.text && result.lesson != 0 && result.date)
+        result.error = "--text takes --lesson N or --date YYYY-MM-DD, not both";
+    else if (!printing && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
+        result.error = "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too";
     return result;
 }
 

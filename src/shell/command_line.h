@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/theme.h"
 
 namespace lumenta {
 
@@ -25,6 +26,10 @@ struct CommandLine {
     std::string ics;                     // --ics FILE: write a year's schedule as a calendar file
     int year = 0;                        // --year Y of that file, civil or Hebrew; 0: none given
     std::optional<int> reminderMinute;   // --reminder HH:MM: a daily reminder, minutes after midnight
+    std::optional<ThemeId> theme;        // --theme NAME: the picture's theme; none: the stored one
+    std::optional<bool> pointsShown;     // --points on|off: the picture's vowel points; none: as stored
+    bool text = false;                   // --text: print a lesson's text and exit
+    std::string find;                    // --find PATTERN: print every match and exit
     std::string line;                    // what is left, the arguments joined by single spaces
     std::string error;                   // not empty: the line cannot be used; say this
 };
@@ -45,6 +50,9 @@ std::optional<LocalDateParts> ParseIsoDate(std::string_view text);
 inline constexpr std::string_view kUsageText =
     "Usage: lumenta [/today] [--date YYYY-MM-DD [--time HH:MM]]\n"
     "       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]\n"
+    "                [--theme NAME] [--points on|off]\n"
+    "       lumenta --text [--lesson N | --date YYYY-MM-DD]\n"
+    "       lumenta --find PATTERN\n"
     "       lumenta --ics FILE --year Y [--reminder HH:MM]\n"
     "  /today              open on today's lesson, not the one chosen last time\n"
     "  --date YYYY-MM-DD   take this date as today's\n"
@@ -53,6 +61,11 @@ inline constexpr std::string_view kUsageText =
     "  --size WxH          the window's size in pixels, for example 480x640\n"
     "  --lesson N          the picture shows lesson N (1-267)\n"
     "  --line K            the picture's page starts at line K of the lesson\n"
+    "  --show NAME         the picture shows page, index, search, font, about, find, date or log\n"
+    "  --theme NAME        the picture is drawn in the Light, Sepia or Night theme\n"
+    "  --points on|off     the picture shows the vowel points, or hides them\n"
+    "  --text              print the lesson (today's, the date's or N) in reading order\n"
+    "  --find PATTERN      print every match of PATTERN: lesson, Hebrew dates, context\n"
     "  --show NAME         the picture shows page, index, search, font or about\n"
     "  --ics FILE          write year Y's lessons as a calendar file (iCalendar) and exit\n"
     "  --year Y            a civil year (1900-2239) or a Hebrew year (5660-5999)\n"

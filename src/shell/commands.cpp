@@ -19,7 +19,11 @@
 #include "shell/file_menu.h"
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
+#include "shell/reading_places.h"
 #include "shell/search_command.h"
+#include "shell/study_log_window.h"
+#include "shell/study_menu.h"
+#include "shell/view_menu.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -46,6 +50,7 @@ ChooseSectionRequest IndexRequest(const AppState& app) {
     request.view.text = {app.fontSpec.letterBase, (app.flags & kFlagReverse) != 0};
     request.view.markers = app.markerBitmaps;
     request.view.allocate = AllocOrAbort;
+    request.view.studied = [](std::uint16_t lesson) { return TheStudyLog().Studied(lesson); };
     request.bookmarks = app.bookmarks;
     request.taskBar = Switches().taskBar;
     request.prepareDialog = InitFullScreenDialog;
@@ -82,7 +87,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         RunSearchCommand(gSearchReader, app.mainWindow, app.fontSpec);
         return kCommandHandled;
     case kCommandSearchAgain:
-        SearchAgain(gSearchReader, app.searchString, app.mainWindow);
+        SearchAgain(gSearchReader, app.searchString, app.mainWindow, app.decodedLessons);
         return kCommandHandled;
     case kCommandExit:
         DestroyAppWindow(window);
@@ -105,8 +110,9 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         return kCommandHandled;
     default:
         if (HandleFileCommand(window, identifier)) return kCommandHandled;
+        if (HandleViewCommand(window, identifier)) return kCommandHandled;
         // The bar's Go button and anything else fall through.
-        return kCommandNotHandled;
+        return HandleStudyCommand(window, identifier) ? kCommandHandled : kCommandNotHandled;
     }
 }
 
@@ -131,7 +137,9 @@ int GoToLesson(WindowHandle window, std::uint16_t lesson) {
     ParagraphStream text = LoadRecord(next.lesson);
     if (!text) return 1;
     // A layout the view could not take leaves the choice as it was and an empty page, drawn.
-    ShowLesson(app, next, std::move(text));
+    const std::uint16_t previous = app.lesson;
+    // Another lesson opens where it was left; the lesson shown goes back to its top.
+    if (ShowLesson(app, next, std::move(text)) && app.lesson != previous) ReopenAtPlace(app);
     RedrawView(window);
     UpdateBookmarkCheck(window, 1);
     return 0;

@@ -1,8 +1,8 @@
 #include "shell/file_menu.h"
 
 #include "platform/menu.h"
-#include "record/app_state.h"
 #include "platform/ui_text.h"
+#include "record/app_state.h"
 #include "shell/calendar_export_dialog.h"
 #include "shell/command_ids.h"
 #include "shell/commands.h"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/reading_comfort.h"
+#include "shell/reading_places.h"
 #include "view/line_layout.h"
 
 namespace lumenta {
@@ -27,12 +29,14 @@ bool ShowLesson(AppState& app, std::uint16_t lesson, ParagraphStream text) {
 bool ShowLesson(AppState& app, const LessonChoice& next, ParagraphStream text) {
     if (!text || !app.view) return false;
     const LessonChoice kept = LessonChoiceOf(app);
+    const LessonPlace left = CurrentPlace(app);
     SetLessonChoice(app, next);
-    if (LayoutText(app.view.get(), std::move(text), true) != LayoutStatus::Done) {
+    if (LayoutText(app.view.get(), ShownText(app.comfort, std::move(text)), true) != LayoutStatus::Done) {
         SetLessonChoice(app, kept);
         return false;
     }
     app.view->topLine = 0;
+    if (left.lesson != app.lesson) NoteLessonLeft(app, left);
     return true;
 }
 

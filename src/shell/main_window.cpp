@@ -14,7 +14,11 @@
 #include "shell/command_ids.h"
 #include "shell/commands.h"
 #include "shell/menu_bar.h"
+#include "shell/reading_column.h"
+#include "shell/reading_comfort.h"
 #include "shell/shutdown.h"
+#include "shell/view_menu.h"
+#include "shell/study_log_window.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -67,6 +71,7 @@ LResult KeyDown(WindowHandle window, KeyCode key) {
         ScrollBy(view, 1);
         break;
     default:
+        if (HandleViewKey(window, key)) return 0;
         // No default handling either. The menu's shortcut labels are keys of the menu itself
         // and never arrive here.
         return 1;
@@ -120,6 +125,7 @@ LResult MainWindowProc(WindowHandle window, const Message& message) {
         }
         UpdateReverseCheck(window, 1);
         UpdateBookmarkCheck(window, 1);
+        UpdateViewChecks(window);
         // Keys go to the page, never to the bar's buttons.
         SetFocusTo(window);
         return 0;
@@ -174,6 +180,9 @@ LResult MainWindowProc(WindowHandle window, const Message& message) {
             TapPage(window, app.view.get(), point.x, point.y);
         }
         return 0;
+    case Msg::ZoomWheel:
+        ZoomBy(window, message.Value<ZoomRequest>().steps);
+        return 0;
     case Msg::LowMemory:
         DestroyAppWindow(window);
         return 0;
@@ -210,17 +219,20 @@ void CreateReadingView(WindowHandle window, const ReadingStart& start) {
         app.surroundingGutterStored = true;
     }
     const int g = app.surroundingGutter;
-    if (page.bottom - page.top > 2 * g) {
+    const bool tall = page.bottom - page.top > 2 * g, wide = page.right - page.left > 2 * g;
+    if (tall) {
         page.top += g;
         page.bottom -= g;
     }
-    if (page.right - page.left > 2 * g) {
+    if (wide) {
         page.left += g;
         page.right -= g;
     }
-    view->pageLeft = page.left;
+    view->margin = tall && wide ? g : 0;
+    const PageSpan column = ColumnWithin(*view, {page.left, page.width()}, app.comfort.columnLimited);
+    view->pageLeft = column.left;
     view->pageTop = page.top;
-    view->pageWidth = page.width();
+    view->pageWidth = column.width;
     view->pageHeight = page.height();
     app.view = std::move(view);
 
@@ -229,7 +241,7 @@ void CreateReadingView(WindowHandle window, const ReadingStart& start) {
         ShowMessageBox(window, kResourceNotFound, kErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    LayoutText(app.view.get(), std::move(text), false);
+    LayoutText(app.view.get(), ShownText(app.comfort, std::move(text)), false);
     app.view->topLine = start.topLine;
     UpdateScrollBar(window);
 }
@@ -237,17 +249,23 @@ void CreateReadingView(WindowHandle window, const ReadingStart& start) {
 void ResizePage(WindowHandle window, int width, int height) {
     AppState& app = App();
     const int g = app.surroundingGutter;
+    const int left = width > 2 * g ? g : 0;
     if (width > 2 * g) width -= 2 * g;
     if (height > 2 * g) height -= 2 * g;
     TextView* view = app.view.get();
+    if (!view) return;
     const int pageHeight = height - app.menuBarHeight;
-    if (view && (view->pageWidth != width || view->pageHeight != pageHeight)) {
-        ResizeTextView(view, width, pageHeight);
+    const PageSpan column = ColumnWithin(*view, {left, width}, app.comfort.columnLimited);
+    if (view->pageWidth != column.width || view->pageHeight != pageHeight || view->pageLeft != column.left) {
+        // The page's top stays as set at creation; its left edge follows the column.
+        view->pageLeft = column.left;
+        ResizeTextView(view, column.width, pageHeight);
         UpdateScrollBar(window);
     }
 }
 
 void UpdateScrollBar(WindowHandle window) {
+    NoteShownPage();
     const AppState& app = App();
     if ((app.flags & kFlagShowScrollBar) == 0 || !app.view) return;
     SetScrollRange(window, 0, app.view->maxTopLine, false);

@@ -11,6 +11,8 @@
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
 #include "shell/file_menu.h"
+#include "shell/study_menu.h"
+#include "shell/view_menu.h"
 
 namespace lumenta {
 namespace {
@@ -77,6 +79,8 @@ MenuHandle CreateGoMenu() {
     }
     AppendFileMenu(bar);
     AppendSubMenu(bar, go, "&Go");
+    AppendViewMenu(bar);
+    AppendStudyMenu(bar);
     return bar;
 }
 

@@ -34,8 +34,7 @@ bool Take(WindowHandle dialog) {
         SetNewDayBegins(std::nullopt);
         return true;
     }
-    const std::optional<int> minute =
-        ParseTimeOfDay(Utf8FromUtf16(WindowText(DialogItem(dialog, kNewDayTimeEditId))));
+    const std::optional<int> minute = ParseTimeOfDay(Utf8FromUtf16(WindowText(DialogItem(dialog, kNewDayTimeEditId))));
     if (!minute || *minute == 0) {
         ShowMessageBox(dialog, Shown(Ui("NewDay", "Give the time as HH:MM, from 00:01 to 23:59.")),
                        Shown(Ui("NewDay", "New Day")), MessageButtons::Ok, MessageIcon::Exclamation);

@@ -10,6 +10,8 @@
 #include "shell/command_ids.h"
 #include "shell/commands.h"
 #include "shell/file_settings_store.h"
+#include "shell/study_command_ids.h"
+#include "shell/study_menu.h"
 
 namespace lumenta {
 
@@ -24,6 +26,8 @@ StartOptions PictureStart(const PictureRequest& request) {
     options.show = std::nullopt;
     if (request.lesson > 0) options.lesson = static_cast<std::uint16_t>(request.lesson);
     options.topLine = request.topLine;
+    options.theme = request.theme;
+    options.pointsShown = request.pointsShown;
     options.width = request.width;
     options.height = request.height;
     return options;
@@ -36,13 +40,16 @@ int PictureCommand(std::string_view name) {
         std::string_view name;
         int command;
     };
-    static constexpr std::array<Screen, 6> kScreens{{
+    static constexpr std::array<Screen, 9> kScreens{{
         {"", 0},
         {"page", 0},
         {"index", kCommandIndex},
         {"search", kCommandSearch},
         {"font", kCommandFont},
         {"about", kCommandAbout},
+        {"find", kCommandFindAll},
+        {"date", kCommandGoToDate},
+        {"log", kCommandStudyLog},
     }};
     for (const Screen& screen : kScreens)
         if (screen.name == name) return screen.command;
@@ -52,7 +59,7 @@ int PictureCommand(std::string_view name) {
 int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     const int command = PictureCommand(request.show);
     if (command < 0) {
-        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about)\n",
+        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about, find, date, log)\n",
                      static_cast<int>(request.show.size()), request.show.data());
         return 1;
     }
@@ -65,6 +72,8 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     bool written = false;
     if (command == 0) {
         written = SaveWindowImage(window, request.path);
+    } else if (IsStudyCommand(static_cast<std::uint16_t>(command))) {
+        written = WriteStudyPicture(window, static_cast<std::uint16_t>(command), request.path);
     } else {
         CaptureNextDialog(request.path);
         HandleCommand(window, static_cast<std::uint16_t>(command));

@@ -2,17 +2,22 @@
 // The reader drawn once into a picture file, for documentation, tests and machines without
 // a display. No running copy is consulted and nothing of the run is saved.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/theme.h"
 
 namespace lumenta {
 
 struct PictureRequest {
-    std::string path;           // where the picture goes; the suffix picks the format
-    int width = 0, height = 0;  // the window's size; 0: the usual size
-    std::string show;           // "page" (also when empty), "index", "search", "font" or "about"
-    int lesson = 0;             // 1..267; 0: the lesson a start would open
-    int topLine = -1;           // the page's top line; −1: where a start would place it
+    std::string path;                 // where the picture goes; the suffix picks the format
+    int width = 0, height = 0;        // the window's size; 0: the usual size
+    std::string show;                 // "page" (also when empty), "index", "search", "font" or "about"
+    int lesson = 0;                   // 1..267; 0: the lesson a start would open
+    int topLine = -1;                 // the page's top line; −1: where a start would place it
+    std::optional<ThemeId> theme;     // none: the stored theme
+    std::optional<bool> pointsShown;  // none: as stored
 };
 
 // Opens the main window on the start-up path of a run (settings, lesson selection,

@@ -4,6 +4,7 @@
 
 #include "record/app_state.h"
 #include "search/search_dialog.h"
+#include "shell/find_all_window.h"
 #include "shell/lesson_choice.h"
 #include "view/text_view.h"
 
@@ -24,7 +25,10 @@ void RunSearchCommand(SearchReader& reader, WindowHandle owner, const FontSpec& 
     context.letterBase = font.letterBase;
     context.fontFace = FaceNameOf(font);
     context.fontSize = font.size;
-    context.search = [&reader, &app](WindowHandle dialog) { return SearchAgain(reader, app.searchString, dialog); };
+    context.search = [&reader, &app](WindowHandle dialog) {
+        return SearchAgain(reader, app.searchString, dialog, app.decodedLessons);
+    };
+    context.findAll = [owner] { StartFindAll(owner); };
     RunSearchDialog(owner, context);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
+#include "shell/comfort_settings.h"
 #include "shell/file_settings_store.h"
 #include "shell/new_day_settings.h"
 #include "view/text_view.h"
@@ -45,6 +46,8 @@ void LoadSettings(SettingsStore& store) {
         static_cast<std::uint32_t>(store.ReadSettingNumber(kSettingFlags, static_cast<std::int32_t>(kDefaultFlags)));
     app.lesson = static_cast<std::uint16_t>(store.ReadSettingNumber(kSettingLesson, 0));
 
+    // The theme first: the pictures are loaded in its colours.
+    LoadComfortSettings(store, app);
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
         app.markerBitmaps[i] = LoadBitmapResource(static_cast<std::uint16_t>(kFirstMarkerBitmap + i));
     BookmarksLoad(store, app);
@@ -64,6 +67,7 @@ void SaveSettings(SettingsStore& store) {
     if (app.view) store.WriteSettingNumber(kSettingLastPosition, app.view->topLine);
     store.WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
     if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
+    SaveComfortSettings(store, app);
     WriteNewDayBegins(store);
 }
 

@@ -48,7 +48,9 @@ int ConvertInto(const std::uint8_t* text, int length, int base, bool reverse, ch
     int written = 0;
     for (int i = 0; i < length && text[i] != 0; ++i) {
         const std::uint8_t code = text[i];
-        if (base == kBaseLetterCode || code < kFirstLetterCode || code > kLastLetterCode) {
+        if (code == kHiddenPointCode) {
+            --pairs;
+        } else if (base == kBaseLetterCode || code < kFirstLetterCode || code > kLastLetterCode) {
             out[written++] = code;
         } else if (base == kBaseUnicode) {
             const UnicodeLetter letter = LetterToUnicode(code);
@@ -77,7 +79,7 @@ int BaseFor(const ConversionBuffer& buffer) { return buffer.base != 0 ? buffer.b
 ConversionBuffer& SharedConversionBuffer() { return gShared; }
 
 int ConvertedUnits(std::uint8_t code, int base) {
-    if (code == 0) return 0;
+    if (code == 0 || code == kHiddenPointCode) return 0;
     if (base == kBaseLetterCode || code < kFirstLetterCode || code > kLastLetterCode) return 1;
     if (base == kBaseUnicode) return LetterToUnicode(code).second != 0 ? 2 : 1;
     return LetterToCodePage(code) != 0 ? 1 : 0;

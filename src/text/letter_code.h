@@ -26,4 +26,8 @@ std::uint8_t LetterToCodePage(std::uint8_t code);
 
 inline constexpr bool IsPointCode(std::uint8_t code) { return code >= kFirstPointCode && code <= kLastPointCode; }
 
+// Stands in the shown text for a point the reader hides, so that every offset stays where
+// the stored text has it. Stored text never holds it; it converts to nothing and has no width.
+inline constexpr std::uint8_t kHiddenPointCode = 14;
+
 }  // namespace lumenta

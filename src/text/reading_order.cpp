@@ -81,6 +81,7 @@ private:
 
 // What one letter code holds, in Unicode, taken apart.
 void AddCode(Cluster& cluster, std::uint8_t code) {
+    if (code == kHiddenPointCode) return;
     if (code < kFirstLetterCode || code > kLastLetterCode) {
         cluster.Letter(code);
         return;

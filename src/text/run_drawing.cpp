@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/surface.h"
+#include "platform/theme.h"
 #include "text/conversion.h"
 #include "text/letter_code.h"
 #include "text/width_table.h"
@@ -98,6 +99,7 @@ void DrawPointedRun(Surface& surface, const WidthTable& table, const std::uint8_
     int last = 0;  // width of the glyph drawn last, which a following point sits on
     for (int i = CodesBefore(run, count) - 1; i >= 0; --i) {
         const std::uint8_t code = run[i];
+        if (code == kHiddenPointCode) continue;
         if (IsPointCode(code) && code != kHolamCode) {
             right += last;
         } else if (code == kHolamCode) {
@@ -129,7 +131,8 @@ void DrawPointedRun(Surface& surface, const WidthTable& table, const std::uint8_
 }
 
 void FillViewRect(Surface& surface, int left, int top, int width, int height, StockBrush brush) {
-    surface.FillRect(Rect{left, top, left + width, top + height}, brush == StockBrush::White ? kWhite : kBlack);
+    const Theme& theme = ActiveTheme();
+    surface.FillRect(Rect{left, top, left + width, top + height}, brush == StockBrush::White ? theme.page : theme.text);
 }
 
 }  // namespace lumenta

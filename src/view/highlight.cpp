@@ -1,5 +1,6 @@
 #include "view/highlight.h"
 
+#include "platform/theme.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
 #include "view/page_drawing.h"
@@ -22,7 +23,7 @@ void HighlightLine(TextView& view, const LineRecord& line, int y) {
         int count = runs.wordLength;
         MeasureRunWithTable(view.widths, runs.word, width, count);
         DrawRunColoured(view.dc, runs.word, count, line.x + line.width + line.hang - width, y, width, line.height,
-                        kBlue, kYellow);
+                        ActiveTheme().matchText, ActiveTheme().matchBack);
     } else if (line.hang != 0 && runs.word) {
         DrawMatchRun(view, stream, runs.word, runs.wordLength, line.x - line.hang, y, line);
     }
@@ -58,9 +59,10 @@ void DrawMatchRun(TextView& view, const std::uint8_t* stream, const std::uint8_t
     int width = kNoLimit;
     int codes = count;
     MeasureMatchRun(view, line, runStart, width, codes);
-    dc.FillRect({x, y - 1, x + width, y + line.height + 1}, kYellow);
-    const Rgb text = dc.SetTextColour(kBlue);
-    const Rgb background = dc.SetBackgroundColour(kYellow);
+    const Theme& theme = ActiveTheme();
+    dc.FillRect({x, y - 1, x + width, y + line.height + 1}, theme.matchBack);
+    const Rgb text = dc.SetTextColour(theme.matchText);
+    const Rgb background = dc.SetBackgroundColour(theme.matchBack);
     DrawRunInView(dc, view.widths ? *view.widths : kNoWidths, runStart, count, x, y, width, line.height);
     dc.SetBackgroundColour(background);
     dc.SetTextColour(text);

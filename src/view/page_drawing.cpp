@@ -1,5 +1,6 @@
 #include "view/page_drawing.h"
 
+#include "platform/theme.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
 #include "view/highlight.h"
@@ -84,15 +85,18 @@ int DrawPage(TextView* view, bool erase) {
     view->linesShown = 0;
     const PageStart at = FindFirstVisibleLine(*view);
     int style = StyleOfFirstLine(view->lines[at.line]);
-    const Rgb keptColour = dc.SetTextColour(kBlack);
+    const Rgb keptColour = dc.SetTextColour(ActiveTheme().text);
     {
         const StyleFontScope font(*view, style | kStyleWithColour);
-        if (erase)
-            FillViewRect(dc, view->pageLeft, view->pageTop, view->pageWidth, view->pageHeight, StockBrush::White);
+        if (erase) {
+            const int m = view->margin;
+            FillViewRect(dc, view->pageLeft - m, view->pageTop - m, view->pageWidth + 2 * m, view->pageHeight + 2 * m,
+                         StockBrush::White);
+        }
         view->linesShown = WalkPage(*view, at, [&](const LineRecord& line, int y) {
             if (IsRuleLine(line)) {
                 const int middle = y + line.height / 2;
-                dc.FillRect({line.x, middle, line.x + line.width, middle + 1}, kBlack);
+                dc.FillRect({line.x, middle, line.x + line.width, middle + 1}, ActiveTheme().text);
             } else {
                 if ((line.flags ^ style) & kStyleKeyMask) SelectStyleFont(view, line.flags | kStyleWithColour);
                 style = line.flags;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/theme.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
 
@@ -14,9 +15,10 @@ void MakeStyleFont(TextView& view, FontRecord& record) {
 }
 
 Rgb StyleColour(std::uint8_t key) {
-    if (key & kStyleSmall) return kNavy;
-    if ((key & (kStyleLarge | kStyleBold)) == (kStyleLarge | kStyleBold)) return kBlue;
-    return kBlack;
+    const Theme& theme = ActiveTheme();
+    if (key & kStyleSmall) return theme.small;
+    if ((key & (kStyleLarge | kStyleBold)) == (kStyleLarge | kStyleBold)) return theme.heading;
+    return theme.text;
 }
 
 // The records stay, holding no font.

@@ -92,6 +92,9 @@ struct TextView : LineTable<LineRecord> {
     // By style key, the codes of the right-to-left text laid out in it: what its table measures.
     std::array<CodeSet, StyleFonts::kRoom> codes;
     int pageLeft = 0, pageTop = 0, pageWidth = 0, pageHeight = 0;
+    // Pixels around the page that belong to it: erased with it, so that nothing drawn there
+    // (a highlight reaching past the top line) outlives the page.
+    int margin = 0;
     std::uint16_t topLine = 0;  // visual line at the top of the page
     std::uint16_t visualLineCount = 0;
     std::uint16_t maxTopLine = 0;  // largest topLine that still fills the page to the end

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/theme.h"
 #include "text/conversion.h"
 #include "text/run_drawing.h"
 
@@ -73,16 +74,17 @@ void DrawTitleBanner(TextView* view) {
     const int left = view->pageLeft + (view->pageWidth - bannerWidth) / 2;
     const int bottom = view->pageTop + view->pageHeight;
     Rect box{left, bottom - lineHeight * lines - 12, left + bannerWidth, bottom - 2};
-    DrawFrame(dc, box, kRed, 2);
-    DrawFrame(dc, box, kWhite, 1);
-    DrawFrame(dc, box, kBlue, 2);
-    dc.FillRect(box, kYellow);
+    const Theme& theme = ActiveTheme();
+    DrawFrame(dc, box, theme.bannerOuter, 2);
+    DrawFrame(dc, box, theme.bannerMiddle, 1);
+    DrawFrame(dc, box, theme.bannerInner, 2);
+    dc.FillRect(box, theme.bannerBack);
     for (HeadingRef* heading : order) {
         if (heading->length == 0) continue;
         HeadingBase base(*view, *heading);
         const int width = static_cast<int>(heading->width);
         DrawRunColoured(dc, heading->text, static_cast<int>(heading->length), box.left + (box.width() - width) / 2,
-                        box.top, width, lineHeight, kRed, kYellow);
+                        box.top, width, lineHeight, theme.bannerText, theme.bannerBack);
         box.top += lineHeight;
     }
     SharedConversionBuffer().base = kBaseLetterCode;

@@ -27,9 +27,10 @@ TEST(LessonDaysText, JoinsRunsOfDaysAcrossMonths) {
         const char* text;
     } const cases[] = {
         {1, "1\u20134 Tishri"},  // Elul 30, which no year has, is left out
+        {186, "1 Sivan"},        // and not Iyyar 30
         {149, "6\u20138 Nisan"},
         {124, "30 Adar I, 1\u20132 Adar II"},
-        {144, "28\u201330 Adar II, 1 Nisan"},
+        {144, "28\u201329 Adar II, 1 Nisan"},  // Adar II 30 is never a date
         {231, "14\u201315 Av"},
         {267, "29 Elul"},
         {0, ""},
@@ -47,7 +48,7 @@ TEST(LessonDays, EveryScheduledDayBelongsToExactlyOneLesson) {
             EXPECT_EQ(LessonSchedule[static_cast<std::size_t>(30 * (d.month - 1) + d.day - 1)], lesson);
         days += static_cast<int>(list.size());
     }
-    EXPECT_EQ(days, 13 * 30 - 1);
+    EXPECT_EQ(days, 13 * 30 - 5) << "Iyyar, Tammuz, Elul, Teveth and Adar II have no 30th";
 }
 
 }  // namespace

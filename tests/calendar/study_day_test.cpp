@@ -20,8 +20,8 @@ constexpr int At(int hour, int minute) { return hour * 60 + minute; }
 struct EveningCase {
     const char* name;
     LocalDateParts date;
-    int minute;                        // the local time of day
-    std::optional<int> newDayMinute;   // none: the option is off
+    int minute;                       // the local time of day
+    std::optional<int> newDayMinute;  // none: the option is off
     LocalDateParts studyDate;
     std::uint16_t lesson;
 };
@@ -46,20 +46,19 @@ TEST_P(EveningDay, TakesTheNextDaysLessonFromTheChosenTime) {
 // 1 January 2005 Teveth 20 (74), 29 February 2004 Adar 7 of 5764 (107).
 INSTANTIATE_TEST_SUITE_P(
     Times, EveningDay,
-    ::testing::Values(
-        EveningCase{"OffAtNight", {2005, 3, 10}, At(23, 59), std::nullopt, {2005, 3, 10}, 123},
-        EveningCase{"MinuteBefore", {2005, 3, 10}, At(19, 59), At(20, 0), {2005, 3, 10}, 123},
-        EveningCase{"OnTheMinute", {2005, 3, 10}, At(20, 0), At(20, 0), {2005, 3, 11}, 124},
-        EveningCase{"MinuteAfter", {2005, 3, 10}, At(20, 1), At(20, 0), {2005, 3, 11}, 124},
-        EveningCase{"AdarIIntoAdarII", {2005, 3, 11}, At(20, 1), At(20, 0), {2005, 3, 12}, 124},
-        EveningCase{"MorningAfterAdarI", {2005, 3, 12}, At(8, 0), At(20, 0), {2005, 3, 12}, 124},
-        EveningCase{"HebrewMonthEndBefore", {2005, 5, 9}, At(19, 59), At(20, 0), {2005, 5, 9}, 164},
-        EveningCase{"HebrewMonthEndAfter", {2005, 5, 9}, At(20, 1), At(20, 0), {2005, 5, 10}, 165},
-        EveningCase{"CivilMonthEnd", {2005, 3, 31}, At(20, 1), At(20, 0), {2005, 4, 1}, 139},
-        EveningCase{"CivilYearEnd", {2004, 12, 31}, At(21, 30), At(21, 30), {2005, 1, 1}, 74},
-        EveningCase{"LeapDay", {2004, 2, 28}, At(18, 0), At(17, 45), {2004, 2, 29}, 107},
-        EveningCase{"MidnightIsTheCivilDay", {2005, 3, 10}, At(0, 0), At(0, 0), {2005, 3, 10}, 123},
-        EveningCase{"OutOfRangeIsOff", {2005, 3, 10}, At(23, 59), 24 * 60, {2005, 3, 10}, 123}),
+    ::testing::Values(EveningCase{"OffAtNight", {2005, 3, 10}, At(23, 59), std::nullopt, {2005, 3, 10}, 123},
+                      EveningCase{"MinuteBefore", {2005, 3, 10}, At(19, 59), At(20, 0), {2005, 3, 10}, 123},
+                      EveningCase{"OnTheMinute", {2005, 3, 10}, At(20, 0), At(20, 0), {2005, 3, 11}, 124},
+                      EveningCase{"MinuteAfter", {2005, 3, 10}, At(20, 1), At(20, 0), {2005, 3, 11}, 124},
+                      EveningCase{"AdarIIntoAdarII", {2005, 3, 11}, At(20, 1), At(20, 0), {2005, 3, 12}, 124},
+                      EveningCase{"MorningAfterAdarI", {2005, 3, 12}, At(8, 0), At(20, 0), {2005, 3, 12}, 124},
+                      EveningCase{"HebrewMonthEndBefore", {2005, 5, 9}, At(19, 59), At(20, 0), {2005, 5, 9}, 164},
+                      EveningCase{"HebrewMonthEndAfter", {2005, 5, 9}, At(20, 1), At(20, 0), {2005, 5, 10}, 165},
+                      EveningCase{"CivilMonthEnd", {2005, 3, 31}, At(20, 1), At(20, 0), {2005, 4, 1}, 139},
+                      EveningCase{"CivilYearEnd", {2004, 12, 31}, At(21, 30), At(21, 30), {2005, 1, 1}, 74},
+                      EveningCase{"LeapDay", {2004, 2, 28}, At(18, 0), At(17, 45), {2004, 2, 29}, 107},
+                      EveningCase{"MidnightIsTheCivilDay", {2005, 3, 10}, At(0, 0), At(0, 0), {2005, 3, 10}, 123},
+                      EveningCase{"OutOfRangeIsOff", {2005, 3, 10}, At(23, 59), 24 * 60, {2005, 3, 10}, 123}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

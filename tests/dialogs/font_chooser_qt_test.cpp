@@ -218,6 +218,39 @@ TEST_F(FontChooserTest, ThePreviewShowsTheStoredFontFromTheStart) {
     EXPECT_TRUE(checked224) << "opening runs no Hebrew check";
 }
 
+// Clicks the list's entry with the mouse, as a person picks it.
+bool ClickEntry(QtWindowSystem& system, WindowHandle dialog, int id, const QString& text) {
+    auto* list = testing::ControlWidget<QListWidget>(system, dialog, id);
+    if (!list) return false;
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    return true;
+}
+
+TEST_F(FontChooserTest, ThePreviewFollowsEveryClickInEitherList) {
+    FontSpec request = FontOf(u"Frank Ruehl CLM", 14, kBaseUnicode);
+    std::vector<FontRequest> previews;
+    Run(request, [&](WindowHandle dialog) {
+        const auto preview = [&] { previews.push_back(ControlFont(DialogItem(dialog, kPreviewId))); };
+        preview();
+        ASSERT_TRUE(ClickEntry(system, dialog, kSizeListId, QStringLiteral("32")));
+        preview();
+        ASSERT_TRUE(ClickEntry(system, dialog, kFontListId, QStringLiteral("David CLM")));
+        preview();
+        ASSERT_TRUE(ClickEntry(system, dialog, kSizeListId, QStringLiteral("20")));
+        preview();
+    });
+    ASSERT_EQ(previews.size(), 4u);
+    EXPECT_GT(previews[1].height, previews[0].height) << "a bigger size";
+    EXPECT_EQ(previews[1].face, u"Frank Ruehl CLM");
+    EXPECT_EQ(previews[2].face, u"David CLM");
+    EXPECT_EQ(previews[2].height, previews[1].height);
+    EXPECT_LT(previews[3].height, previews[2].height) << "a smaller size";
+    EXPECT_EQ(previews[3].face, u"David CLM");
+}
+
 TEST_F(FontChooserTest, CancelKeepsTheFontSpecWhateverWasPicked) {
     FontSpec request = FontOf(u"David CLM", 14, kBaseCodePage);
     const LResult code = Run(request, [&](WindowHandle dialog) {

@@ -123,9 +123,10 @@ TEST_P(Toggles, AddOrAskBeforeRemoving) {
     ASSERT_EQ(asked.size(), c.asked ? 1u : 0u);
     if (c.asked) {
         EXPECT_EQ(asked[0].owner, app.mainWindow);
-        EXPECT_EQ(asked[0].text, "Remove Bookmark?\n\nCancel - Don't ask again");
+        EXPECT_EQ(asked[0].text, "Remove Bookmark?");
+        EXPECT_EQ(asked[0].alwaysText, "Remove, don't ask again");
         EXPECT_EQ(asked[0].caption, "Bookmark");
-        EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoAlways);
         EXPECT_EQ(asked[0].icon, MessageIcon::None);
     }
 }
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"AddsTheFirst", {}, 7, 0, A::Yes, false, {7}, 0},
                       ToggleCase{"YesRemovesAndTheRestKeepTheirOrder", {260, 7, 5}, 7, 0, A::Yes, true, {260, 5}, 0},
                       ToggleCase{"NoKeepsItAndKeepsAsking", {260, 7, 5}, 7, 0, A::No, true, {260, 7, 5}, 0},
-                      ToggleCase{"CancelRemovesAndStopsAsking", {260, 7, 5}, 7, 0, A::Cancel, true, {260, 5}, 1},
+                      ToggleCase{"AlwaysRemovesAndStopsAsking", {260, 7, 5}, 7, 0, A::Always, true, {260, 5}, 1},
+                      ToggleCase{"CancelKeepsItAndKeepsAsking", {260, 7, 5}, 7, 0, A::Cancel, true, {260, 7, 5}, 0},
                       ToggleCase{"NoAskRemovesWithoutAsking", {260, 7, 5}, 7, 1, A::No, false, {260, 5}, 1},
                       ToggleCase{"RemovingTheLastLeavesAnEmptyList", {7}, 7, 0, A::Yes, true, {}, 0},
                       ToggleCase{"NoLessonIsNeverAdded", {5}, 0, 0, A::Yes, false, {5}, 0}),

@@ -122,6 +122,8 @@ TEST_F(IndexDialog, ATapOnAHeadingExpandsItAndATapOnALinkOpensThatLesson) {
 TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
     OpenOn(70, 480, 300);
     RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
+        // The current lesson is scrolled into view at the opening; Home goes back to the top.
+        QTest::keyClick(&client, Qt::Key_Home);
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
         ASSERT_GT(view.maxTopLine, 5);
         QCoreApplication::processEvents();
@@ -132,17 +134,17 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
         EXPECT_LE(client.width() + record->scrollBar->width(), dialog.width())
             << "the bar takes its room from the list";
         EXPECT_EQ(view.left + view.width, client.width()) << "the list is laid out for the room it has";
-        QTest::keyClick(&client, Qt::Key_PageDown);
-        EXPECT_EQ(view.topLine, 1) << "Page Down moves one line";
-        QTest::keyClick(&client, Qt::Key_Down);
-        EXPECT_EQ(view.topLine, 2);
+        QTest::keyClick(&client, Qt::Key_End);
+        EXPECT_EQ(view.topLine, view.maxTopLine) << "End selects the last entry and scrolls to it";
+        QTest::keyClick(&client, Qt::Key_Home);
+        EXPECT_EQ(view.topLine, 0);
         QWheelEvent wheel(QPointF(100, 100), client.mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&client, &wheel);
-        EXPECT_EQ(view.topLine, 2 + QApplication::wheelScrollLines());
+        EXPECT_EQ(view.topLine, QApplication::wheelScrollLines());
         EXPECT_EQ(ScrollBar(HandleOf(system.FromWidget(&dialog))).position, view.topLine);
         QTest::keyClick(&client, Qt::Key_Up);
-        EXPECT_EQ(view.topLine, 1 + QApplication::wheelScrollLines());
+        EXPECT_EQ(view.topLine, 0) << "the selection, out of sight after the wheel, comes back into view";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }
@@ -150,6 +152,8 @@ TEST_F(IndexDialog, KeysAndTheWheelScrollTheList) {
 TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
     OpenOn(70, 480, 300);
     RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
+        // The current lesson is scrolled into view at the opening; Home goes back to the top.
+        QTest::keyClick(&client, Qt::Key_Home);
         QTest::mouseClick(&client, Qt::LeftButton, {}, PointOn(view, LineOf(view, 0xBFFE)));
         WindowHandle handle = HandleOf(current->FromWidget(&dialog));
         const int most = view.maxTopLine;
@@ -190,9 +194,61 @@ TEST_F(IndexDialog, EveryScrollRequestKindMovesTheListAsItShould) {
                 EXPECT_EQ(ScrollBar(handle).position, view.topLine);
             }
         }
-        EXPECT_EQ(SendWindowMessage(handle, KeyMessage(kKeyHome)), 1) << "other keys are not the list's";
+        EXPECT_EQ(SendWindowMessage(handle, KeyMessage(kKeyInsert)), 1) << "other keys are not the list's";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+}
+
+// The keys a desktop list answers, walked from the current lesson's entry.
+TEST_F(IndexDialog, KeysMoveAFramedSelectionAndEnterOpensOrToggles) {
+    OpenOn(70, 480, 300);
+    std::uint16_t chosen = 0;
+    RunIndex([&](QDialog& dialog, QWidget& client, const IndexView& view) {
+        const WindowHandle handle = HandleOf(current->FromWidget(&dialog));
+        auto selectedKey = [&] {
+            const std::size_t line = ChooseSectionSelection(handle);
+            return line < view.lineCount ? view.lines[line].key : 0;
+        };
+        EXPECT_EQ(selectedKey(), 0x4000 + 70) << "the current lesson is selected at the start";
+        const QPoint at = PointOn(view, ChooseSectionSelection(handle));
+        EXPECT_EQ(WindowSurface(handle)->PixelAt(view.left, at.y()), kNavy) << "and framed";
+
+        // Down from the top to the first heading.
+        QTest::keyClick(&client, Qt::Key_Home);
+        for (int i = 0; i < 10 && !(selectedKey() & kIndexHeadingBit); ++i) QTest::keyClick(&client, Qt::Key_Down);
+        const std::size_t first = ChooseSectionSelection(handle);
+        if (first >= view.lineCount || !(view.lines[first].key & kIndexHeadingBit)) {
+            ADD_FAILURE() << "no heading reached by Down";
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        const bool open = view.lines[first].flags & kIndexExpanded;
+        QTest::keyClick(&client, open ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_NE(bool(view.lines[first].flags & kIndexExpanded), open) << "Left closes, Right opens";
+        QTest::keyClick(&client, Qt::Key_Space);
+        EXPECT_EQ(bool(view.lines[first].flags & kIndexExpanded), open) << "Space toggles";
+        QTest::keyClick(&client, Qt::Key_Return);
+        EXPECT_NE(bool(view.lines[first].flags & kIndexExpanded), open) << "Enter on a heading toggles it";
+        EXPECT_TRUE(dialog.isVisible());
+
+        const int before = view.visibleCount;
+        QTest::keyClick(&client, Qt::Key_End);
+        EXPECT_EQ(view.topLine, view.maxTopLine);
+        QTest::keyClick(&client, Qt::Key_PageUp);
+        EXPECT_LT(view.topLine, view.maxTopLine) << "Page Up moves a page of the list";
+        EXPECT_EQ(view.visibleCount, before);
+        // Up to the nearest lesson's entry (a heading's key has the link bit too).
+        const auto isLesson = [](std::uint16_t key) { return (key & kIndexLinkBit) && !(key & kIndexHeadingBit); };
+        for (int i = 0; i < 40 && !isLesson(selectedKey()); ++i) QTest::keyClick(&client, Qt::Key_Up);
+        chosen = selectedKey();
+        if (!isLesson(chosen)) {
+            ADD_FAILURE() << "no lesson above the last page";
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClick(&client, Qt::Key_Return);
+    });
+    EXPECT_EQ(App().lesson, chosen & kIndexNumberMask) << "Enter on a lesson opens it";
 }
 
 TEST_F(IndexDialog, AMissingIndexShowsTheBookmarksHeadingAloneAndOkKeepsTheLesson) {

@@ -102,5 +102,32 @@ TEST_F(IndexViewFonts, EmptyingReleasesTheFontsAndTheNextSelectionMakesThemAgain
     EXPECT_EQ(surface.fontsCreated, made + 1);
 }
 
+// Links to studied lessons carry a small green square before their text; others and the
+// headings none.
+TEST_F(IndexViewFonts, StudiedLessonsAreMarked) {
+    const std::vector<testing::Entry> entries = {{0xBFFE, testing::kOpenHeading, 1, "abc"},
+                                                 {0x4001, testing::kShownLink, 2, "de"},
+                                                 {0x4002, testing::kShownLink, 2, "fg"}};
+    const Rect rect{0, 0, 200, 100};
+    IndexViewContext context;
+    context.size = kSize;
+    context.text.letterBase = 97;
+    context.studied = [](std::uint16_t lesson) { return lesson == 2; };
+    IndexViewOwner view = IndexViewCreate(&surface, &rect, context, 100);
+    ASSERT_EQ(IndexViewLayout(view.get(), MakeIndex(entries), false), IndexStatus::Done);
+    ASSERT_EQ(IndexViewPaint(view.get()), IndexStatus::Done);
+    auto greenOnRow = [&](int top, int height) {
+        int green = 0;
+        for (int y = top; y < top + height; ++y)
+            for (int x = 0; x < 200; ++x) green += surface.PixelAt(x, y) == kStudiedMark;
+        return green;
+    };
+    const int first = view->lines[0].height;
+    const int second = view->lines[1].height;
+    EXPECT_EQ(greenOnRow(0, first), 0) << "a heading";
+    EXPECT_EQ(greenOnRow(first, second), 0) << "lesson 1, not studied";
+    EXPECT_GT(greenOnRow(first + second, view->lines[2].height), 0) << "lesson 2, studied";
+}
+
 }  // namespace
 }  // namespace lumenta

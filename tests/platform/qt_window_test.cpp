@@ -243,8 +243,13 @@ TEST_F(QtWindowTest, CloseRequestLeftToTheProcedureKeepsTheWindow) {
 TEST_F(QtWindowTest, OwnedWindowsAreDestroyedFirstAndParentsAreKnown) {
     WindowHandle owner = Make(kStyleVisible, "Owner");
     WindowHandle owned = Make(kStyleVisible, "Owned", owner);
+    WindowHandle gone = Make(kStyleVisible, "Gone before", owner);
+    WindowHandle newer = Make(kStyleVisible, "Owned later", owner);
+    WindowHandle ownedByNewer = Make(kStyleVisible, "Owned by the later one", newer);
     EXPECT_EQ(ParentWindow(owned), owner);
+    EXPECT_EQ(ParentWindow(ownedByNewer), newer);
     EXPECT_EQ(ParentWindow(owner), nullptr);
+    DestroyAppWindow(gone);
     std::vector<WindowHandle> order;
     static std::vector<WindowHandle>* destroyed = nullptr;
     destroyed = &order;
@@ -253,7 +258,7 @@ TEST_F(QtWindowTest, OwnedWindowsAreDestroyedFirstAndParentsAreKnown) {
         return 12345;
     };
     DestroyAppWindow(owner);
-    EXPECT_EQ(order, (std::vector<WindowHandle>{owned, owner}));
+    EXPECT_EQ(order, (std::vector<WindowHandle>{ownedByNewer, newer, owned, owner})) << "newest first, each once";
 }
 
 TEST_F(QtWindowTest, PostedMessagesArriveFromTheLoop) {

@@ -17,12 +17,20 @@ public:
         const char* old = std::getenv("XDG_CONFIG_HOME");
         if (old) saved_ = old, hadSaved_ = true;
         setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        // The reader's data (the study log) stays in the test's folder too.
+        if (const char* data = std::getenv("XDG_DATA_HOME")) savedData_ = data, hadSavedData_ = true;
+        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     }
     ~TempConfigHome() {
         if (hadSaved_) {
             setenv("XDG_CONFIG_HOME", saved_.c_str(), 1);
         } else {
             unsetenv("XDG_CONFIG_HOME");
+        }
+        if (hadSavedData_) {
+            setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
         }
         std::error_code ignored;
         std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
@@ -36,6 +44,8 @@ private:
     std::filesystem::path root_;
     std::string saved_;
     bool hadSaved_ = false;
+    std::string savedData_;
+    bool hadSavedData_ = false;
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {

@@ -154,11 +154,15 @@ TEST(SearchText, ADamagedStreamIsReadOnlyToItsLastWholeRecord) {
     EXPECT_EQ(SearchText(stream, 0, MakeSearchPattern(std::string("a")), nullptr), 2);
 }
 
-// The fast scan skips to the rarest letter; over every lesson of the edition, from several
-// starts, it must answer exactly as the plain one.
+// The fast scan skips to each part's rarest letter and passes over paragraphs without the last
+// part's; over every lesson of the edition, from several starts, it must answer exactly as the
+// plain one.
 TEST(SearchText, AnswersAsThePlainScanOverEveryLesson) {
-    const char* patterns[] = {"emo",   "xmjfe", "je", "a",   "{",   "Ec", "z?e", "e?", "?e",  "a*e",   "*emo",
-                              "j*m*o", "jj",    "30", "the", "a b", "??", "k",   "Aa", "e*?", "o*e?m", "\xE0"};
+    const char* patterns[] = {"emo", "xmjfe", "je", "a", "{", "Ec", "z?e", "e?", "?e", "a*e", "*emo", "j*m*o", "jj",
+                              "30", "the", "a b", "??", "k", "Aa", "e*?", "o*e?m", "\xE0",
+                              // Runs of '?' before a star, spaces, and patterns as long as they come.
+                              " ", "e e", "x??????????*e", "????????*a b", "a?*?b*?c", "?*e", "*?e ?",
+                              "e?????????????????????????????*m", "a b c d e f g h i j k l m n o p q"};
     int compared = 0, found = 0;
     for (int n = 1; n <= kLessonCount; ++n) {
         const ParagraphStream text = LoadRecord(n);

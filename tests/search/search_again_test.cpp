@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory.h"
 #include "record/app_state.h"
+#include "search/decoded_lessons.h"
 #include "search/search_again.h"
 #include "shell/search_command.h"
 #include "store/lesson_store.h"
@@ -223,6 +225,60 @@ TEST_F(Search, AfterAHitOnTheLastLineTheNextLessonFollows) {
     ExpectHit(5, At(5, 12, "abc"), 13);
     EXPECT_EQ(Again(), 1);
     ExpectHit(6, At(6, 1, "abc"), 2);
+}
+
+// Searches over kept lessons: each other lesson is decoded by the first search only, and a hit
+// in one of them is shown from a copy, so the kept bytes never change hands.
+TEST_F(Search, KeptLessonsAreDecodedOnceForAllSearches) {
+    gPlaced = {{8, 2, "xabcx"}};
+    Show(5);
+    DecodedLessons kept(FixtureLesson);
+    SetPattern("qqq");
+    for (int search = 0; search < 20; ++search) EXPECT_EQ(SearchAgain(reader, App().searchString, owner, kept), 0);
+    EXPECT_EQ(gLoads, kLessonCount - 1);
+    EXPECT_EQ(kept.LessonsHeld(), kLessonCount - 1);
+    std::size_t bytes = 0;
+    for (int n = 1; n <= kLessonCount; ++n) bytes += n == 5 ? 0 : FixtureLesson(n).size();
+    EXPECT_EQ(kept.BytesHeld(), bytes);
+
+    SetPattern("abc");
+    EXPECT_EQ(SearchAgain(reader, App().searchString, owner, kept), 1);
+    ExpectHit(8, At(8, 2, "abc"), 3);
+    EXPECT_NE(view->text.data(), kept.Bytes(8).data());
+    EXPECT_TRUE(std::ranges::equal(view->text.bytes(), kept.Bytes(8)));
+    EXPECT_EQ(kept.BytesHeld(), bytes);
+}
+
+TEST_F(Search, AKeptLessonThatDidNotLoadIsAskedForAgain) {
+    gPlaced = {{3, 4, "abc"}};
+    gMissing = {3};
+    Show(5);
+    DecodedLessons kept(FixtureLesson);
+    EXPECT_EQ(SearchAgain(reader, App().searchString, owner, kept), 0);
+    EXPECT_TRUE(kept.Bytes(3).empty());
+    gMissing.clear();
+    gLoads = 0;
+    EXPECT_EQ(SearchAgain(reader, App().searchString, owner, kept), 1);
+    ExpectHit(3, At(3, 4, "abc"), 5);
+    EXPECT_EQ(gLoads, 1);
+    EXPECT_TRUE(kept.Bytes(0).empty());
+    EXPECT_TRUE(kept.Bytes(kLessonCount + 1).empty());
+}
+
+// The copy for the view cannot be made: that lesson counts as not loaded, and nothing changes.
+TEST_F(Search, AHitThatCannotBeCopiedIsPassedOver) {
+    gPlaced = {{8, 2, "abc"}};
+    Show(5);
+    DecodedLessons kept(FixtureLesson);
+    for (int n = 1; n <= kLessonCount; ++n) kept.Bytes(n);
+    {
+        const AllocationFailure failing(1, true);
+        EXPECT_EQ(SearchAgain(reader, App().searchString, owner, kept), 0);
+    }
+    EXPECT_EQ(App().lesson, 5);
+    EXPECT_EQ(view->matchStart, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Not Found!");
 }
 
 struct StartCase {

@@ -14,10 +14,12 @@
 #include <string>
 
 #include "platform/qt/qt_display_edit.h"
+#include "search/find_all.h"
 #include "search/matcher.h"
 #include "search/search_dialog.h"
 #include "search/search_keyboard.h"
 #include "shell/command_ids.h"
+#include "shell/find_all_window.h"
 #include "shell/main_window_fixture.h"
 #include "store/lesson_store.h"
 
@@ -279,6 +281,41 @@ TEST_F(SearchDialogTest, TheSearchCommandsNotFoundBoxBelongsToTheDialogWhichStay
     EXPECT_EQ(std::string(App().searchString.data()), std::string(12, '{'));
     EXPECT_EQ(App().lesson, 30);
     EXPECT_EQ(View().topLine, top);
+}
+
+// The box's second button: the typed pattern is stored, the box closes, and Find All runs on it
+// in its own window; the reader stays where it was.
+TEST_F(SearchDialogTest, FindAllBesideOkListsEveryMatchOfTheTypedPattern) {
+    App().lesson = 30;
+    App().flags |= kFlagLessonChosen;
+    Open();
+    ResetFindAll();
+    const std::uint16_t top = View().topLine;
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        gDialog = HandleOf(system.FromWidget(QApplication::activeModalWidget()));
+        if (!gDialog) return;
+        for (int position : {14, 13, 5}) Tap(position);
+        auto* buttons = system.Live(gDialog)->widget->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (button->text() == QStringLiteral("Find &All")) {
+                button->click();
+                clicked = true;
+            }
+        }
+        if (!clicked) ClickCancel();
+    });
+    SendWindowMessage(window, CommandMessage(kCommandSearch));
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(std::string(App().searchString.data()), "emo");
+    EXPECT_NE(FindAllWindow(), nullptr);
+    for (int i = 0; i < 1000 && FindAllRunning(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(FindAllRows().size(), FindAll(App().searchString).size());
+    EXPECT_FALSE(FindAllRows().empty());
+    EXPECT_EQ(App().lesson, 30);
+    EXPECT_EQ(View().topLine, top);
+    EXPECT_TRUE(boxes.shown.empty());
+    ResetFindAll();
 }
 
 }  // namespace

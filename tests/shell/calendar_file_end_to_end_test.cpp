@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CalendarMisuse,
     ::testing::Values(MisuseCase{"NoYear", {"--ics", "y.ics"}, "--ics needs --year Y"},
                       MisuseCase{"YearOutOfRange", {"--ics", "y.ics", "--year", "6000"}, "not a year of the calendar"},
-                      MisuseCase{"BadReminder", {"--ics", "y.ics", "--year", "2025", "--reminder", "7.30"},
+                      MisuseCase{"BadReminder",
+                                 {"--ics", "y.ics", "--year", "2025", "--reminder", "7.30"},
                                  "not a time of day (HH:MM): 7.30"},
                       MisuseCase{"NoFileName", {"--year", "2025", "--ics"}, "--ics needs a file name"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -120,6 +120,28 @@ struct MessageCase {
     std::string_view error;  // empty: the line is accepted
 };
 
+TEST(PictureLook, ThemeAndPointsOfAPicture) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        std::optional<ThemeId> theme;
+        std::optional<bool> pointsShown;
+    };
+    const Case cases[] = {
+        {"AsStored", {"--screenshot", "a.png"}, std::nullopt, std::nullopt},
+        {"Night", {"--screenshot", "a.png", "--theme", "Night"}, ThemeId::Night, std::nullopt},
+        {"SepiaAnyCase", {"--screenshot", "a.png", "--theme=sEPIA"}, ThemeId::Sepia, std::nullopt},
+        {"PointsOff", {"--screenshot", "a.png", "--points", "off"}, std::nullopt, false},
+        {"Both", {"--screenshot", "a.png", "--points=on", "--theme", "light"}, ThemeId::Light, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.error, "") << c.name;
+        EXPECT_EQ(line.theme, c.theme) << c.name;
+        EXPECT_EQ(line.pointsShown, c.pointsShown) << c.name;
+    }
+}
+
 class CommandLineMessages : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(CommandLineMessages, SayWhatIsWrong) {
@@ -140,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"SizeWrong", {"--screenshot", "a.png", "--size=0x5"}, "not a window size (WIDTHxHEIGHT): 0x5"},
         MessageCase{"ShowEmpty",
                     {"--screenshot", "a.png", "--show="},
-                    "--show needs a screen: page, index, search, font or about"},
+                    "--show needs a screen: page, index, search, font, about, find, date or log"},
         MessageCase{"LessonAtTheEnd", {"--screenshot", "a.png", "--lesson"}, "not a lesson number (1-267): "},
         MessageCase{"LessonWrong", {"--screenshot", "a.png", "--lesson", "268"}, "not a lesson number (1-267): 268"},
         MessageCase{"LineWrong", {"--screenshot", "a.png", "--line=-1"}, "not a line number (0-65535): -1"},
@@ -153,7 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NameLonger", {"--lessons=3"}, "unknown option: --lessons=3"},
         MessageCase{"PictureWithoutFile",
                     {"--line", "3"},
-                    "--show, --lesson and --line describe a picture: give --screenshot FILE too"}),
+                    "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too"},
+        MessageCase{"ThemeUnknown",
+                    {"--screenshot", "a.png", "--theme", "Dark"},
+                    "not a theme (Light, Sepia or Night): Dark"},
+        MessageCase{"ThemeAtTheEnd", {"--screenshot", "a.png", "--theme"}, "not a theme (Light, Sepia or Night): "},
+        MessageCase{"PointsNeitherOnNorOff",
+                    {"--screenshot", "a.png", "--points=no"},
+                    "--points takes on or off, not: no"},
+        MessageCase{"ThemeWithoutFile",
+                    {"--theme", "night"},
+                    "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CalendarCase {

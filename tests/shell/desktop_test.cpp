@@ -260,6 +260,12 @@ TEST_F(Desktop, BarButtonsAndTheMenuCarryTheirNames) {
             EXPECT_EQ(face->text(QAccessible::Name), "File");
             continue;
         }
+        if (auto* view = qobject_cast<QToolButton*>(widget); view && view->menu() && view->text() == "&View") {
+            EXPECT_EQ(face->text(QAccessible::Name), "View");
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(view->menu())->text(QAccessible::Name), "View");
+            continue;
+        }
+        if (auto* go = qobject_cast<QToolButton*>(widget); go && go->menu() && go->text() != "&Go") continue;
         if (auto* go = qobject_cast<QToolButton*>(widget); go && go->menu()) {
             EXPECT_EQ(face->text(QAccessible::Name), "Go");
             EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());

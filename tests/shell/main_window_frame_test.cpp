@@ -48,6 +48,8 @@ protected:
 TEST_P(PageRectangle, IsTheClientAreaLessTheBarInsetByTheGutter) {
     App().surroundingGutter = GetParam().gutter;
     App().menuBarOnBottom = GetParam().bottomBar ? 1 : 0;
+    // The page of old, edge to edge: the View menu's column would centre a narrower one.
+    App().comfort.columnLimited = false;
     App().lesson = 40;
     Open(480, 400);
     ASSERT_NE(App().view, nullptr);
@@ -122,9 +124,10 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(WindowMenu(window), menu);
-    // File, then Go.
-    ASSERT_EQ(menu->submenus.size(), 2u);
+    // File, Go, then the desktop's own View.
+    ASSERT_EQ(menu->submenus.size(), 4u) << "File, Go, View and Study";
     EXPECT_EQ(menu->submenus[0]->menu->title(), "&File");
+    EXPECT_EQ(menu->submenus[2]->menu->title(), "&View");
     QMenu* go = menu->submenus[1]->menu.get();
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;
@@ -154,7 +157,9 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
                                                "-",
                                                "40005 E&xit\tCtrl+Q",
                                                "-",
-                                               "40007 &Copy\tCtrl+C"};
+                                               "40007 &Copy\tCtrl+C",
+                                               "-",
+                                               "0 &Study"};
     EXPECT_EQ(items, expected);
 
     // The bar shows the menus as its first items.
@@ -282,6 +287,63 @@ TEST_F(Frame, PaintDrawsThePageOnTheWindowsSurface) {
             if (surface.PixelAt(x, y) != kWhite) ++inked;
     EXPECT_GT(inked, 200);
 }
+
+// What a drawing of the page after a search hit leaves outside the page: only white.
+enum class Repaint { Redraw, NextLesson, Scroll };
+struct MarginCase {
+    const char* name;
+    Repaint repaint;
+};
+void PrintTo(const MarginCase& c, std::ostream* out) { *out << c.name; }
+
+class Margin : public Frame, public ::testing::WithParamInterface<MarginCase> {
+protected:
+    // Pixels of the client area below the bar and outside the page that are not white.
+    int MarkedOutsideThePage() {
+        const Surface& surface = *WindowSurface(window);
+        const TextView& view = View();
+        int marked = 0;
+        for (int y = App().menuBarHeight; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x) {
+                const bool inPage = x >= view.pageLeft && x < view.pageLeft + view.pageWidth && y >= view.pageTop &&
+                                    y < view.pageTop + view.pageHeight;
+                if (!inPage && surface.PixelAt(x, y) != kWhite) ++marked;
+            }
+        return marked;
+    }
+};
+
+TEST_P(Margin, IsRepaintedWithThePageAfterAHitOnTheTopLine) {
+    App().lesson = 40;
+    App().surroundingGutter = 6;
+    App().surroundingGutterStored = true;
+    Open();
+    ASSERT_EQ(MarkedOutsideThePage(), 0);
+    // A hit on the top line marks the row above the page; the next drawing must take it away.
+    const LineRecord& first = View().lines[0];
+    View().matchStart = first.offset;
+    View().matchEnd = static_cast<std::uint16_t>(first.offset + first.length);
+    RedrawView(window);
+    View().matchStart = View().matchEnd = 0;
+    switch (GetParam().repaint) {
+    case Repaint::Redraw:
+        RedrawView(window);
+        break;
+    case Repaint::NextLesson:
+        HandleCommand(window, kCommandNextArticle);
+        break;
+    case Repaint::Scroll:
+        SendWindowMessage(window, KeyMessage(kKeyDown));
+        break;
+    }
+    EXPECT_EQ(MarkedOutsideThePage(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Margin,
+                         ::testing::Values(MarginCase{"Redraw", Repaint::Redraw},
+                                           MarginCase{"NextLesson", Repaint::NextLesson},
+                                           MarginCase{"Scroll", Repaint::Scroll}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -105,6 +107,57 @@ TEST_F(Input, ClicksOnThePageTurnIt) {
     QTest::mouseClick(Client(), Qt::RightButton, {}, QPoint(x, View().pageTop + View().pageHeight - 4));
     EXPECT_EQ(View().topLine, 0) << "only the left button taps";
 }
+
+TEST_F(Input, TheClickThatBringsTheWindowForwardOnlyActivatesIt) {
+    OpenOn(12);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(Client()->isActiveWindow());
+    const QPoint lower(View().pageLeft + View().pageWidth / 2, View().pageTop + View().pageHeight - 4);
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, lower);
+    QApplication::processEvents();
+    EXPECT_EQ(View().topLine, 0) << "the activating click turned the page";
+    EXPECT_TRUE(Client()->isActiveWindow());
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, lower);
+    EXPECT_GT(View().topLine, 0) << "the next click pages";
+}
+
+// Under a Hebrew layout the C key brings kaf's neighbour bet, and the Q key a slash: Qt delivers
+// the letter, with the physical key's code where the platform knows it.
+struct HebrewKeyCase {
+    const char* name;
+    int key;  // what Qt reports as the key: the layout's character
+    char16_t text;
+    quint32 scanCode;  // 0: not known
+    std::uint16_t command;
+};
+void PrintTo(const HebrewKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class HebrewLayout : public Input, public ::testing::WithParamInterface<HebrewKeyCase> {};
+
+TEST_P(HebrewLayout, ShortcutsAnswerTheKeyNotTheLetter) {
+    const HebrewKeyCase& c = GetParam();
+    OpenOn(12);
+    QApplication::clipboard()->clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier, c.scanCode, 0, 0, QString(QChar(c.text)));
+    QApplication::sendEvent(Client(), &press);
+    QApplication::processEvents();
+    if (c.command == kCommandCopy) {
+        EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+    } else {
+        EXPECT_TRUE(App().ended) << "Exit ends the run";
+        window = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HebrewLayout,
+                         ::testing::Values(HebrewKeyCase{"CopyByThePhysicalKey", 0x05D1, u'ב', 54, kCommandCopy},
+                                           HebrewKeyCase{"CopyByTheLayoutsLetter", 0x05D1, u'ב', 0, kCommandCopy},
+                                           HebrewKeyCase{"ExitOnTheKeyThatTypesASlash", Qt::Key_Slash, u'/', 24,
+                                                         kCommandExit}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Input, TheScrollBarMovesThePageAndFollowsIt) {
     OpenOn(12);

@@ -96,7 +96,7 @@ TEST_F(Paging, EnterWithoutASearchPatternDoesNothing) {
     EXPECT_EQ(Top(), 5);
 }
 
-TEST_F(Paging, RightAndLeftOpenTheNextAndPreviousLessonAtItsTop) {
+TEST_F(Paging, RightAndLeftOpenTheNextAndPreviousLessonAtItsTopOrWhereItWasLeft) {
     OpenAt(9);
     EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyRight)), 0);
     EXPECT_EQ(App().lesson, 13);
@@ -104,7 +104,10 @@ TEST_F(Paging, RightAndLeftOpenTheNextAndPreviousLessonAtItsTop) {
     View().topLine = 4;
     EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyLeft)), 0);
     EXPECT_EQ(App().lesson, 12);
-    EXPECT_EQ(Top(), 0);
+    EXPECT_EQ(Top(), 9) << "lesson 12 was left at line 9";
+    EXPECT_EQ(SendWindowMessage(window, KeyMessage(kKeyLeft)), 0);
+    EXPECT_EQ(App().lesson, 11);
+    EXPECT_EQ(Top(), 0) << "lesson 11 was never read";
     EXPECT_NE(App().flags & kFlagLessonChosen, 0u);
 }
 

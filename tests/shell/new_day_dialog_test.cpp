@@ -30,7 +30,7 @@ protected:
     void Choose(bool evening, const std::u16string& time, QDialogButtonBox::StandardButton button) {
         testing::WhenDialogOpens(system, [&, evening, time, button](WindowHandle dialog) {
             opened = testing::Checked(dialog, kNewDayAtMidnightId) ? u"midnight"
-                                                                    : WindowText(DialogItem(dialog, kNewDayTimeEditId));
+                                                                   : WindowText(DialogItem(dialog, kNewDayTimeEditId));
             testing::Click(system, dialog, evening ? kNewDayInEveningId : kNewDayAtMidnightId);
             SetWindowText(DialogItem(dialog, kNewDayTimeEditId), time);
             testing::Press(system, dialog, button);

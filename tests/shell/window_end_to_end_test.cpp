@@ -383,32 +383,15 @@ TEST_F(Reader, WithoutADisplayAClosedPipeForOutputStopsNothing) {
     ASSERT_EQ(pipe(pipeEnds), 0);
     close(pipeEnds[0]);
     const std::filesystem::path cache = home.root() / "cache";
-    std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
-                                            "XDG_RUNTIME_DIR=" + runtime().string(),
-                                            "XDG_CACHE_HOME=" + cache.string()};
-    std::vector<std::string> arguments = {LUMENTA_PROGRAM, "--date", kDate};
-    for (char** e = environ; *e; ++e) {
-        const std::string_view entry = *e;
-        if (!entry.starts_with("XDG_") && !entry.starts_with("QT_QPA") && !entry.starts_with("DISPLAY=") &&
-            !entry.starts_with("WAYLAND_DISPLAY="))
-            environment.emplace_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, LUMENTA_PROGRAM, &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config().string(),
+                                                  "XDG_RUNTIME_DIR=" + runtime().string(),
+                                                  "XDG_CACHE_HOME=" + cache.string(), "HOME=" + home.root().string()};
+    testing::ProgramProcess run(LUMENTA_PROGRAM, {"--date", kDate}, environment, pipeEnds[1]);
     close(pipeEnds[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(run.started());
+    const std::optional<int> code = run.Wait(60s);
+    ASSERT_TRUE(code.has_value()) << "still running";
+    EXPECT_GE(*code, 0) << "ended by signal " << -*code;
     EXPECT_TRUE(PngSize(ReadFile(cache / "lumenta" / "today.png")).has_value());
 }
 

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/desktop_look.h"
 #include "platform/platform_roles.h"
 #include "platform/surface.h"
+#include "platform/theme.h"
 
 namespace lumenta::testing {
 
@@ -231,6 +233,7 @@ public:
     WindowHandle DialogItem(WindowHandle, int) override { return nullptr; }
     int ControlId(WindowHandle) override { return -1; }
     std::pair<int, int> DialogBaseUnits(WindowHandle) override { return {0, 0}; }
+    bool AddDialogButton(WindowHandle, int, std::string_view) override { return false; }
 };
 
 class FakeControls : public Controls {
@@ -335,6 +338,16 @@ struct FakePlatform {
     PlatformRoles Roles() {
         return {&windows, &menus, &commandBars, &bitmaps, &dialogs, &controls, &desktop, &runningCopies, &pictures};
     }
+};
+
+// The desktop's look as a test sets it; installed on its own, with ScopedRole.
+class FakeDesktopLook : public DesktopLook {
+public:
+    bool PrefersDarkColours() override { return prefersDark; }
+    void ApplyThemeColours(const Theme& theme) override { applied.push_back(theme.id); }
+
+    bool prefersDark = false;
+    std::vector<ThemeId> applied;
 };
 
 }  // namespace lumenta::testing

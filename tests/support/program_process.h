@@ -24,26 +24,21 @@ class ProgramProcess {
 public:
     ProgramProcess(const char* program, std::vector<std::string> arguments, std::vector<std::string> environment,
                    const std::filesystem::path& output) {
-        for (char** e = environ; *e; ++e) {
-            const std::string_view entry = *e;
-            bool replaced = false;
-            for (std::string_view prefix :
-                 {"XDG_", "QT_QPA", "HOME=", "DISPLAY=", "WAYLAND_DISPLAY=", "TMPDIR=", "QT_SCALE_FACTOR="}) {
-                replaced = replaced || entry.starts_with(prefix);
-            }
-            if (!replaced) environment.emplace_back(entry);
-        }
-        arguments.insert(arguments.begin(), program);
-        std::vector<char*> argv, envp;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : environment) envp.push_back(e.data());
-        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid_, program, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        Spawn(program, std::move(arguments), std::move(environment), actions);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    // The same with its output and errors going to the open descriptor `output`.
+    ProgramProcess(const char* program, std::vector<std::string> arguments, std::vector<std::string> environment,
+                   int output) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+        posix_spawn_file_actions_adddup2(&actions, output, 2);
+        Spawn(program, std::move(arguments), std::move(environment), actions);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~ProgramProcess() {
@@ -74,6 +69,26 @@ public:
     }
 
 private:
+    void Spawn(const char* program, std::vector<std::string> arguments, std::vector<std::string> environment,
+               const posix_spawn_file_actions_t& actions) {
+        for (char** e = environ; *e; ++e) {
+            const std::string_view entry = *e;
+            bool replaced = false;
+            for (std::string_view prefix :
+                 {"XDG_", "QT_QPA", "HOME=", "DISPLAY=", "WAYLAND_DISPLAY=", "TMPDIR=", "QT_SCALE_FACTOR="}) {
+                replaced = replaced || entry.starts_with(prefix);
+            }
+            if (!replaced) environment.emplace_back(entry);
+        }
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, program, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    }
+
     pid_t pid_ = -1;
     std::optional<int> status_;
 };

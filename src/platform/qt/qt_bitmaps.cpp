@@ -10,6 +10,7 @@
 
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
+#include "platform/theme.h"
 
 namespace lumenta {
 namespace {
@@ -28,6 +29,7 @@ BitmapHandle QtBitmaps::LoadBitmapResource(std::uint16_t id) {
     if (!bytes) return nullptr;
     QImage image = DecodePicture(*bytes);
     if (image.isNull()) return nullptr;
+    ThemePicture(image, ActiveTheme());
     return new PlatformBitmap{std::move(image)};
 }
 
@@ -46,6 +48,22 @@ int QtBitmaps::BitmapWidth(BitmapHandle bitmap) { return bitmap ? bitmap->image.
 int QtBitmaps::BitmapHeight(BitmapHandle bitmap) { return bitmap ? bitmap->image.height() : 0; }
 
 }  // namespace
+
+void ThemePicture(QImage& image, const Theme& theme) {
+    if (theme.id == ThemeId::Light) return;
+    if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = row[x];
+            if (qAlpha(pixel) == 0) continue;
+            const Rgb c =
+                ThemedPixel(theme, Rgb{static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                                       static_cast<std::uint8_t>(qBlue(pixel))});
+            row[x] = qRgba(c.r, c.g, c.b, qAlpha(pixel));
+        }
+    }
+}
 
 // The program's own pictures are XPM text. Read as the strings they hold they go straight to
 // Qt's own XPM reader; as a file they would first load every image plugin to ask about it.

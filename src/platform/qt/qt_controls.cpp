@@ -16,11 +16,6 @@
 namespace lumenta {
 namespace {
 
-template <typename Widget>
-Widget* As(WindowRecord* window) {
-    return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
-}
-
 class QtControls final : public Controls {
 public:
     explicit QtControls(QtWindowSystem& system) : system_(system) {}
@@ -48,15 +43,15 @@ private:
 };
 
 void QtControls::SetEditLimit(WindowHandle edit, int characters) {
-    if (auto* box = As<DisplayEdit>(system_.Live(edit))) box->setMaxLength(characters > 0 ? characters : 32767);
+    if (auto* box = WidgetAs<DisplayEdit>(system_.Live(edit))) box->setMaxLength(characters > 0 ? characters : 32767);
 }
 
 void QtControls::ReplaceEditSelection(WindowHandle edit, std::u16string_view text) {
-    if (auto* box = As<DisplayEdit>(system_.Live(edit))) box->insert(FromUtf16(text));
+    if (auto* box = WidgetAs<DisplayEdit>(system_.Live(edit))) box->insert(FromUtf16(text));
 }
 
 void QtControls::SetEditInput(WindowHandle edit, EditInput input) {
-    auto* box = As<DisplayEdit>(system_.Live(edit));
+    auto* box = WidgetAs<DisplayEdit>(system_.Live(edit));
     if (!box) return;
     box->fillsLeftward = input.fillsLeftward;
     box->translate = nullptr;
@@ -67,25 +62,25 @@ void QtControls::SetEditInput(WindowHandle edit, EditInput input) {
 }
 
 std::pair<int, int> QtControls::EditSelection(WindowHandle edit) {
-    auto* box = As<DisplayEdit>(system_.Live(edit));
+    auto* box = WidgetAs<DisplayEdit>(system_.Live(edit));
     return box ? std::pair{box->selectionStart(), box->selectionEnd()} : std::pair{0, 0};
 }
 
 void QtControls::SetEditSelection(WindowHandle edit, int start, int end) {
-    auto* box = As<DisplayEdit>(system_.Live(edit));
+    auto* box = WidgetAs<DisplayEdit>(system_.Live(edit));
     if (!box) return;
     box->setSelection(start, end < 0 ? static_cast<int>(box->text().size()) : end);
 }
 
 void QtControls::ListBoxClear(WindowHandle list) {
-    if (auto* widget = As<QListWidget>(system_.Live(list))) {
+    if (auto* widget = WidgetAs<QListWidget>(system_.Live(list))) {
         const QSignalBlocker quiet(widget);
         widget->clear();
     }
 }
 
 int QtControls::ListBoxAdd(WindowHandle list, std::u16string_view text) {
-    auto* widget = As<QListWidget>(system_.Live(list));
+    auto* widget = WidgetAs<QListWidget>(system_.Live(list));
     if (!widget) return -1;
     const QSignalBlocker quiet(widget);
     auto* item = new QListWidgetItem(FromUtf16(text));
@@ -94,7 +89,7 @@ int QtControls::ListBoxAdd(WindowHandle list, std::u16string_view text) {
 }
 
 int QtControls::ListBoxAddMarked(WindowHandle list, std::u16string_view text, std::u16string_view mark) {
-    auto* widget = As<QListWidget>(system_.Live(list));
+    auto* widget = WidgetAs<QListWidget>(system_.Live(list));
     if (!widget) return -1;
     const QSignalBlocker quiet(widget);
     auto* item = new QListWidgetItem(FromUtf16(text));
@@ -104,7 +99,7 @@ int QtControls::ListBoxAddMarked(WindowHandle list, std::u16string_view text, st
 }
 
 int QtControls::ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefix) {
-    auto* widget = As<QListWidget>(system_.Live(list));
+    auto* widget = WidgetAs<QListWidget>(system_.Live(list));
     if (!widget) return -1;
     const QString wanted = FromUtf16(prefix);
     for (int row = 0; row < widget->count(); ++row) {
@@ -118,18 +113,18 @@ int QtControls::ListBoxSelectPrefix(WindowHandle list, std::u16string_view prefi
 }
 
 int QtControls::ListBoxSelection(WindowHandle list) {
-    auto* widget = As<QListWidget>(system_.Live(list));
+    auto* widget = WidgetAs<QListWidget>(system_.Live(list));
     if (!widget || !widget->currentItem() || !widget->currentItem()->isSelected()) return -1;
     return widget->currentRow();
 }
 
 int QtControls::ListBoxCount(WindowHandle list) {
-    auto* widget = As<QListWidget>(system_.Live(list));
+    auto* widget = WidgetAs<QListWidget>(system_.Live(list));
     return widget ? widget->count() : 0;
 }
 
 std::u16string QtControls::ListBoxText(WindowHandle list, int index) {
-    auto* widget = As<QListWidget>(system_.Live(list));
+    auto* widget = WidgetAs<QListWidget>(system_.Live(list));
     if (!widget || index < 0 || index >= widget->count()) return {};
     return ToUtf16(widget->item(index)->text());
 }
@@ -175,12 +170,12 @@ bool QtControls::ControlFontHasGlyphs(WindowHandle control, std::u16string_view 
 }
 
 bool QtControls::IsButtonChecked(WindowHandle button) {
-    auto* widget = As<QAbstractButton>(system_.Live(button));
+    auto* widget = WidgetAs<QAbstractButton>(system_.Live(button));
     return widget && widget->isChecked();
 }
 
 void QtControls::SetButtonChecked(WindowHandle button, bool checked) {
-    auto* widget = As<QAbstractButton>(system_.Live(button));
+    auto* widget = WidgetAs<QAbstractButton>(system_.Live(button));
     if (!widget) return;
     const QSignalBlocker quiet(widget);
     // Radio buttons of one group exclude each other only while checking; unchecking needs this.

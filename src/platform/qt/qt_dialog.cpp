@@ -69,6 +69,7 @@ public:
     WindowHandle DialogItem(WindowHandle dialog, int id) override;
     int ControlId(WindowHandle control) override;
     std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
+    bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) override;
 
 private:
     void BuildControl(DialogWindow* dialog, const ControlTemplate& control);
@@ -83,6 +84,7 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
     window->controlKind = control.kind;
     window->className = ClassNameOf(control.kind);
     dialog->controls.push_back(window);
+    dialog->controlsById.emplace(control.id, window);
     QWidget* parent = dialog->client;
     const int bx = dialog->baseUnitX, by = dialog->baseUnitY;
     QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
@@ -138,8 +140,9 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
         auto* list = new QListWidget(parent);
         list->setSortingEnabled((control.options & kControlSorted) != 0);
         list->setItemDelegate(new MarkedEntryDelegate(list));
+        // Told once the selection has moved: a click makes the entry current before it selects it.
         if (control.options & kControlNotify)
-            QObject::connect(list, &QListWidget::currentRowChanged, [notify] { notify(kNotifySelectionChanged); });
+            QObject::connect(list, &QListWidget::itemSelectionChanged, [notify] { notify(kNotifySelectionChanged); });
         widget = list;
         break;
     }
@@ -180,8 +183,9 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     dialog->procedure = procedure;
     const RecordPin pin(system_, dialog);  // read below after its window may have gone
     const WindowHandle handle = HandleOf(dialog);
-    const WindowRecord* owner = system_.Live(ownerHandle);
+    WindowRecord* owner = system_.Live(ownerHandle);
     dialog->owner = HandleOf(owner);
+    if (FramedWindow* framedOwner = Framed(owner)) framedOwner->owned.push_back(handle);
     dialog->parameter = std::move(parameter);
     QWidget* ownerWidget = owner ? owner->widget.data() : nullptr;
     auto* frame = new DialogFrame(system_, *dialog, ownerWidget);
@@ -273,9 +277,8 @@ const std::any* QtDialogs::DialogParameter(WindowHandle handle) {
 WindowHandle QtDialogs::DialogItem(WindowHandle handle, int id) {
     DialogWindow* dialog = AsDialog(system_.Live(handle));
     if (!dialog) return nullptr;
-    for (WindowRecord* control : dialog->controls)
-        if (static_cast<ControlWindow*>(control)->controlId == id && Alive(control)) return HandleOf(control);
-    return nullptr;
+    const auto found = dialog->controlsById.find(id);
+    return found != dialog->controlsById.end() && Alive(found->second) ? HandleOf(found->second) : nullptr;
 }
 
 int QtDialogs::ControlId(WindowHandle handle) {
@@ -286,6 +289,18 @@ int QtDialogs::ControlId(WindowHandle handle) {
 std::pair<int, int> QtDialogs::DialogBaseUnits(WindowHandle handle) {
     DialogWindow* dialog = AsDialog(system_.Live(handle));
     return dialog ? std::pair{dialog->baseUnitX, dialog->baseUnitY} : std::pair{0, 0};
+}
+
+bool QtDialogs::AddDialogButton(WindowHandle handle, int id, std::string_view text) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    QDialogButtonBox* buttons = dialog && dialog->widget ? dialog->widget->findChild<QDialogButtonBox*>() : nullptr;
+    if (!buttons || id < 0 || id > 0xFFFF) return false;
+    QPushButton* button = buttons->addButton(FromUtf8(text), QDialogButtonBox::ActionRole);
+    button->setAccessibleName(FromUtf8(text).remove(u'&'));
+    const auto command = static_cast<std::uint16_t>(id);
+    QObject::connect(button, &QPushButton::clicked,
+                     [this, handle, command] { system_.DialogCommand(AsDialog(system_.Live(handle)), command); });
+    return true;
 }
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -305,14 +320,27 @@ MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
     box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
                 : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                                            : QMessageBox::NoIcon);
-    if (request.buttons == MessageButtons::Ok) {
+    QAbstractButton* always = nullptr;
+    switch (request.buttons) {
+    case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
-    } else {
+        break;
+    case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNoAlways:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        always = box.addButton(FromUtf8(request.alwaysText), QMessageBox::DestructiveRole);
+        // Leaving the question unanswered must change nothing.
+        box.setEscapeButton(QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (always && box.clickedButton() == always) return MessageAnswer::Always;
+    switch (answer) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -320,7 +348,8 @@ MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+        return request.buttons == MessageButtons::YesNoAlways ? MessageAnswer::No : MessageAnswer::Cancel;
     }
 }
 

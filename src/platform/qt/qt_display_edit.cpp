@@ -1,4 +1,5 @@
 #include "platform/qt/qt_display_edit.h"
+#include "platform/qt/qt_latin_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,11 +232,11 @@ void DisplayEdit::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    if (event->matches(QKeySequence::SelectAll)) {
+    if (MatchesOnLatinKey(*event, QKeySequence::SelectAll)) {
         setSelection(0, length);
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {
+    if (MatchesOnLatinKey(*event, QKeySequence::Paste)) {
         Paste();
         return;
     }

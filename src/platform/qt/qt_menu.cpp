@@ -78,10 +78,12 @@ void QtMenus::AppendMenuItem(MenuHandle menu, std::uint16_t id, std::string_view
     // On a desktop a label that names keys is expected to answer them. The menu then shows
     // the keys as their label, and assistive tools hear the item's name without them.
     if (const qsizetype tab = itemText.indexOf(u'\t'); tab >= 0) {
-        const QKeySequence keys = QKeySequence::fromString(itemText.mid(tab + 1), QKeySequence::PortableText);
-        if (!keys.isEmpty()) {
+        // Several keys for one item are parted by "; "; the menu shows the first.
+        const QList<QKeySequence> keys =
+            QKeySequence::listFromString(itemText.mid(tab + 1), QKeySequence::PortableText);
+        if (!keys.isEmpty() && !keys.front().isEmpty()) {
             action->setText(itemText.left(tab));
-            action->setShortcut(keys);
+            action->setShortcuts(keys);
         }
     }
     QObject::connect(action, &QAction::triggered, [this, menu, id, action](bool checked) {

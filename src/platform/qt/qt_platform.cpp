@@ -27,7 +27,9 @@ QtPlatform::QtPlatform()
       messageBoxes_(MakeQtMessageBoxes(system_)),
       fontFamilies_(MakeQtFontFamilies()),
       messageBoxesInstalled_(messageBoxes_.get()),
-      fontFamiliesInstalled_(fontFamilies_.get()) {}
+      fontFamiliesInstalled_(fontFamilies_.get()),
+      look_(MakeQtDesktopLook()),
+      lookInstalled_(look_.get()) {}
 
 QtPlatform::~QtPlatform() {
     if (signalNotifier_) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/desktop_look.h"
 #include "platform/qt/qt_window_system.h"
 
 class QSocketNotifier;
@@ -31,7 +32,11 @@ private:
     std::unique_ptr<FontFamilies> fontFamilies_;
     ScopedRole<MessageBoxes> messageBoxesInstalled_;
     ScopedRole<FontFamilies> fontFamiliesInstalled_;
+    std::unique_ptr<DesktopLook> look_;
+    ScopedRole<DesktopLook> lookInstalled_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
+
+std::unique_ptr<DesktopLook> MakeQtDesktopLook();
 
 }  // namespace lumenta

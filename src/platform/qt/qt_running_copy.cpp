@@ -276,11 +276,18 @@ std::unique_ptr<RunningCopy> NotAnswering(std::string_view title) {
 
 // Held from the moment a copy stops answering until it ends, so that a copy started meanwhile
 // waits for its save instead of reading the settings it is replacing.
-void HoldChannelWhileEnding(const QString& path) {
+// The lock an ending run holds until the process ends. A later run in this same process comes
+// after that save, and lets it go before it looks for other copies: the lock is not taken twice
+// by one process, so keeping it would only make the new run wait out the lock's time.
+std::unique_ptr<QLockFile>& EndingHold() {
     static std::unique_ptr<QLockFile> held;
-    held = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    held->setStaleLockTime(10000);
-    held->tryLock(kEndingLockMs);
+    return held;
+}
+
+void HoldChannelWhileEnding(const QString& path) {
+    EndingHold() = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    EndingHold()->setStaleLockTime(10000);
+    EndingHold()->tryLock(kEndingLockMs);
 }
 
 }  // namespace
@@ -488,6 +495,7 @@ std::unique_ptr<RunningCopy> QtRunningCopies::FindRunningCopy(std::string_view c
     const QString path = ChannelPath(className, title);
     // No folder that is this user's alone: run alone rather than trust a shared one.
     if (path.isEmpty()) return nullptr;
+    EndingHold().reset();
     std::optional<QLockFile> lock;
     for (int attempt = 0;; ++attempt) {
         // Between "no one answers" and "listening" a second copy must not slip in: a second

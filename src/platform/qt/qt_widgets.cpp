@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_latin_keys.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace lumenta {
@@ -73,6 +74,8 @@ void ClientArea::resizeEvent(QResizeEvent*) {
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
+    // Qt found no shortcut for the letter a non-Latin layout put on the key: try its Latin key.
+    if (window() && TriggerShortcutOnLatinKey(*window(), *event)) return;
     // In a dialog, Escape and Enter belong to the dialog: Cancel and OK.
     if (window_.kind == WindowKind::Dialog &&
         (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -92,8 +95,31 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void ClientArea::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activeSince_.start();
+}
+
+bool ClientArea::ActivatingPress() {
+    // A modal dialog stays in front of its owner: only a top-level window is brought forward.
+    if (window_.kind != WindowKind::TopLevel) return false;
+    if (!isActiveWindow()) {
+        activateWindow();
+        return true;
+    }
+    // A window manager that activates on a click hands the window its focus just before the
+    // press itself arrives. Platforms without one (offscreen, minimal) never do that.
+    constexpr qint64 kSameClickMs = 250;
+    static const bool managed =
+        QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal";
+    const bool justActivated = managed && activeSince_.isValid() && activeSince_.elapsed() < kSameClickMs;
+    activeSince_.invalidate();
+    return justActivated;
+}
+
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    if (ActivatingPress()) return;
     QPoint at = event->position().toPoint();
     system_.Dispatch(&window_, TapMessage(at.x(), at.y()));
 }
@@ -105,6 +131,12 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     wheelTurned_ += event->angleDelta().y();
     const int notches = wheelTurned_ / kNotch;
     wheelTurned_ -= notches * kNotch;
+    // With Ctrl the wheel zooms, a step a notch, as desktop readers do.
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (notches != 0) system_.Dispatch(&window_, {Msg::ZoomWheel, ZoomRequest{notches}});
+        event->accept();
+        return;
+    }
     const std::uint16_t kind = notches > 0 ? kScrollLineUp : kScrollLineDown;
     const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
     for (int i = 0; i < lines && Alive(&window_); ++i) system_.Dispatch(&window_, ScrollMessage(kind));

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "platform/messages.h"
@@ -32,11 +33,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Whether this press is the one that brings the window forward, which only activates.
+    bool ActivatingPress();
+
     QtWindowSystem& system_;
     FramedWindow& window_;
-    int wheelTurned_ = 0;  // eighths of a degree not yet turned into lines
+    int wheelTurned_ = 0;        // eighths of a degree not yet turned into lines
+    QElapsedTimer activeSince_;  // since the window last became active; invalid once pressed
 };
 
 // The frame of a top-level window: close, activation, moves and desktop changes.

@@ -30,6 +30,8 @@ class QWidget;
 
 namespace lumenta {
 
+struct Theme;
+
 class ClientArea;
 class QtWindowSystem;
 
@@ -74,6 +76,9 @@ struct FramedWindow : WindowRecord {
     bool pendingErase = false;
     bool paintPosted = false;
     bool scrollChanged = false;  // the scroll state has changed since the bar last showed it
+    // The top-level windows and dialogs made with this one as their owner, oldest first; a
+    // handle whose window has gone already is refused where it is used.
+    std::vector<WindowHandle> owned;
 };
 
 struct DialogWindow : FramedWindow {
@@ -83,6 +88,7 @@ struct DialogWindow : FramedWindow {
     std::optional<LResult> endCode;
     std::any parameter;  // what the dialog was opened with
     std::vector<WindowRecord*> controls;
+    std::unordered_map<int, WindowRecord*> controlsById;  // the first control with each id
     int baseUnitX = 0, baseUnitY = 0;
 };
 
@@ -96,6 +102,11 @@ struct ControlWindow : WindowRecord {
 // The handle that names `record`; none for none.
 inline WindowHandle HandleOf(const WindowRecord* record) {
     return record ? reinterpret_cast<WindowHandle>(static_cast<std::uintptr_t>(record->id)) : nullptr;
+}
+// The widget of `window` as a `Widget`; none for another kind of widget, or none.
+template <typename Widget>
+Widget* WidgetAs(WindowRecord* window) {
+    return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
 }
 // A live record: one not yet destroyed.
 inline bool Alive(const WindowRecord* record) { return record && !record->destroyed; }
@@ -129,6 +140,9 @@ void ListenForMenuKeys(PlatformMenu* menu, QWidget* frame);
 struct PlatformBitmap {
     QImage image;
 };
+
+// A picture drawn for Light recoloured for `theme` in place; Light leaves it as it is.
+void ThemePicture(QImage& image, const Theme& theme);
 
 // One of the program's pictures (a resource's bytes) as an image; a null image when it cannot
 // be read.

@@ -24,14 +24,10 @@
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
+#include "platform/theme.h"
 
 namespace lumenta {
 namespace {
-
-template <typename Widget>
-Widget* As(WindowRecord* window) {
-    return window && window->widget ? dynamic_cast<Widget*>(window->widget.data()) : nullptr;
-}
 
 class QtWindows final : public WindowManager {
 public:
@@ -91,6 +87,20 @@ bool QtWindows::RegisterWindowClass(const WindowClass& windowClass) {
     return true;
 }
 
+// The size of a window created without one: the usual 480 x 640, or what the screen's free area
+// holds with room for the window manager's title bar and borders.
+QSize DefaultFrameSize(const QWidget& frame) {
+    QSize size(480, 640);
+    if (const QScreen* screen = frame.screen() ? frame.screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const int border = frame.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int title = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QSize room(area.width() - 2 * border, area.height() - 2 * title - 2 * border);
+        if (room.isValid()) size = size.boundedTo(room);
+    }
+    return size;
+}
+
 void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creation) {
     WindowRecord* owner = system_.Live(window->owner);
     QWidget* ownerWidget = owner ? owner->widget.data() : nullptr;
@@ -102,9 +112,9 @@ void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creati
     system_.AttachClientArea(window, frame, layout);
     window->widget = frame;
     system_.Register(window, frame);
-    int width = creation.width == kUseDefault ? 480 : creation.width;
-    int height = creation.height == kUseDefault ? 640 : creation.height;
-    frame->resize(width, height);
+    const QSize usual = DefaultFrameSize(*frame);
+    frame->resize(creation.width == kUseDefault ? usual.width() : creation.width,
+                  creation.height == kUseDefault ? usual.height() : creation.height);
     if (creation.x != kUseDefault && creation.y != kUseDefault) frame->move(creation.x, creation.y);
 }
 
@@ -116,7 +126,9 @@ WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
     window->procedure = found->second.procedure;
     window->redrawOnResize = found->second.redrawOnResize;
     window->style = creation.style;
-    window->owner = HandleOf(system_.Live(creation.parent));
+    WindowRecord* owner = system_.Live(creation.parent);
+    window->owner = HandleOf(owner);
+    if (FramedWindow* framedOwner = Framed(owner)) framedOwner->owned.push_back(HandleOf(window));
     BuildTopLevel(window, creation);
     if (found->second.iconId != 0) {
         if (std::optional<std::span<const std::uint8_t>> bytes =
@@ -142,15 +154,13 @@ WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
 void QtWindows::DestroyAppWindow(WindowHandle handle) {
     FramedWindow* window = system_.LiveFramed(handle);
     if (!window) return;
-    // Owned windows go first, newest first, as their owner is about to.
-    auto newestOwned = [&]() -> WindowHandle {
-        for (auto it = system_.records().rbegin(); it != system_.records().rend(); ++it) {
-            const WindowRecord* other = it->second.get();
-            if (other->owner == handle && other->kind != WindowKind::Control) return HandleOf(other);
-        }
-        return nullptr;
-    };
-    while (WindowHandle owned = newestOwned()) DestroyAppWindow(owned);
+    // Owned windows go first, newest first, as their owner is about to. Their procedures may
+    // end the owner too: its record is looked up again each time.
+    for (FramedWindow* live = window; live && !live->owned.empty(); live = system_.LiveFramed(handle)) {
+        const WindowHandle owned = live->owned.back();
+        live->owned.pop_back();
+        DestroyAppWindow(owned);
+    }
     if (!system_.Live(handle)) return;
     system_.Dispatch(window, {Msg::Destroy});
     system_.MarkDestroyed(window);
@@ -187,7 +197,7 @@ LResult QtWindows::DefaultWindowProc(WindowHandle handle, const Message& message
         }
         return 0;
     case Msg::EraseBackground:
-        window->surface.FillRect(ClientRect(handle), kWhite);
+        window->surface.FillRect(ClientRect(handle), ActiveTheme().page);
         return 1;
     case Msg::Paint:
         BeginPaint(handle);
@@ -418,9 +428,9 @@ std::u16string QtWindows::WindowText(WindowHandle handle) {
     WindowRecord* window = system_.Live(handle);
     if (!window || !window->widget) return {};
     if (window->kind != WindowKind::Control) return ToUtf16(window->widget->windowTitle());
-    if (auto* label = As<QLabel>(window)) return ToUtf16(label->text());
-    if (auto* edit = As<DisplayEdit>(window)) return ToUtf16(edit->text());
-    if (auto* button = As<QAbstractButton>(window)) return ToUtf16(button->text());
+    if (auto* label = WidgetAs<QLabel>(window)) return ToUtf16(label->text());
+    if (auto* edit = WidgetAs<DisplayEdit>(window)) return ToUtf16(edit->text());
+    if (auto* button = WidgetAs<QAbstractButton>(window)) return ToUtf16(button->text());
     return {};
 }
 
@@ -430,11 +440,11 @@ void QtWindows::SetWindowText(WindowHandle handle, std::u16string_view text) {
     const QString value = FromUtf16(text);
     if (window->kind != WindowKind::Control) {
         window->widget->setWindowTitle(value);
-    } else if (auto* label = As<QLabel>(window)) {
+    } else if (auto* label = WidgetAs<QLabel>(window)) {
         label->setText(value);
-    } else if (auto* edit = As<DisplayEdit>(window)) {
+    } else if (auto* edit = WidgetAs<DisplayEdit>(window)) {
         edit->setText(value);
-    } else if (auto* button = As<QAbstractButton>(window)) {
+    } else if (auto* button = WidgetAs<QAbstractButton>(window)) {
         button->setText(value);
     }
 }
