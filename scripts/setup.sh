@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libmobi-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core culmus fonts-sil-ezra
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils x11-xkb-utils openbox
   desktop-file-utils appstream dpkg-dev
   libpcre2-dev
   python3-icalendar

@@ -64,8 +64,12 @@ std::string LessonDaysText(std::uint16_t lesson) {
             ++last;
         if (!text.empty()) text += ", ";
         text += std::to_string(days[i].day);
-        if (last != i) text += "\u2013" + std::to_string(days[last].day);
-        text += " " + ScheduleMonthName(days[i].month);
+        if (last != i) {
+            text += "\u2013";
+            text += std::to_string(days[last].day);
+        }
+        text += ' ';
+        text += ScheduleMonthName(days[i].month);
         i = last + 1;
     }
     return text;

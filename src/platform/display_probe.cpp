@@ -75,6 +75,8 @@ DisplayState ProbeX(const std::string& name) {
         return DisplayState::Answers;
     const std::string host = name.substr(0, colon);
     if (host.empty() || host == "unix") {
+        // The X server's own rendezvous, the one every X client dials: only connected to, never
+        // made or written, and a listener that is neither root nor this user is no display of ours.
         const std::string path = "/tmp/.X11-unix/X" + std::string(number);
         return ConnectUnix(path, true) || ConnectUnix(path, false) ? DisplayState::Answers : DisplayState::Dead;
     }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/desktop_look.h"
+#include "platform/settings_store.h"
 #include "platform/settings_text.h"
 #include "record/app_state.h"
 #include "shell/reading_comfort.h"
 #include "shell/reading_places.h"
-#include "platform/settings_store.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {

@@ -256,16 +256,13 @@ TEST_F(Desktop, BarButtonsAndTheMenuCarryTheirNames) {
         ASSERT_NE(widget, nullptr);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(face, nullptr);
-        if (auto* file = qobject_cast<QToolButton*>(widget); file && file->menu() && file->text() == "&File") {
-            EXPECT_EQ(face->text(QAccessible::Name), "File");
+        // The desktop's own menus beside Go: named by their titles without the mnemonic mark.
+        if (auto* own = qobject_cast<QToolButton*>(widget); own && own->menu() && own->text() != "&Go") {
+            const QString name = QString(own->text()).remove('&');
+            EXPECT_EQ(face->text(QAccessible::Name), name);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(own->menu())->text(QAccessible::Name), name);
             continue;
         }
-        if (auto* view = qobject_cast<QToolButton*>(widget); view && view->menu() && view->text() == "&View") {
-            EXPECT_EQ(face->text(QAccessible::Name), "View");
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(view->menu())->text(QAccessible::Name), "View");
-            continue;
-        }
-        if (auto* go = qobject_cast<QToolButton*>(widget); go && go->menu() && go->text() != "&Go") continue;
         if (auto* go = qobject_cast<QToolButton*>(widget); go && go->menu()) {
             EXPECT_EQ(face->text(QAccessible::Name), "Go");
             EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());

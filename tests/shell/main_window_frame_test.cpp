@@ -124,10 +124,11 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(WindowMenu(window), menu);
-    // File, Go, then the desktop's own View.
-    ASSERT_EQ(menu->submenus.size(), 4u) << "File, Go, View and Study";
+    // File, Go as it always was, then the desktop's own View and Study beside it.
+    ASSERT_EQ(menu->submenus.size(), 4u);
     EXPECT_EQ(menu->submenus[0]->menu->title(), "&File");
     EXPECT_EQ(menu->submenus[2]->menu->title(), "&View");
+    EXPECT_EQ(menu->submenus[3]->menu->title(), "&Study");
     QMenu* go = menu->submenus[1]->menu.get();
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;
@@ -157,9 +158,7 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
                                                "-",
                                                "40005 E&xit\tCtrl+Q",
                                                "-",
-                                               "40007 &Copy\tCtrl+C",
-                                               "-",
-                                               "0 &Study"};
+                                               "40007 &Copy\tCtrl+C"};
     EXPECT_EQ(items, expected);
 
     // The bar shows the menus as its first items.

@@ -182,7 +182,9 @@ TEST_P(StudyLogKilledDuringSave, LosesNothingSavedBefore) {
     EXPECT_FALSE(after.damaged());
     EXPECT_TRUE(after.Studied(144));
     EXPECT_EQ(after.Studied(145), stage == SaveStage::Replaced);
-    if (stage != SaveStage::Replaced) EXPECT_EQ(ReadFile(Path()), before);
+    if (stage != SaveStage::Replaced) {
+        EXPECT_EQ(ReadFile(Path()), before);
+    }
     after.Mark(146, Civil(2005, 4, 12));
     EXPECT_TRUE(after.Save()) << "what the killed save left does not stand in the way";
 }
