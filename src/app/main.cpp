@@ -18,6 +18,7 @@
 #include "shell/app_main.h"
 #include "shell/calendar_export.h"
 #include "shell/command_line.h"
+#include "shell/pdf_export.h"
 #include "shell/screenshot.h"
 #include "shell/study_output.h"
 
@@ -90,6 +91,8 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
     const lumenta::ScopedRole<lumenta::Clock> clock(commandLine.date ? &namedDay
                                                                      : lumenta::InstalledRole<lumenta::Clock>::Get());
 
+    if (!commandLine.pdf.empty()) return lumenta::RunPdfExport(commandLine, stderr);
+
     // Qt's own options may have hidden --screenshot from the first look.
     if (!commandLine.screenshot.empty()) picture = commandLine.screenshot;
 
@@ -141,6 +144,18 @@ int main(int argc, char** argv) {
         const lumenta::ScopedRole<lumenta::Clock> clock(early.date ? &namedDay
                                                                    : lumenta::InstalledRole<lumenta::Clock>::Get());
         return lumenta::RunStudyOutput(early, stdout, stderr);
+    }
+
+    // A PDF file needs no screen: its pages are drawn off screen, whatever display there is.
+    if (lumenta::AsksForPdf(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        if (!early.error.empty()) {
+            std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::kUsageText.data());
+            return 2;
+        }
+        lumenta::UseOffscreenDisplay();
+        return lumenta::RunApplication(argc, argv, [&](lumenta::RunningApplication& application) {
+            return Run(argc, argv, {}, {}, application);
+        });
     }
 
     // A picture needs no screen; without any display, a picture of today's page is all the

@@ -156,6 +156,27 @@ std::string Points(CommandLine& line, std::string_view, std::optional<std::strin
     return "--points takes on or off, not: " + std::string(given);
 }
 
+std::string Paper(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::string_view given = value.value_or("");
+    if (given == "a4" || given == "A4") line.paper = PaperSize::A4;
+    else if (given == "letter" || given == "Letter") line.paper = PaperSize::Letter;
+    else return "--paper takes a4 or letter, not: " + std::string(given);
+    return {};
+}
+
+// What is wrong with the dates of a PDF file's lessons; empty when nothing is.
+std::string RangeError(const CommandLine& line) {
+    if (line.from.has_value() != line.to.has_value()) return "--from and --to go together: give both dates";
+    if (!line.from) return {};
+    if (line.lesson != 0 || line.date) return "--pdf takes --lesson N, --date or --from and --to, only one of them";
+    const std::int32_t first = AbsoluteFromGregorian(CalendarDate{line.from->month, line.from->day, line.from->year});
+    const std::int32_t last = AbsoluteFromGregorian(CalendarDate{line.to->month, line.to->day, line.to->year});
+    if (last < first) return "--to comes before --from: give the earlier date first";
+    if (last - first >= kLongestPrintedRange)
+        return "--from and --to span more than " + std::to_string(kLongestPrintedRange) + " days";
+    return {};
+}
+
 // Every option the program knows, each read by one rule.
 constexpr OptionRule kOptions[] = {
     {"--help", false, Switch<&CommandLine::help>},
@@ -171,6 +192,10 @@ constexpr OptionRule kOptions[] = {
     {"--ics", true, FileName<&CommandLine::ics>},
     {"--year", true, Year},
     {"--reminder", true, Reminder},
+    {"--pdf", true, FileName<&CommandLine::pdf>},
+    {"--from", true, Date<&CommandLine::from>},
+    {"--to", true, Date<&CommandLine::to>},
+    {"--paper", true, Paper},
     {"--theme", true, ThemeName},
     {"--points", true, Points},
     {"--text", false, Switch<&CommandLine::text>},
@@ -211,13 +236,19 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     const bool calendar = !result.ics.empty();
     const bool printing = result.text || !result.find.empty();
     const bool pictureOnly = !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
+    const bool pdf = !result.pdf.empty();
     if (calendar && (!result.screenshot.empty() || pictureOnly || printing || result.lesson != 0 || result.date ||
-                     !result.line.empty()))
+                     !result.line.empty() || pdf))
         result.error = "--ics writes a calendar file: it takes --year and --reminder only";
     else if (result.timeMinute && !result.date) result.error = "--time needs --date YYYY-MM-DD too";
     else if (calendar && result.year == 0) result.error = "--ics needs --year Y";
     else if (!calendar && (result.year != 0 || result.reminderMinute))
         result.error = "--year and --reminder describe a calendar file: give --ics FILE too";
+    else if (pdf && (!result.screenshot.empty() || pictureOnly || printing || !result.line.empty()))
+        result.error = "--pdf writes lessons as a PDF file: it takes --lesson, --date, --from, --to and --paper only";
+    else if (!pdf && (result.from || result.to || result.paper))
+        result.error = "--from, --to and --paper describe a PDF file: give --pdf FILE too";
+    else if (pdf && !RangeError(result).empty()) result.error = RangeError(result);
     else if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
         result.error = "--text and --find print text: they take no picture options and no other arguments";
     else if (result.text && !result.find.empty()) result.error = "--text and --find cannot be given together";
@@ -225,7 +256,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         result.error = "--find searches every lesson: it takes no --lesson or --date";
     else if (result.text && result.lesson != 0 && result.date)
         result.error = "--text takes --lesson N or --date YYYY-MM-DD, not both";
-    else if (!printing && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
+    else if (!printing && !pdf && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
         result.error = "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too";
     return result;
 }

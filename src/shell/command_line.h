@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/printing.h"
 #include "platform/theme.h"
 
 namespace lumenta {
@@ -26,12 +27,16 @@ struct CommandLine {
     std::string ics;                     // --ics FILE: write a year's schedule as a calendar file
     int year = 0;                        // --year Y of that file, civil or Hebrew; 0: none given
     std::optional<int> reminderMinute;   // --reminder HH:MM: a daily reminder, minutes after midnight
-    std::optional<ThemeId> theme;        // --theme NAME: the picture's theme; none: the stored one
-    std::optional<bool> pointsShown;     // --points on|off: the picture's vowel points; none: as stored
-    bool text = false;                   // --text: print a lesson's text and exit
-    std::string find;                    // --find PATTERN: print every match and exit
-    std::string line;                    // what is left, the arguments joined by single spaces
-    std::string error;                   // not empty: the line cannot be used; say this
+    std::string pdf;                     // --pdf FILE: write lessons as a PDF file
+    std::optional<LocalDateParts> from;  // --from and --to: the dates whose lessons it holds
+    std::optional<LocalDateParts> to;
+    std::optional<PaperSize> paper;   // --paper a4|letter; none: A4
+    std::optional<ThemeId> theme;     // --theme NAME: the picture's theme; none: the stored one
+    std::optional<bool> pointsShown;  // --points on|off: the picture's vowel points; none: as stored
+    bool text = false;                // --text: print a lesson's text and exit
+    std::string find;                 // --find PATTERN: print every match and exit
+    std::string line;                 // what is left, the arguments joined by single spaces
+    std::string error;                // not empty: the line cannot be used; say this
 };
 
 // `arguments` excludes the program name.
@@ -44,6 +49,9 @@ bool IsTodaySwitch(std::string_view line);
 inline constexpr int kMaxWindowSide = 10000;
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
+// The most days --from and --to may span: a Hebrew leap year and some.
+inline constexpr int kLongestPrintedRange = 400;
+
 // A real calendar date written as YYYY-MM-DD.
 std::optional<LocalDateParts> ParseIsoDate(std::string_view text);
 
@@ -54,6 +62,7 @@ inline constexpr std::string_view kUsageText =
     "       lumenta --text [--lesson N | --date YYYY-MM-DD]\n"
     "       lumenta --find PATTERN\n"
     "       lumenta --ics FILE --year Y [--reminder HH:MM]\n"
+    "       lumenta --pdf FILE [--lesson N | --from YYYY-MM-DD --to YYYY-MM-DD] [--paper a4|letter]\n"
     "  /today              open on today's lesson, not the one chosen last time\n"
     "  --date YYYY-MM-DD   take this date as today's\n"
     "  --time HH:MM        with --date, take this time of that day as now\n"
@@ -61,7 +70,8 @@ inline constexpr std::string_view kUsageText =
     "  --size WxH          the window's size in pixels, for example 480x640\n"
     "  --lesson N          the picture shows lesson N (1-267)\n"
     "  --line K            the picture's page starts at line K of the lesson\n"
-    "  --show NAME         the picture shows page, index, search, font, about, find, date or log\n"
+    "  --show NAME         the picture shows page, index, search, font, about, find, date, log,\n"
+    "                      print, preview or pdf\n"
     "  --theme NAME        the picture is drawn in the Light, Sepia or Night theme\n"
     "  --points on|off     the picture shows the vowel points, or hides them\n"
     "  --text              print the lesson (today's, the date's or N) in reading order\n"
@@ -70,6 +80,9 @@ inline constexpr std::string_view kUsageText =
     "  --ics FILE          write year Y's lessons as a calendar file (iCalendar) and exit\n"
     "  --year Y            a civil year (1900-2239) or a Hebrew year (5660-5999)\n"
     "  --reminder HH:MM    give each day of the calendar file a reminder at that time\n"
+    "  --pdf FILE          write the lesson (today's, the date's or N) as a PDF file and exit\n"
+    "  --from, --to        with --pdf, the lessons of these dates and those between, each once\n"
+    "  --paper a4|letter   the PDF file's paper; A4 unless told\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "Without a display the reader draws today's page into a PNG file and says where.\n";

@@ -7,12 +7,17 @@
 #include "shell/command_ids.h"
 #include "shell/commands.h"
 #include "shell/new_day_settings.h"
+#include "shell/print_commands.h"
 
 namespace lumenta {
 
 void AppendFileMenu(MenuHandle bar) {
     MenuHandle file = CreateAppMenu();
     if (!file) return;
+    AppendMenuItem(file, kCommandPrint, Shown(Ui("FileMenu", "&Print...")) + "\tCtrl+P");
+    AppendMenuItem(file, kCommandPrintPreview, Shown(Ui("FileMenu", "Print Pre&view...")));
+    AppendMenuItem(file, kCommandExportPdf, Shown(Ui("FileMenu", "Export P&DF...")));
+    AppendMenuSeparator(file);
     AppendMenuItem(file, kCommandExportCalendar, Shown(Ui("FileMenu", "Export &Calendar...")));
     AppendMenuSeparator(file);
     AppendMenuItem(file, kCommandNewDay, Shown(Ui("FileMenu", "New &Day Begins...")));
@@ -21,6 +26,18 @@ void AppendFileMenu(MenuHandle bar) {
 
 bool HandleFileCommand(WindowHandle window, std::uint16_t identifier) {
     switch (identifier) {
+    case kCommandPrint:
+        PrintLessons(window, PrintPurpose::Print);
+        return true;
+    case kCommandPrintPreview:
+        PrintLessons(window, PrintPurpose::Preview);
+        return true;
+    case kCommandExportPdf:
+        PrintLessons(window, PrintPurpose::Pdf);
+        return true;
+    case kCommandPreviewPage:
+        PreviewPage(window);
+        return true;
     case kCommandExportCalendar:
         RunCalendarExportDialog(window);
         return true;

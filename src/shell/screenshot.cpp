@@ -40,7 +40,7 @@ int PictureCommand(std::string_view name) {
         std::string_view name;
         int command;
     };
-    static constexpr std::array<Screen, 9> kScreens{{
+    static constexpr std::array<Screen, 12> kScreens{{
         {"", 0},
         {"page", 0},
         {"index", kCommandIndex},
@@ -50,6 +50,9 @@ int PictureCommand(std::string_view name) {
         {"find", kCommandFindAll},
         {"date", kCommandGoToDate},
         {"log", kCommandStudyLog},
+        {"print", kCommandPrint},
+        {"preview", kCommandPreviewPage},
+        {"pdf", kCommandExportPdf},
     }};
     for (const Screen& screen : kScreens)
         if (screen.name == name) return screen.command;
@@ -59,8 +62,10 @@ int PictureCommand(std::string_view name) {
 int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     const int command = PictureCommand(request.show);
     if (command < 0) {
-        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about, find, date, log)\n",
-                     static_cast<int>(request.show.size()), request.show.data());
+        std::fprintf(
+            stderr,
+            "lumenta: no screen called %.*s (page, index, search, font, about, find, date, log, print, preview, pdf)\n",
+            static_cast<int>(request.show.size()), request.show.data());
         return 1;
     }
     // Nobody sees a box in a run that only draws a picture, so nobody could answer it.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace lumenta {
@@ -258,6 +260,50 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      std::nullopt,
                      "--ics writes a calendar file: it takes --year and --reminder only"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PdfCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    int lesson;
+    std::optional<LocalDateParts> from, to;
+    std::optional<PaperSize> paper;
+};
+
+class PdfOptions : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(PdfOptions, DescribeOnePdfFile) {
+    const PdfCase& c = GetParam();
+    const CommandLine line = ParseCommandLine(c.arguments);
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.pdf, "l.pdf");
+    EXPECT_EQ(line.lesson, c.lesson);
+    EXPECT_EQ(line.from.has_value(), c.from.has_value());
+    if (line.from && c.from)
+        EXPECT_EQ(std::tie(line.from->year, line.from->month, line.from->day),
+                  std::tie(c.from->year, c.from->month, c.from->day));
+    if (line.to && c.to)
+        EXPECT_EQ(std::tie(line.to->year, line.to->month, line.to->day), std::tie(c.to->year, c.to->month, c.to->day));
+    EXPECT_EQ(line.paper, c.paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfOptions,
+    ::testing::Values(
+        PdfCase{"Today", {"--pdf", "l.pdf"}, 0, std::nullopt, std::nullopt, std::nullopt},
+        PdfCase{"Lesson", {"--pdf=l.pdf", "--lesson", "267"}, 267, std::nullopt, std::nullopt, std::nullopt},
+        PdfCase{"Week",
+                {"--pdf", "l.pdf", "--from", "2025-03-02", "--to=2025-03-08", "--paper", "letter"},
+                0,
+                LocalDateParts{2025, 3, 2},
+                LocalDateParts{2025, 3, 8},
+                PaperSize::Letter},
+        PdfCase{"LongestRange",
+                {"--pdf", "l.pdf", "--from", "2024-01-01", "--to", "2025-02-03", "--paper=A4"},
+                0,
+                LocalDateParts{2024, 1, 1},
+                LocalDateParts{2025, 2, 3},
+                PaperSize::A4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
