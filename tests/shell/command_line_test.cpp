@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace lumenta {
@@ -278,12 +277,12 @@ TEST_P(PdfOptions, DescribeOnePdfFile) {
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.pdf, "l.pdf");
     EXPECT_EQ(line.lesson, c.lesson);
-    EXPECT_EQ(line.from.has_value(), c.from.has_value());
-    if (line.from && c.from)
-        EXPECT_EQ(std::tie(line.from->year, line.from->month, line.from->day),
-                  std::tie(c.from->year, c.from->month, c.from->day));
-    if (line.to && c.to)
-        EXPECT_EQ(std::tie(line.to->year, line.to->month, line.to->day), std::tie(c.to->year, c.to->month, c.to->day));
+    // A date as YYYYMMDD, 0 for none.
+    auto number = [](const std::optional<LocalDateParts>& d) {
+        return d ? d->year * 10000 + d->month * 100 + d->day : 0;
+    };
+    EXPECT_EQ(number(line.from), number(c.from));
+    EXPECT_EQ(number(line.to), number(c.to));
     EXPECT_EQ(line.paper, c.paper);
 }
 
