@@ -120,10 +120,10 @@ DialogTemplate PrintDialogTemplate(PrintPurpose purpose) {
         Control(ControlKind::Edit, kPrintToEditId, 98, 33, 60, 12, {}, kControlBorder | kControlTabStop),
     };
     if (pdf) {
-        t.controls.push_back(Control(ControlKind::Text, -1, 7, 52, 40, 8, Shown(Ui("PrintDialog", "&Paper:"))));
+        t.controls.push_back(Control(ControlKind::Text, -1, 7, 52, 40, 8, Shown(Ui("PrintDialog", "Paper:"))));
         t.controls.push_back(
             Control(ControlKind::ListBox, kPrintPaperListId, 48, 50, 60, 22, {}, kControlBorder | kControlTabStop));
-        t.controls.push_back(Control(ControlKind::Text, -1, 7, 76, 166, 8, Shown(Ui("PrintDialog", "&File:"))));
+        t.controls.push_back(Control(ControlKind::Text, -1, 7, 76, 166, 8, Shown(Ui("PrintDialog", "File:"))));
         t.controls.push_back(Control(ControlKind::Edit, kPrintFileEditId, 7, 86, 166, 12, {},
                                      kControlBorder | kControlTabStop | kControlHScroll));
     }
