@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox
   desktop-file-utils appstream dpkg-dev
   libpcre2-dev
+  python3-icalendar
 )
 
 missing=()

@@ -17,7 +17,9 @@
 #include "platform/clock.h"
 #include "platform/ui_text.h"
 #include "shell/app_main.h"
+#include "shell/calendar_export.h"
 #include "shell/command_line.h"
+#include "shell/pdf_export.h"
 #include "shell/screenshot.h"
 #include "shell/study_output.h"
 
@@ -84,10 +86,13 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
         std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::Shown(lumenta::kUsageText).c_str());
         return 2;
     }
-    // A date on the command line stops the clock at that day for the whole run.
-    lumenta::FixedClock namedDay(commandLine.date.value_or(lumenta::LocalDateParts{}));
+    // A date on the command line stops the clock at that day (and time) for the whole run.
+    lumenta::FixedClock namedDay(commandLine.date.value_or(lumenta::LocalDateParts{}),
+                                 commandLine.timeMinute.value_or(0));
     const lumenta::ScopedRole<lumenta::Clock> clock(commandLine.date ? &namedDay
                                                                      : lumenta::InstalledRole<lumenta::Clock>::Get());
+
+    if (!commandLine.pdf.empty()) return lumenta::RunPdfExport(commandLine, stderr);
 
     // Qt's own options may have hidden --screenshot from the first look.
     if (!commandLine.screenshot.empty()) picture = commandLine.screenshot;
@@ -129,6 +134,9 @@ int main(int argc, char** argv) {
         std::puts("Lumenta - 5765 (yid), version 1.84a");
         return 0;
     }
+    // A calendar file needs no window system at all, bad use included.
+    if (lumenta::AsksForCalendarFile(std::vector<std::string_view>(argv + 1, argv + argc)))
+        return lumenta::RunCalendarExport(early, stderr);
     // Printed text needs no window system at all: decided before any of it starts, bad use
     // included, since no option of the window system's own goes with these.
     if (lumenta::AsksForPrintedText(std::vector<std::string_view>(argv + 1, argv + argc))) {
@@ -136,10 +144,22 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::Shown(lumenta::kUsageText).c_str());
             return lumenta::kPrintUsage;
         }
-        lumenta::FixedClock namedDay(early.date.value_or(lumenta::LocalDateParts{}));
+        lumenta::FixedClock namedDay(early.date.value_or(lumenta::LocalDateParts{}), early.timeMinute.value_or(0));
         const lumenta::ScopedRole<lumenta::Clock> clock(early.date ? &namedDay
                                                                    : lumenta::InstalledRole<lumenta::Clock>::Get());
         return lumenta::RunStudyOutput(early, stdout, stderr);
+    }
+
+    // A PDF file needs no screen: its pages are drawn off screen, whatever display there is.
+    if (lumenta::AsksForPdf(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        if (!early.error.empty()) {
+            std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::Shown(lumenta::kUsageText).c_str());
+            return 2;
+        }
+        lumenta::UseOffscreenDisplay();
+        return lumenta::RunApplication(argc, argv, [&](lumenta::RunningApplication& application) {
+            return Run(argc, argv, {}, {}, application);
+        });
     }
 
     // A picture needs no screen; without any display, a picture of today's page is all the

@@ -1,6 +1,7 @@
 #include "calendar/lesson_schedule.h"
 
 #include "calendar/hebrew_calendar.h"
+#include "calendar/study_day.h"
 #include "platform/clock.h"
 
 namespace lumenta {
@@ -73,8 +74,11 @@ std::uint16_t LessonForDay(std::int32_t absolute) {
 }
 
 CalendarDate LocalToday() {
-    const LocalDateParts local = LocalDate();
-    return {local.month, local.day, local.year};
+    if (!NewDayBegins()) {
+        const LocalDateParts local = LocalDate();
+        return {local.month, local.day, local.year};
+    }
+    return StudyDate(LocalTime(), NewDayBegins());
 }
 
 }  // namespace lumenta

@@ -22,7 +22,8 @@ inline constexpr std::int32_t kLastScheduledDay = 3652059;
 // The lesson for the Hebrew month and day of `absolute`, or 0 outside 1..kLastScheduledDay.
 std::uint16_t LessonForDay(std::int32_t absolute);
 
-// The local Gregorian date, from the platform clock (or its stand-in).
+// The local Gregorian date, from the platform clock (or its stand-in); from the chosen evening
+// hour on, when the reader has one (SetNewDayBegins), the next date.
 CalendarDate LocalToday();
 
 }  // namespace lumenta

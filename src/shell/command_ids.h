@@ -21,5 +21,13 @@ inline constexpr std::uint16_t kCommandExit = 40005;
 inline constexpr std::uint16_t kCommandFont = 40006;
 // Copies the lesson's text, or the paragraph of the highlighted match, to the clipboard.
 inline constexpr std::uint16_t kCommandCopy = 40007;
+// The File menu's, 41300..41399.
+inline constexpr std::uint16_t kCommandExportCalendar = 41300;
+inline constexpr std::uint16_t kCommandNewDay = 41301;
+inline constexpr std::uint16_t kCommandPrint = 41302;
+inline constexpr std::uint16_t kCommandPrintPreview = 41303;
+inline constexpr std::uint16_t kCommandExportPdf = 41304;
+// The lesson on the page in the print preview, without asking first: for pictures.
+inline constexpr std::uint16_t kCommandPreviewPage = 41305;
 
 }  // namespace lumenta

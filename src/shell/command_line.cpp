@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "calendar/gregorian.h"
+#include "calendar/schedule_calendar.h"
 #include "store/lesson_store.h"
 
 namespace lumenta {
@@ -124,6 +125,24 @@ std::string TopLine(CommandLine& line, std::string_view, std::optional<std::stri
     return {};
 }
 
+std::string Year(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::optional<int> year = ParseNumber(value.value_or(""), 0, 999999);
+    if (!year || !YearDays(*year))
+        return "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): " + std::string(value.value_or(""));
+    line.year = *year;
+    return {};
+}
+
+std::string TimeOfDay(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.timeMinute = ParseTimeOfDay(value.value_or(""));
+    return line.timeMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
+}
+
+std::string Reminder(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.reminderMinute = ParseTimeOfDay(value.value_or(""));
+    return line.reminderMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
+}
+
 std::string ThemeName(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     line.theme = ThemeNamed(value.value_or(""));
     return line.theme ? std::string()
@@ -145,17 +164,46 @@ std::string Language(CommandLine& line, std::string_view, std::optional<std::str
                          : ShownWith(Ui("CommandLine", "not a language (en, yi or he): %1"), {value.value_or("")});
 }
 
+std::string Paper(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    const std::string_view given = value.value_or("");
+    if (given == "a4" || given == "A4") line.paper = PaperSize::A4;
+    else if (given == "letter" || given == "Letter") line.paper = PaperSize::Letter;
+    else return "--paper takes a4 or letter, not: " + std::string(given);
+    return {};
+}
+
+// What is wrong with the dates of a PDF file's lessons; empty when nothing is.
+std::string RangeError(const CommandLine& line) {
+    if (line.from.has_value() != line.to.has_value()) return "--from and --to go together: give both dates";
+    if (!line.from) return {};
+    if (line.lesson != 0 || line.date) return "--pdf takes --lesson N, --date or --from and --to, only one of them";
+    const std::int32_t first = AbsoluteFromGregorian(CalendarDate{line.from->month, line.from->day, line.from->year});
+    const std::int32_t last = AbsoluteFromGregorian(CalendarDate{line.to->month, line.to->day, line.to->year});
+    if (last < first) return "--to comes before --from: give the earlier date first";
+    if (last - first >= kLongestPrintedRange)
+        return "--from and --to span more than " + std::to_string(kLongestPrintedRange) + " days";
+    return {};
+}
+
 // Every option the program knows, each read by one rule.
 constexpr OptionRule kOptions[] = {
     {"--help", false, Switch<&CommandLine::help>},
     {"-h", false, Switch<&CommandLine::help>},
     {"--version", false, Switch<&CommandLine::version>},
     {"--date", true, Date<&CommandLine::date>},
+    {"--time", true, TimeOfDay},
     {"--screenshot", true, FileName<&CommandLine::screenshot>},
     {"--size", true, WindowSize},
     {"--show", true, Screen},
     {"--lesson", true, Lesson},
     {"--line", true, TopLine},
+    {"--ics", true, FileName<&CommandLine::ics>},
+    {"--year", true, Year},
+    {"--reminder", true, Reminder},
+    {"--pdf", true, FileName<&CommandLine::pdf>},
+    {"--from", true, Date<&CommandLine::from>},
+    {"--to", true, Date<&CommandLine::to>},
+    {"--paper", true, Paper},
     {"--theme", true, ThemeName},
     {"--points", true, Points},
     {"--language", true, Language},
@@ -194,9 +242,23 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.line.append(argument);
         }
     }
+    const bool calendar = !result.ics.empty();
     const bool printing = result.text || !result.find.empty();
     const bool pictureOnly = !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
-    if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
+    const bool pdf = !result.pdf.empty();
+    if (calendar && (!result.screenshot.empty() || pictureOnly || printing || result.lesson != 0 || result.date ||
+                     !result.line.empty() || pdf))
+        result.error = "--ics writes a calendar file: it takes --year and --reminder only";
+    else if (result.timeMinute && !result.date) result.error = "--time needs --date YYYY-MM-DD too";
+    else if (calendar && result.year == 0) result.error = "--ics needs --year Y";
+    else if (!calendar && (result.year != 0 || result.reminderMinute))
+        result.error = "--year and --reminder describe a calendar file: give --ics FILE too";
+    else if (pdf && (!result.screenshot.empty() || pictureOnly || printing || !result.line.empty()))
+        result.error = "--pdf writes lessons as a PDF file: it takes --lesson, --date, --from, --to and --paper only";
+    else if (!pdf && (result.from || result.to || result.paper))
+        result.error = "--from, --to and --paper describe a PDF file: give --pdf FILE too";
+    else if (pdf && !RangeError(result).empty()) result.error = RangeError(result);
+    else if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
         result.error = Shown(
             Ui("CommandLine", "--text and --find print text: they take no picture options and no other arguments"));
     else if (result.text && !result.find.empty())
@@ -205,7 +267,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         result.error = Shown(Ui("CommandLine", "--find searches every lesson: it takes no --lesson or --date"));
     else if (result.text && result.lesson != 0 && result.date)
         result.error = Shown(Ui("CommandLine", "--text takes --lesson N or --date YYYY-MM-DD, not both"));
-    else if (!printing && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
+    else if (!printing && !pdf && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
         result.error =
             Shown(Ui("CommandLine",
                      "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too"));

@@ -16,6 +16,7 @@
 #include "search/search_again.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/command_ids.h"
+#include "shell/file_menu.h"
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/reading_places.h"
@@ -108,6 +109,7 @@ int HandleCommand(WindowHandle window, std::uint16_t identifier) {
         CheckForUpdate(app.mainWindow);
         return kCommandHandled;
     default:
+        if (HandleFileCommand(window, identifier)) return kCommandHandled;
         if (HandleViewCommand(window, identifier)) return kCommandHandled;
         // The bar's Go button and anything else fall through.
         return HandleStudyCommand(window, identifier) ? kCommandHandled : kCommandNotHandled;

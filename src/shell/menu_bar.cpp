@@ -13,6 +13,7 @@
 #include "record/app_state.h"
 #include "resources/image_resources.h"
 #include "shell/command_ids.h"
+#include "shell/file_menu.h"
 #include "shell/study_menu.h"
 #include "shell/view_menu.h"
 
@@ -85,6 +86,7 @@ MenuHandle CreateGoMenu() {
             AppendMenuItem(go, item.command, Shown(item.text));
         }
     }
+    AppendFileMenu(bar);
     AppendSubMenu(bar, go, Shown(Ui("GoMenu", "&Go")));
     AppendViewMenu(bar);
     AppendStudyMenu(bar);

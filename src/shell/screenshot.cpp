@@ -42,7 +42,7 @@ int PictureCommand(std::string_view name) {
         std::string_view name;
         int command;
     };
-    static constexpr std::array<Screen, 9> kScreens{{
+    static constexpr std::array<Screen, 12> kScreens{{
         {"", 0},
         {"page", 0},
         {"index", kCommandIndex},
@@ -52,6 +52,9 @@ int PictureCommand(std::string_view name) {
         {"find", kCommandFindAll},
         {"date", kCommandGoToDate},
         {"log", kCommandStudyLog},
+        {"print", kCommandPrint},
+        {"preview", kCommandPreviewPage},
+        {"pdf", kCommandExportPdf},
     }};
     for (const Screen& screen : kScreens)
         if (screen.name == name) return screen.command;
@@ -62,7 +65,7 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     const int command = PictureCommand(request.show);
     if (command < 0) {
         const std::string said =
-            ShownWith(Ui("CommandLine", "no screen called %1 (page, index, search, font, about, find, date, log)"),
+            ShownWith(Ui("CommandLine", "no screen called %1 (page, index, search, font, about, find, date, log, print, preview, pdf)"),
                       {request.show});
         std::fprintf(stderr, "lumenta: %s\n", said.c_str());
         return 1;

@@ -16,6 +16,7 @@
 #include "shell/comfort_settings.h"
 #include "shell/file_settings_store.h"
 #include "shell/language_choice.h"
+#include "shell/new_day_settings.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -53,6 +54,7 @@ void LoadSettings(SettingsStore& store) {
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
         app.markerBitmaps[i] = LoadBitmapResource(static_cast<std::uint16_t>(kFirstMarkerBitmap + i));
     BookmarksLoad(store, app);
+    ReadNewDayBegins(store);
 }
 
 void SaveSettings(SettingsStore& store) {
@@ -70,6 +72,7 @@ void SaveSettings(SettingsStore& store) {
     if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
     SaveComfortSettings(store, app);
     SaveLanguageChoice(store, app);
+    WriteNewDayBegins(store);
 }
 
 void ReportSaveFailure(WindowHandle owner, const std::string& why) {

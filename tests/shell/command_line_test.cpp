@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"LessonWrong", {"--screenshot", "a.png", "--lesson", "268"}, "not a lesson number (1-267): 268"},
         MessageCase{"LineWrong", {"--screenshot", "a.png", "--line=-1"}, "not a line number (0-65535): -1"},
         MessageCase{"FirstFaultSaid", {"--lesson", "0", "--date", "x"}, "not a lesson number (1-267): 0"},
+        MessageCase{"DateAndTime", {"--date", "2005-03-10", "--time", "20:01"}, ""},
+        MessageCase{"TimeWithoutDate", {"--time", "20:01"}, "--time needs --date YYYY-MM-DD too"},
+        MessageCase{"TimeWrong", {"--date", "2005-03-10", "--time=8pm"}, "not a time of day (HH:MM): 8pm"},
         MessageCase{"Unknown", {"--colour"}, "unknown option: --colour"},
         MessageCase{"SwitchWithAValue", {"--help=yes"}, "unknown option: --help=yes"},
         MessageCase{"NameLonger", {"--lessons=3"}, "unknown option: --lessons=3"},
@@ -183,6 +187,122 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"ThemeWithoutFile",
                     {"--theme", "night"},
                     "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CalendarCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    int year;
+    std::optional<int> reminderMinute;
+    std::string_view error;  // empty: the line is accepted
+};
+
+class CalendarOptions : public ::testing::TestWithParam<CalendarCase> {};
+
+TEST_P(CalendarOptions, DescribeOneCalendarFile) {
+    const CommandLine line = ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(line.error, GetParam().error);
+    if (!GetParam().error.empty()) return;
+    EXPECT_EQ(line.ics, "y.ics");
+    EXPECT_EQ(line.year, GetParam().year);
+    EXPECT_EQ(line.reminderMinute, GetParam().reminderMinute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalendarOptions,
+    ::testing::Values(
+        CalendarCase{"CivilYear", {"--ics", "y.ics", "--year", "2024"}, 2024, std::nullopt, ""},
+        CalendarCase{"HebrewYear", {"--ics=y.ics", "--year=5785"}, 5785, std::nullopt, ""},
+        CalendarCase{"FirstAndLast", {"--ics", "y.ics", "--year", "1900"}, 1900, std::nullopt, ""},
+        CalendarCase{"LastHebrew", {"--ics", "y.ics", "--year", "5999"}, 5999, std::nullopt, ""},
+        CalendarCase{"Reminder", {"--ics", "y.ics", "--year", "2025", "--reminder", "07:30"}, 2025, 450, ""},
+        CalendarCase{"ReminderAtMidnight", {"--reminder=00:00", "--ics", "y.ics", "--year", "2025"}, 2025, 0, ""},
+        CalendarCase{"YearBetweenTheCalendars",
+                     {"--ics", "y.ics", "--year", "2240"},
+                     0,
+                     std::nullopt,
+                     "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): 2240"},
+        CalendarCase{"YearBeforeHebrew",
+                     {"--ics", "y.ics", "--year", "5659"},
+                     0,
+                     std::nullopt,
+                     "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): 5659"},
+        CalendarCase{"YearNotANumber",
+                     {"--ics", "y.ics", "--year", "20x4"},
+                     0,
+                     std::nullopt,
+                     "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): 20x4"},
+        CalendarCase{"NoYear", {"--ics", "y.ics"}, 0, std::nullopt, "--ics needs --year Y"},
+        CalendarCase{"NoFile", {"--ics=", "--year", "2024"}, 0, std::nullopt, "--ics needs a file name"},
+        CalendarCase{"ReminderPastTheDay",
+                     {"--ics", "y.ics", "--year", "2024", "--reminder", "24:00"},
+                     0,
+                     std::nullopt,
+                     "not a time of day (HH:MM): 24:00"},
+        CalendarCase{"ReminderWithoutMinutes",
+                     {"--ics", "y.ics", "--year", "2024", "--reminder", "7"},
+                     0,
+                     std::nullopt,
+                     "not a time of day (HH:MM): 7"},
+        CalendarCase{"YearWithoutFile",
+                     {"--year", "2024"},
+                     0,
+                     std::nullopt,
+                     "--year and --reminder describe a calendar file: give --ics FILE too"},
+        CalendarCase{"WithAPicture",
+                     {"--ics", "y.ics", "--year", "2024", "--screenshot", "a.png"},
+                     0,
+                     std::nullopt,
+                     "--ics writes a calendar file: it takes --year and --reminder only"},
+        CalendarCase{"WithAnArgument",
+                     {"--ics", "y.ics", "--year", "2024", "/today"},
+                     0,
+                     std::nullopt,
+                     "--ics writes a calendar file: it takes --year and --reminder only"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PdfCase {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    int lesson;
+    std::optional<LocalDateParts> from, to;
+    std::optional<PaperSize> paper;
+};
+
+class PdfOptions : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(PdfOptions, DescribeOnePdfFile) {
+    const PdfCase& c = GetParam();
+    const CommandLine line = ParseCommandLine(c.arguments);
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.pdf, "l.pdf");
+    EXPECT_EQ(line.lesson, c.lesson);
+    // A date as YYYYMMDD, 0 for none.
+    auto number = [](const std::optional<LocalDateParts>& d) {
+        return d ? d->year * 10000 + d->month * 100 + d->day : 0;
+    };
+    EXPECT_EQ(number(line.from), number(c.from));
+    EXPECT_EQ(number(line.to), number(c.to));
+    EXPECT_EQ(line.paper, c.paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfOptions,
+    ::testing::Values(
+        PdfCase{"Today", {"--pdf", "l.pdf"}, 0, std::nullopt, std::nullopt, std::nullopt},
+        PdfCase{"Lesson", {"--pdf=l.pdf", "--lesson", "267"}, 267, std::nullopt, std::nullopt, std::nullopt},
+        PdfCase{"Week",
+                {"--pdf", "l.pdf", "--from", "2025-03-02", "--to=2025-03-08", "--paper", "letter"},
+                0,
+                LocalDateParts{2025, 3, 2},
+                LocalDateParts{2025, 3, 8},
+                PaperSize::Letter},
+        PdfCase{"LongestRange",
+                {"--pdf", "l.pdf", "--from", "2024-01-01", "--to", "2025-02-03", "--paper=A4"},
+                0,
+                LocalDateParts{2024, 1, 1},
+                LocalDateParts{2025, 2, 3},
+                PaperSize::A4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

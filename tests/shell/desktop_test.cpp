@@ -162,7 +162,8 @@ TEST_F(Desktop, ThePagesOwnKeysKeepTheirMeaning) {
 
 TEST_F(Desktop, EveryLabelOfTheGoMenuIsAKeyOfItsItem) {
     OpenOn(30);
-    QMenu* go = MainMenu(window)->submenus.at(0)->menu.get();
+    QMenu* go = MainMenu(window)->submenus.at(1)->menu.get();
+    ASSERT_EQ(go->title(), "&Go");
     int labelled = 0;
     for (QAction* action : go->actions()) {
         if (action->shortcut().isEmpty()) continue;

@@ -124,11 +124,12 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
     MenuHandle menu = MainMenu(window);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(WindowMenu(window), menu);
-    // Go as it always was, then the desktop's own View and Study beside it.
-    ASSERT_EQ(menu->submenus.size(), 3u);
-    EXPECT_EQ(menu->submenus[1]->menu->title(), "&View");
-    EXPECT_EQ(menu->submenus[2]->menu->title(), "&Study");
-    QMenu* go = menu->submenus[0]->menu.get();
+    // File, Go as it always was, then the desktop's own View and Study beside it.
+    ASSERT_EQ(menu->submenus.size(), 4u);
+    EXPECT_EQ(menu->submenus[0]->menu->title(), "&File");
+    EXPECT_EQ(menu->submenus[2]->menu->title(), "&View");
+    EXPECT_EQ(menu->submenus[3]->menu->title(), "&Study");
+    QMenu* go = menu->submenus[1]->menu.get();
     EXPECT_EQ(go->title(), "&Go");
     std::vector<std::string> items;
     for (QAction* action : go->actions()) {
@@ -160,11 +161,14 @@ TEST_F(Frame, GoMenuHasTheItemsInOrderAndItsLabelsAreItsKeys) {
                                                "40007 &Copy\tCtrl+C"};
     EXPECT_EQ(items, expected);
 
-    // The bar shows the menu as its first item.
+    // The bar shows the menus as its first items.
     auto* first = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(0)));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(), "&Go");
-    EXPECT_EQ(first->menu(), go);
+    EXPECT_EQ(first->text(), "&File");
+    auto* second = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(1)));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(), "&Go");
+    EXPECT_EQ(second->menu(), go);
 }
 
 int InkedPixels(const QImage& picture) {

@@ -39,7 +39,11 @@ protected:
     }
     // Clicks the Go menu's item once the menu has opened.
     void ChooseFromGoMenu(std::uint16_t command) {
-        auto* go = qobject_cast<QToolButton*>(Bar()->widgetForAction(Bar()->actions().value(0)));
+        QToolButton* go = nullptr;
+        for (QAction* action : Bar()->actions())
+            if (auto* button = qobject_cast<QToolButton*>(Bar()->widgetForAction(action));
+                button && button->text() == "&Go")
+                go = button;
         ASSERT_NE(go, nullptr);
         bool chosen = false;
         QTimer::singleShot(50, [&] {

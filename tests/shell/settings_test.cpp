@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/study_day.h"
 #include "platform/program_path.h"
 #include "shell/file_settings_store.h"
+#include "shell/new_day_settings.h"
 #include "shell/shell_fixture.h"
 #include "shell/shutdown.h"
 
@@ -190,6 +192,50 @@ TEST_F(Settings, SurroundingGutterOutOfRangeIsLeftToTheWindow) {
         EXPECT_EQ(App().surroundingGutterStored, c.kept) << c.stored;
     }
 }
+
+struct NewDayCase {
+    const char* name;
+    std::string stored;         // the file's line, empty: none
+    std::optional<int> loaded;  // what the run takes
+    std::optional<int> chosen;  // what the user sets before the end of the run
+    std::string saved;          // the line the file then holds, empty: none
+};
+
+class NewDaySetting : public testing::ShellTest, public ::testing::WithParamInterface<NewDayCase> {
+protected:
+    void TearDown() override {
+        SetNewDayBegins(std::nullopt);
+        testing::ShellTest::TearDown();
+    }
+};
+
+TEST_P(NewDaySetting, IsReadAndSavedUnderItsOwnName) {
+    const NewDayCase& c = GetParam();
+    if (!c.stored.empty()) WriteFile(home.product(), c.stored + "\n");
+    LoadSettings(settings);
+    EXPECT_EQ(NewDayBegins(), c.loaded);
+    SetNewDayBegins(c.chosen);
+    SaveSettings(settings);
+    const std::string text = ReadFile(home.product());
+    if (c.saved.empty()) EXPECT_EQ(text.find("NewDayBeginsAt"), std::string::npos) << text;
+    else EXPECT_NE(text.find(c.saved + "\n"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewDaySetting,
+                         ::testing::Values(NewDayCase{"OffByDefault", "", std::nullopt, std::nullopt, ""},
+                                           NewDayCase{"EveningKept", "\"NewDayBeginsAt\"=dword:000004b0", 1200, 1200,
+                                                      "\"NewDayBeginsAt\"=dword:000004b0"},
+                                           NewDayCase{"TurnedOn", "", std::nullopt, 1185,
+                                                      "\"NewDayBeginsAt\"=dword:000004a1"},
+                                           NewDayCase{"TurnedOffIsWrittenAsZero", "\"NewDayBeginsAt\"=dword:000004b0",
+                                                      1200, std::nullopt, "\"NewDayBeginsAt\"=dword:00000000"},
+                                           NewDayCase{"PastTheDayIsOff", "\"NewDayBeginsAt\"=dword:000005a0",
+                                                      std::nullopt, std::nullopt, "\"NewDayBeginsAt\"=dword:00000000"},
+                                           NewDayCase{"NegativeIsOff", "\"NewDayBeginsAt\"=dword:ffffffff",
+                                                      std::nullopt, std::nullopt, "\"NewDayBeginsAt\"=dword:00000000"},
+                                           NewDayCase{"TextIsOff", "\"NewDayBeginsAt\"=\"evening\"", std::nullopt,
+                                                      std::nullopt, "\"NewDayBeginsAt\"=dword:00000000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumenta

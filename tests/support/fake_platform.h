@@ -315,10 +315,12 @@ public:
 // A clock a test sets to the day it wants.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(LocalDateParts date) : today(date) {}
+    explicit FakeClock(LocalDateParts date, int minuteOfDay = 0) : today(date), minute(minuteOfDay) {}
     LocalDateParts today;
+    int minute;  // after local midnight
 
     LocalDateParts LocalDate() override { return today; }
+    LocalTimeParts LocalTime() override { return {today, minute}; }
 };
 
 // One fake of every role. A test derives from a role's fake for what it watches and puts its

@@ -48,7 +48,8 @@ int CellFor(int height) { return std::min(height <= 0 ? kDefaultCellHeight : hei
 
 }  // namespace
 
-QtFont::Face::Face(std::u16string_view face, int height, int weight) {
+QtFont::Face::Face(std::u16string_view face, int height, int weight, bool designMetrics)
+    : designMetrics_(designMetrics) {
     const QString family = FromUtf16(face);
     int cell = CellFor(height);
     // The height asked for is the whole cell, ascent and descent together; the em is smaller.
@@ -64,7 +65,8 @@ QtFont::Face::Face(std::u16string_view face, int height, int weight) {
     FitCell(cell);
 }
 
-QtFont::Face::Face(const Face& sibling, int height) : raw_(sibling.raw_), matches_(sibling.matches_) {
+QtFont::Face::Face(const Face& sibling, int height)
+    : raw_(sibling.raw_), matches_(sibling.matches_), designMetrics_(sibling.designMetrics_) {
     const int cell = CellFor(height);
     if (raw_.isValid()) raw_.setPixelSize(cell);
     FitCell(cell);
@@ -102,7 +104,8 @@ const QtFont::Glyph& QtFont::Of(char16_t unit) const {
     // A lone surrogate, or a character the font lacks, is glyph 0.
     if (!raw.glyphIndexesForChars(&character, 1, &glyph.index, &count) || count != 1) glyph.index = 0;
     QPointF advance;
-    glyph.advance = raw.advancesForGlyphIndexes(&glyph.index, &advance, 1) ? qRound(advance.x()) : 0;
+    const QRawFont::LayoutFlags flags = face_->designMetrics_ ? QRawFont::UseDesignMetrics : QRawFont::SeparateAdvances;
+    glyph.advance = raw.advancesForGlyphIndexes(&glyph.index, &advance, 1, flags) ? qRound(advance.x()) : 0;
     return glyph;
 }
 

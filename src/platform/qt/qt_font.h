@@ -28,8 +28,10 @@ public:
     // glyph a second time.
     class Face {
     public:
-        // Face, cell height in pixels (0: the application's default size) and weight.
-        Face(std::u16string_view face, int height, int weight);
+        // Face, cell height in pixels (0: the application's default size) and weight. With
+        // `designMetrics` the advances are the outlines' own, not fitted to the pixel grid: on
+        // paper each glyph then stands where a reader of the file expects it.
+        Face(std::u16string_view face, int height, int weight, bool designMetrics = false);
         // The same face and weight as `sibling` at another cell height: its font engine is
         // copied at the new size instead of being looked for again.
         Face(const Face& sibling, int height);
@@ -44,6 +46,7 @@ public:
         QRawFont raw_;
         bool matches_ = true;
         bool fellBack_ = false;  // the request could not be made: the default stands in
+        bool designMetrics_ = false;
         TextMetrics metrics_;
         mutable std::unordered_map<char16_t, Glyph> glyphs_;
         mutable std::unordered_map<quint32, QRectF> inks_;  // asked for every glyph drawn

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/desktop_look.h"
+#include "platform/printing.h"
 #include "platform/qt/qt_window_system.h"
 
 class QSocketNotifier;
@@ -34,9 +35,12 @@ private:
     ScopedRole<FontFamilies> fontFamiliesInstalled_;
     std::unique_ptr<DesktopLook> look_;
     ScopedRole<DesktopLook> lookInstalled_;
+    std::unique_ptr<Printing> printing_;
+    ScopedRole<Printing> printingInstalled_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
 
 std::unique_ptr<DesktopLook> MakeQtDesktopLook();
+std::unique_ptr<Printing> MakeQtPrinting(QtWindowSystem& system);
 
 }  // namespace lumenta
