@@ -14,6 +14,7 @@
 #include "shell/bookmark_settings.h"
 #include "shell/comfort_settings.h"
 #include "shell/file_settings_store.h"
+#include "shell/window_settings.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -66,6 +67,7 @@ void SaveSettings(SettingsStore& store) {
     store.WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
     if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
     SaveComfortSettings(store, app);
+    if (app.mainWindow) SaveWindowPlacement(store, app.mainWindow);
 }
 
 void ReportSaveFailure(WindowHandle owner, const std::string& why) {

@@ -236,6 +236,7 @@ public:
     int ControlId(WindowHandle) override { return -1; }
     std::pair<int, int> DialogBaseUnits(WindowHandle) override { return {0, 0}; }
     bool AddDialogButton(WindowHandle, int, std::string_view) override { return false; }
+    bool AddDialogNote(WindowHandle, std::string_view) override { return false; }
 };
 
 class FakeControls : public Controls {

@@ -29,7 +29,9 @@ QtPlatform::QtPlatform()
       messageBoxesInstalled_(messageBoxes_.get()),
       fontFamiliesInstalled_(fontFamilies_.get()),
       look_(MakeQtDesktopLook()),
-      lookInstalled_(look_.get()) {}
+      lookInstalled_(look_.get()),
+      placements_(MakeQtWindowPlacements(system_)),
+      placementsInstalled_(placements_.get()) {}
 
 QtPlatform::~QtPlatform() {
     if (signalNotifier_) {

@@ -8,6 +8,7 @@
 
 #include "platform/desktop_look.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/qt_window_placement.h"
 
 class QSocketNotifier;
 
@@ -34,9 +35,12 @@ private:
     ScopedRole<FontFamilies> fontFamiliesInstalled_;
     std::unique_ptr<DesktopLook> look_;
     ScopedRole<DesktopLook> lookInstalled_;
+    std::unique_ptr<WindowPlacements> placements_;
+    ScopedRole<WindowPlacements> placementsInstalled_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
 
 std::unique_ptr<DesktopLook> MakeQtDesktopLook();
+
 
 }  // namespace lumenta
