@@ -105,7 +105,7 @@ OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, c
     if (!window) return {};
 
     if (options.show) {
-        if (Switches().fullScreen) SetFullScreen(window, true);
+        if (app.comfort.fullScreen) SetFullScreen(window, true);
         const bool maximize = placed && placed->maximized && *options.show == ShowMode::Normal;
         ShowAppWindow(window, maximize ? ShowMode::Maximized : *options.show);
     }

@@ -30,7 +30,8 @@ std::u16string Widen(std::string_view text) { return {text.begin(), text.end()};
 void LoadComfortSettings(SettingsStore& store, AppState& app) {
     ReadingComfort& comfort = app.comfort;
     comfort = ReadingComfort{};
-    comfort.fullScreen = Switches().fullScreen != 0;
+    // The shared switch forces full screen; F11 left on at the end of a run asks for it too.
+    comfort.fullScreen = Switches().fullScreen != 0 || store.ReadSettingNumber(kSettingFullScreen, 0) != 0;
     std::optional<ThemeId> theme;
     if (ByteBuffer stored = store.ReadSettingString(kSettingTheme))
         theme = ThemeNamed(Narrow(Utf16Units(stored.bytes())).c_str());
@@ -47,6 +48,7 @@ void SaveComfortSettings(SettingsStore& store, const AppState& app) {
     if (comfort.themeStored) store.WriteSettingString(kSettingTheme, Widen(ThemeOf(comfort.theme).name));
     store.WriteSettingNumber(kSettingVowelPoints, comfort.pointsShown ? 1 : 0);
     store.WriteSettingNumber(kSettingColumn, comfort.columnLimited ? 1 : 0);
+    store.WriteSettingNumber(kSettingFullScreen, comfort.fullScreen ? 1 : 0);
     LessonPlaces places = comfort.places;
     places.Remember(CurrentPlace(app));
     store.WriteSettingBlock(kSettingLessonPlaces, places.Encode());

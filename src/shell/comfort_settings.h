@@ -11,6 +11,7 @@ struct AppState;
 inline constexpr std::string_view kSettingTheme = "Theme";
 inline constexpr std::string_view kSettingVowelPoints = "VowelPoints";
 inline constexpr std::string_view kSettingColumn = "ComfortableColumn";
+inline constexpr std::string_view kSettingFullScreen = "ViewFullScreen";
 inline constexpr std::string_view kSettingLessonPlaces = "LessonPlaces";
 
 // Fills app.comfort from `store` and puts its theme in charge. Without a stored theme (or

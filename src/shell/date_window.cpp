@@ -14,6 +14,7 @@
 #include "record/app_state.h"
 #include "shell/commands.h"
 #include "shell/study_output.h"
+#include "shell/tool_window.h"
 
 namespace lumenta {
 namespace {
@@ -92,10 +93,6 @@ std::string WeekdayName(int weekday) {
 
 std::u16string Wide(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
 
-std::string Substitute(std::string text, std::string_view mark, const std::string& value) {
-    if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
 
 // Where the parts of the window go.
 struct DateLayout {
@@ -261,7 +258,7 @@ void Tap(WindowHandle window, TapPoint point) {
     ChooseDateWindowDay();
 }
 
-LResult Key(WindowHandle window, KeyCode key) {
+LResult Key(WindowHandle, KeyCode key) {
     const std::int32_t at = State().absolute;
     switch (key) {
     case kKeyLeft:
@@ -291,20 +288,9 @@ LResult Key(WindowHandle window, KeyCode key) {
     case kKeyEnter:
         ChooseDateWindowDay();
         return 0;
-    case kKeyEscape:
-        DestroyAppWindow(window);
-        return 0;
     default:
         return 1;
     }
-}
-
-// Registered with each window: the window system may have been made anew since.
-bool RegisterClass() {
-    WindowClass windowClass;
-    windowClass.name = std::string(kDateWindowClassName);
-    windowClass.procedure = DateWindowProc;
-    return RegisterWindowClass(windowClass);
 }
 
 }  // namespace
@@ -316,18 +302,10 @@ void OpenDateWindow(WindowHandle owner) {
         BringToForeground(state.window);
         return;
     }
-    if (!RegisterClass()) return;
-    const std::string title = Shown(Ui("GoToDate", "Go to Date"));
-    WindowCreation creation;
-    creation.className = kDateWindowClassName;
-    creation.title = title;
-    creation.width = 640;
-    creation.height = 440;
-    creation.parent = owner;
-    state.window = CreateAppWindow(creation);
+    state.window =
+        CreateToolWindow({kDateWindowClassName, DateWindowProc, Shown(Ui("GoToDate", "Go to Date")), 640, 440}, owner);
     if (!state.window) return;
     Draw(state.window);
-    SetFocusTo(state.window);
 }
 
 WindowHandle DateWindow() { return State().window; }
@@ -359,30 +337,7 @@ void CloseDateWindow() {
 }
 
 LResult DateWindowProc(WindowHandle window, const Message& message) {
-    switch (message.kind) {
-    case Msg::Create:
-        return 0;
-    case Msg::Size:
-        if (State().window == window) Draw(window);
-        return 0;
-    case Msg::Paint: {
-        const bool own = message.Value<PaintRequest>().surface == nullptr;
-        if (own) BeginPaint(window);
-        if (State().window == window) Draw(window);
-        if (own) EndPaint(window);
-        return 0;
-    }
-    case Msg::KeyDown:
-        return Key(window, message.Value<KeyPress>().key);
-    case Msg::Tap:
-        Tap(window, message.Value<TapPoint>());
-        return 0;
-    case Msg::Destroy:
-        if (State().window == window) State().window = nullptr;
-        return 0;
-    default:
-        return DefaultWindowProc(window, message);
-    }
+    return ToolWindowMessage(window, message, {&State().window, Draw, Key, Tap});
 }
 
 }  // namespace lumenta

@@ -17,6 +17,7 @@
 #include "shell/search_command.h"
 #include "shell/study_command_ids.h"
 #include "shell/study_output.h"
+#include "shell/tool_window.h"
 #include "store/lesson_store.h"
 #include "view/text_view.h"
 
@@ -65,11 +66,8 @@ std::u16string StatusText() {
     std::string text = state.run && !state.run->Done()
                            ? Shown(Ui("FindAll", "Searching: %1 matches so far, lesson %2 of 267"))
                            : Shown(Ui("FindAll", "%1 matches"));
-    auto put = [&text](std::string_view mark, const std::string& value) {
-        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    };
-    put("%1", count);
-    if (state.run) put("%2", std::to_string(state.run->LessonsSearched()));
+    text = Substitute(std::move(text), "%1", count);
+    if (state.run) text = Substitute(std::move(text), "%2", std::to_string(state.run->LessonsSearched()));
     return Utf16Of(text).value_or(u"");
 }
 
@@ -151,31 +149,14 @@ void Scroll(WindowHandle window, const ScrollRequest& request) {
 
 LResult Key(WindowHandle window, KeyCode key) {
     FindAllState& state = State();
-    const int visible = VisibleRows(window);
+    const int count = static_cast<int>(state.rows.size());
+    if (const auto row = ListKeyTarget(key, state.selected, VisibleRows(window), count)) {
+        Select(window, *row);
+        return 0;
+    }
     switch (key) {
-    case kKeyUp:
-        Select(window, state.selected - 1);
-        return 0;
-    case kKeyDown:
-        Select(window, state.selected + 1);
-        return 0;
-    case kKeyPageUp:
-        Select(window, state.selected - visible);
-        return 0;
-    case kKeyPageDown:
-        Select(window, state.selected + visible);
-        return 0;
-    case kKeyHome:
-        Select(window, 0);
-        return 0;
-    case kKeyEnd:
-        Select(window, static_cast<int>(state.rows.size()) - 1);
-        return 0;
     case kKeyEnter:
         OpenFindAllRow(state.selected);
-        return 0;
-    case kKeyEscape:
-        DestroyAppWindow(window);
         return 0;
     default:
         return 1;
@@ -194,34 +175,18 @@ void Tap(WindowHandle window, TapPoint point) {
     Select(window, row);
 }
 
-// Registered with each window: the window system may have been made anew since.
-bool RegisterClass() {
-    WindowClass windowClass;
-    windowClass.name = std::string(kFindAllClassName);
-    windowClass.procedure = FindAllWindowProc;
-    return RegisterWindowClass(windowClass);
-}
-
 void ShowWindow(WindowHandle owner) {
     FindAllState& state = State();
     if (state.window) {
         BringToForeground(state.window);
         return;
     }
-    if (!RegisterClass()) return;
-    const std::string title = Shown(Ui("FindAll", "Find All"));
-    WindowCreation creation;
-    creation.className = kFindAllClassName;
-    creation.title = title;
-    creation.style = kStyleVisible | kStyleVScroll;
-    creation.width = 560;
-    creation.height = 420;
-    creation.parent = owner;
-    state.window = CreateAppWindow(creation);
+    const ToolWindowSpec spec{kFindAllClassName, FindAllWindowProc, Shown(Ui("FindAll", "Find All")), 560, 420,
+                              kStyleVisible | kStyleVScroll};
+    state.window = CreateToolWindow(spec, owner);
     if (!state.window) return;
     Select(state.window, state.selected);
     Draw(state.window);
-    SetFocusTo(state.window);
     if (state.run && !state.run->Done()) PostSlice(state.window);
 }
 
@@ -289,26 +254,10 @@ void ResetFindAll() {
 
 LResult FindAllWindowProc(WindowHandle window, const Message& message) {
     switch (message.kind) {
-    case Msg::Create:
-        return 0;
     case Msg::Size:
-        if (State().window == window) {
-            Select(window, State().selected);
-            Draw(window);
-        }
-        return 0;
-    case Msg::Paint: {
-        const bool own = message.Value<PaintRequest>().surface == nullptr;
-        if (own) BeginPaint(window);
-        if (State().window == window) Draw(window);
-        if (own) EndPaint(window);
-        return 0;
-    }
-    case Msg::KeyDown:
-        return Key(window, message.Value<KeyPress>().key);
-    case Msg::Tap:
-        Tap(window, message.Value<TapPoint>());
-        return 0;
+        // The selection stays on the page as the page grows or shrinks.
+        if (State().window == window) Select(window, State().selected);
+        break;
     case Msg::VScroll:
         Scroll(window, message.Value<ScrollRequest>());
         return 0;
@@ -318,12 +267,10 @@ LResult FindAllWindowProc(WindowHandle window, const Message& message) {
         RunSlice(window, command.notification);
         return 0;
     }
-    case Msg::Destroy:
-        if (State().window == window) State().window = nullptr;
-        return 0;
     default:
-        return DefaultWindowProc(window, message);
+        break;
     }
+    return ToolWindowMessage(window, message, {&State().window, Draw, Key, Tap});
 }
 
 }  // namespace lumenta

@@ -13,6 +13,7 @@
 #include "record/app_state.h"
 #include "shell/commands.h"
 #include "shell/study_output.h"
+#include "shell/tool_window.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -32,11 +33,6 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
-}
-
-std::string Substitute(std::string text, std::string_view mark, const std::string& value) {
-    if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
 }
 
 std::u16string Wide(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
@@ -98,43 +94,28 @@ void Select(WindowHandle window, int row) {
 
 LResult Key(WindowHandle window, KeyCode key) {
     const int at = State().selected;
-    const int visible = VisibleRows(window);
+    const int count = static_cast<int>(StudyLogRows().size());
+    if (const auto row = ListKeyTarget(key, at, VisibleRows(window), count)) {
+        Select(window, *row);
+        return 0;
+    }
     switch (key) {
-    case kKeyUp:
-        Select(window, at - 1);
-        return 0;
-    case kKeyDown:
-        Select(window, at + 1);
-        return 0;
-    case kKeyPageUp:
-        Select(window, at - visible);
-        return 0;
-    case kKeyPageDown:
-        Select(window, at + visible);
-        return 0;
-    case kKeyHome:
-        Select(window, 0);
-        return 0;
-    case kKeyEnd:
-        Select(window, static_cast<int>(StudyLogRows().size()) - 1);
-        return 0;
     case kKeyEnter:
         OpenStudyLogRow(at);
-        return 0;
-    case kKeyEscape:
-        DestroyAppWindow(window);
         return 0;
     default:
         return 1;
     }
 }
 
-// Registered with each window: the window system may have been made anew since.
-bool RegisterClass() {
-    WindowClass windowClass;
-    windowClass.name = std::string(kStudyLogClassName);
-    windowClass.procedure = StudyLogWindowProc;
-    return RegisterWindowClass(windowClass);
+void Tap(WindowHandle window, TapPoint point) {
+    if (point.y < HeaderHeight()) return;
+    const int row = State().top + (point.y - HeaderHeight()) / RowHeight();
+    if (row == State().selected) {
+        OpenStudyLogRow(row);
+    } else {
+        Select(window, row);
+    }
 }
 
 }  // namespace
@@ -183,19 +164,11 @@ void OpenStudyLogWindow(WindowHandle owner) {
         BringToForeground(state.window);
         return;
     }
-    if (!RegisterClass()) return;
-    const std::string title = Shown(Ui("StudyLog", "Study Log"));
-    WindowCreation creation;
-    creation.className = kStudyLogClassName;
-    creation.title = title;
-    creation.width = 420;
-    creation.height = 420;
-    creation.parent = owner;
-    state.window = CreateAppWindow(creation);
+    state.window =
+        CreateToolWindow({kStudyLogClassName, StudyLogWindowProc, Shown(Ui("StudyLog", "Study Log")), 420, 420}, owner);
     if (!state.window) return;
     state.selected = std::min(state.selected, std::max(0, static_cast<int>(StudyLogRows().size()) - 1));
     Draw(state.window);
-    SetFocusTo(state.window);
 }
 
 WindowHandle StudyLogWindow() { return State().window; }
@@ -223,36 +196,7 @@ void CloseStudyLogWindow() {
 }
 
 LResult StudyLogWindowProc(WindowHandle window, const Message& message) {
-    switch (message.kind) {
-    case Msg::Create:
-        return 0;
-    case Msg::Size:
-    case Msg::Paint: {
-        const bool own = message.kind == Msg::Paint && message.Value<PaintRequest>().surface == nullptr;
-        if (own) BeginPaint(window);
-        if (State().window == window) Draw(window);
-        if (own) EndPaint(window);
-        return 0;
-    }
-    case Msg::KeyDown:
-        return Key(window, message.Value<KeyPress>().key);
-    case Msg::Tap: {
-        const TapPoint point = message.Value<TapPoint>();
-        if (point.y < HeaderHeight()) return 0;
-        const int row = State().top + (point.y - HeaderHeight()) / RowHeight();
-        if (row == State().selected) {
-            OpenStudyLogRow(row);
-        } else {
-            Select(window, row);
-        }
-        return 0;
-    }
-    case Msg::Destroy:
-        if (State().window == window) State().window = nullptr;
-        return 0;
-    default:
-        return DefaultWindowProc(window, message);
-    }
+    return ToolWindowMessage(window, message, {&State().window, Draw, Key, Tap});
 }
 
 }  // namespace lumenta

@@ -286,6 +286,7 @@ TEST_F(ViewMenu, ChoicesAndPlacesAreKeptForTheNextRun) {
     Command(kCommandThemeSepia);
     Command(kCommandVowelPoints);
     Command(kCommandColumn);
+    Command(kCommandFullScreen);
     const std::uint16_t anchor = TopLineAnchor(View());
     SaveSettings(settings);
     DestroyAppWindow(window);
@@ -299,6 +300,7 @@ TEST_F(ViewMenu, ChoicesAndPlacesAreKeptForTheNextRun) {
     EXPECT_EQ(ActiveTheme().id, ThemeId::Sepia);
     EXPECT_FALSE(App().comfort.pointsShown);
     EXPECT_FALSE(App().comfort.columnLimited);
+    EXPECT_TRUE(App().comfort.fullScreen);
     EXPECT_EQ(App().comfort.places.AnchorOf(144), anchor);
 }
 
@@ -312,6 +314,7 @@ TEST_F(ViewMenu, UnreadableStoredChoicesGiveTheDefaults) {
     EXPECT_FALSE(App().comfort.themeStored);
     EXPECT_TRUE(App().comfort.pointsShown);
     EXPECT_TRUE(App().comfort.columnLimited);
+    EXPECT_FALSE(App().comfort.fullScreen);
     EXPECT_TRUE(App().comfort.places.All().empty());
 }
 
