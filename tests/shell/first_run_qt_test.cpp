@@ -41,7 +41,7 @@ protected:
         runtime.reset();
     }
     // The reader's main window while it lasts; its title says the lesson, so it is not found by a fixed one.
-    WindowHandle MainWindow() { return system.Live(App().mainWindow) ? App().mainWindow : nullptr; }
+    WindowHandle MainWindow() { return App().mainWindow; }
     std::u16string ViewFace() { return App().view ? std::u16string(App().view->font->faceName.data()) : u"none"; }
 
     testing::TempConfigHome home;
