@@ -1,7 +1,8 @@
 # Writes the manual page from the program's own --help and --version, so the two never differ.
 #   cmake -DPROGRAM=path/to/lumenta -DOUTPUT=lumenta.1 -P make_man_page.cmake
 
-execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE help_result)
+# In English whatever the builder's desktop speaks.
+execute_process(COMMAND "${PROGRAM}" --help --language en OUTPUT_VARIABLE help RESULT_VARIABLE help_result)
 execute_process(COMMAND "${PROGRAM}" --version OUTPUT_VARIABLE version RESULT_VARIABLE version_result
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT help_result EQUAL 0 OR NOT version_result EQUAL 0 OR help STREQUAL "")

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libmobi-dev
+  qt6-base-dev libmobi-dev qt6-l10n-tools qt6-tools-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core culmus fonts-sil-ezra
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox

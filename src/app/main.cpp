@@ -15,6 +15,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/ui_text.h"
 #include "shell/app_main.h"
 #include "shell/command_line.h"
 #include "shell/screenshot.h"
@@ -80,7 +81,7 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
         lumenta::RunningApplication& application) {
     lumenta::CommandLine commandLine = Parse(argc, argv);
     if (!commandLine.error.empty()) {
-        std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::kUsageText.data());
+        std::fprintf(stderr, "lumenta: %s\n%s", commandLine.error.c_str(), lumenta::Shown(lumenta::kUsageText).c_str());
         return 2;
     }
     // A date on the command line stops the clock at that day for the whole run.
@@ -94,20 +95,22 @@ int Run(int argc, char** argv, std::string picture, const std::string& pictureSh
     if (!picture.empty()) {
         const bool asked = !commandLine.screenshot.empty();
         const std::string line = asked ? commandLine.line : std::string("/today");
-        lumenta::PictureRequest request{picture,           commandLine.width,      commandLine.height,
-                                        commandLine.show,  commandLine.lesson,     commandLine.topLine,
-                                        commandLine.theme, commandLine.pointsShown};
+        lumenta::PictureRequest request{picture,           commandLine.width,       commandLine.height,
+                                        commandLine.show,  commandLine.lesson,      commandLine.topLine,
+                                        commandLine.theme, commandLine.pointsShown, commandLine.language};
         const int code = lumenta::RunScreenshot(line, request);
         const std::string& shown = asked ? picture : pictureShown;
         if (code != 0) {
-            std::fprintf(stderr, "lumenta: could not write %s\n", shown.c_str());
+            std::fprintf(stderr, "lumenta: %s\n",
+                         lumenta::ShownWith(lumenta::Ui("CommandLine", "could not write %1"), {shown}).c_str());
         } else if (!asked) {
-            std::fprintf(stderr, "lumenta: today's page is in %s\n", shown.c_str());
+            std::fprintf(stderr, "lumenta: %s\n",
+                         lumenta::ShownWith(lumenta::Ui("CommandLine", "today's page is in %1"), {shown}).c_str());
         }
         return code;
     }
     application.CatchTerminationSignals();
-    return lumenta::AppMain(commandLine.line, lumenta::ShowMode::Normal);
+    return lumenta::AppMain(commandLine.line, lumenta::ShowMode::Normal, commandLine.language);
 }
 
 }  // namespace
@@ -117,8 +120,9 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     // Help and version need no window system.
     lumenta::CommandLine early = Parse(argc, argv);
+    lumenta::StartTranslations(early.language.value_or(lumenta::DesktopLanguage()));
     if (early.help) {
-        std::fputs(lumenta::kUsageText.data(), stdout);
+        std::fputs(lumenta::Shown(lumenta::kUsageText).c_str(), stdout);
         return 0;
     }
     if (early.version) {
@@ -129,7 +133,7 @@ int main(int argc, char** argv) {
     // included, since no option of the window system's own goes with these.
     if (lumenta::AsksForPrintedText(std::vector<std::string_view>(argv + 1, argv + argc))) {
         if (!early.error.empty()) {
-            std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::kUsageText.data());
+            std::fprintf(stderr, "lumenta: %s\n%s", early.error.c_str(), lumenta::Shown(lumenta::kUsageText).c_str());
             return lumenta::kPrintUsage;
         }
         lumenta::FixedClock namedDay(early.date.value_or(lumenta::LocalDateParts{}));
@@ -148,13 +152,20 @@ int main(int argc, char** argv) {
         picture = today.writeTo;
         pictureShown = today.shown;
         if (picture.empty()) {
-            std::fprintf(stderr, "lumenta: no display found, and no place for a picture of today's page either.\n");
+            std::fprintf(stderr, "lumenta: %s\n",
+                         lumenta::Shown(lumenta::Ui("CommandLine",
+                                                    "no display found, and no place for a picture of today's page "
+                                                    "either."))
+                             .c_str());
             return 1;
         }
-        std::fprintf(stderr,
-                     "lumenta: no display found (%s), so the reader's window cannot open.\nlumenta: drawing today's "
-                     "page into %s instead.\n",
-                     absence.c_str(), pictureShown.c_str());
+        std::fprintf(
+            stderr, "lumenta: %s\nlumenta: %s\n",
+            lumenta::ShownWith(lumenta::Ui("CommandLine", "no display found (%1), so the reader's window cannot open."),
+                               {absence})
+                .c_str(),
+            lumenta::ShownWith(lumenta::Ui("CommandLine", "drawing today's page into %1 instead."), {pictureShown})
+                .c_str());
     }
     if (!picture.empty()) lumenta::UseOffscreenDisplay();
 

@@ -120,18 +120,20 @@ std::u16string PreviewLetters(int base) {
     return letters;
 }
 
-std::u16string_view PreviewNotice(int base, bool hasGlyphs) {
-    if (base == kBaseUnicode) return hasGlyphs ? u"" : u"This font has no Hebrew letters.";
+std::u16string PreviewNotice(int base, bool hasGlyphs) {
+    if (base == kBaseUnicode)
+        return hasGlyphs ? u"" : ShownUtf16(Ui("FontChooser", "This font has no Hebrew letters."));
     // Every font of this window system is reached through Unicode, where the places of the
     // code page and of the letter code hold Latin letters.
-    if (base == kBaseLetterCode) return u"At 97 this font shows Latin letters; choose 5D0.";
-    return u"At 224 this font shows Latin letters; choose 5D0.";
+    if (base == kBaseLetterCode)
+        return ShownUtf16(Ui("FontChooser", "At 97 this font shows Latin letters; choose 5D0."));
+    return ShownUtf16(Ui("FontChooser", "At 224 this font shows Latin letters; choose 5D0."));
 }
 
 void ShowPreviewLetters(WindowHandle dialog, int base) {
     const WindowHandle preview = DialogItem(dialog, kPreviewId);
     std::u16string text = PreviewLetters(base);
-    const std::u16string_view notice = PreviewNotice(base, ControlFontHasGlyphs(preview, text));
+    const std::u16string notice = PreviewNotice(base, ControlFontHasGlyphs(preview, text));
     if (!notice.empty()) text.append(u"\n").append(notice);
     SetWindowText(preview, text);
     if (FontChooserState* state = StateOf(dialog)) state->previewBase = base;

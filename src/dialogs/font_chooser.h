@@ -60,6 +60,6 @@ void ApplyFontChoice(WindowHandle dialog, int options);
 std::u16string PreviewLetters(int base);
 // What the preview says under letters of `base` that a font `hasGlyphs` (or not) for; empty
 // when the letters show as Hebrew.
-std::u16string_view PreviewNotice(int base, bool hasGlyphs);
+std::u16string PreviewNotice(int base, bool hasGlyphs);
 
 }  // namespace lumenta

@@ -161,7 +161,7 @@ void BookmarkToggle(const BookmarkCommand& command) {
     MessageBoxRequest question;
     question.owner = command.owner;
     question.text = Shown(kBookmarkQuestion);
-    question.caption = std::string(kBookmarkCaption);
+    question.caption = Shown(kBookmarkCaption);
     question.buttons = MessageButtons::YesNoAlways;
     question.alwaysText = Shown(kBookmarkRemoveAlways);
     switch (ShowMessageBox(question)) {

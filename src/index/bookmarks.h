@@ -21,7 +21,7 @@ using BookmarkList = BlockVector<std::uint16_t>;
 
 inline constexpr UiText kBookmarkQuestion = Ui("Bookmark", "Remove Bookmark?");
 inline constexpr UiText kBookmarkRemoveAlways = Ui("Bookmark", "Remove, don't ask again");
-inline constexpr std::string_view kBookmarkCaption = "Bookmark";
+inline constexpr UiText kBookmarkCaption = Ui("Bookmark", "Bookmark");
 inline constexpr std::uint16_t kBookmarkNoAskBit = 0x1;
 
 inline constexpr std::uint16_t kBookmarksHeadingKey = 0x8877;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui_language.h"
+
 namespace lumenta {
 
 // Whether a screen was named for this run: a window-system platform chosen explicitly, or an
@@ -14,6 +16,10 @@ bool DisplayNamed(std::string* absence = nullptr);
 // From now on windows are drawn off screen, unless a platform was chosen explicitly. Call
 // before RunApplication.
 void UseOffscreenDisplay();
+
+// Texts are shown in `language` from here to the end of the process, before the window system
+// starts too; UseInterfaceLanguage changes it later.
+void StartTranslations(UiLanguage language);
 
 class RunningApplication {
 public:

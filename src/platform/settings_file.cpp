@@ -1,4 +1,5 @@
 #include "platform/settings_file.h"
+#include "platform/ui_text.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -367,9 +368,12 @@ bool SettingsKey::Save() {
     }
     if (keepAside) {
         if (!replaced.aside.empty()) {
-            Notice("The settings file " + replaced.target + " held what could not be read" +
-                   (dropped.empty() ? std::string() : " or kept") + "; it is kept as it was in " + replaced.aside +
-                   ".");
+            const UiText notice =
+                dropped.empty()
+                    ? Ui("Settings", "The settings file %1 held what could not be read; it is kept as it was in %2.")
+                    : Ui("Settings",
+                         "The settings file %1 held what could not be read or kept; it is kept as it was in %2.");
+            Notice(ShownWith(notice, {replaced.target, replaced.aside}));
         }
         damaged_ = false;
     }

@@ -3,6 +3,7 @@
 // `Ui` so the translation tools find it by name, and turned into the interface's language by
 // the installed Translator when it is shown.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,21 @@ public:
 inline std::string Shown(UiText text) {
     if (Translator* role = InstalledRole<Translator>::Get()) return role->Translate(text.context, text.source);
     return std::string(text.source);
+}
+
+// The same as UTF-16 units; a malformed sequence becomes U+FFFD.
+std::u16string ShownUtf16(UiText text);
+std::u16string Utf16OfShown(std::string_view utf8);
+
+// `text` shown with %1, %2, ... replaced by `values` in order; a translation may move them.
+inline std::string ShownWith(UiText text, std::initializer_list<std::string_view> values) {
+    std::string shown = Shown(text);
+    char mark[3] = {'%', '1', 0};
+    for (std::string_view value : values) {
+        if (const std::size_t at = shown.find(mark); at != std::string::npos) shown.replace(at, 2, value);
+        ++mark[1];
+    }
+    return shown;
 }
 
 }  // namespace lumenta

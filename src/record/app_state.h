@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/command_bar.h"
 #include "platform/handles.h"
 #include "platform/memory.h"
 #include "platform/settings_store.h"
+#include "platform/ui_language.h"
 #include "record/reading_comfort.h"
 #include "search/decoded_lessons.h"
 #include "text/font_spec.h"
@@ -55,6 +57,7 @@ struct AppState {
     SettingsStore* settings = nullptr;
     bool ended = false;  // ShutDown has run: nothing is saved or freed a second time
     ReadingComfort comfort;
+    std::optional<UiLanguage> language;  // the interface's language chosen; none: the desktop's
 };
 
 // Read once at start from the shared key, never written.

@@ -31,6 +31,19 @@ constexpr std::string_view kSearchDialog =
 constexpr std::string_view kChooseSectionDialog =
     "dialog 160 160 caption=\"Choose Section\" font=8,\"System\" centred ok\n";
 
+// The texts of the templates above that a person reads. A dialog shows each translated under
+// the context "Dialog"; this list names them so that the translation tools find them here,
+// below the layer that translates.
+constexpr std::string_view Ui(std::string_view, std::string_view source) { return source; }
+[[maybe_unused]] constexpr std::string_view kShownTexts[] = {
+    Ui("Dialog", "Orvalis - 5765 (Yiddish)"),
+    Ui("Dialog", "Version 1.84a"),
+    Ui("Dialog", "Our own sample texts"),
+    Ui("Dialog", "Choose Font"),
+    Ui("Dialog", "Search"),
+    Ui("Dialog", "Choose Section"),
+};
+
 std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }

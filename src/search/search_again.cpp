@@ -115,7 +115,7 @@ int SearchAgain(SearchReader& reader, std::span<const char> stored, WindowHandle
             if (hit != 0) return ShowSearchHit(reader, owner, *view, hit, length);
         }
     }
-    ShowMessageBox(owner, kNotFoundText, kNotFoundCaption);
+    ShowMessageBox(owner, Shown(kNotFoundText), kNotFoundCaption);
     return 0;
 }
 

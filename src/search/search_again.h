@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/handles.h"
+#include "platform/ui_text.h"
 #include "resources/app_identity.h"
 #include "search/decoded_lessons.h"
 #include "store/paragraph_stream.h"
@@ -16,7 +17,7 @@ namespace lumenta {
 
 struct TextView;
 
-inline constexpr std::string_view kNotFoundText = "Not Found!";
+inline constexpr UiText kNotFoundText = Ui("Search", "Not Found!");
 inline constexpr std::string_view kNotFoundCaption = kMainTitle;
 inline constexpr std::uint16_t kStartBeyondText = 0xFFFF;
 

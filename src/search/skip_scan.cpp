@@ -324,6 +324,60 @@ bool VisitClass(const std::uint8_t* bytes, std::size_t& i, std::size_t size, con
 }
 #endif
 
+// How many bytes of the class lie in [from, to), counted up to `enough`.
+std::size_t CountInClass(const std::uint8_t* bytes, std::size_t from, std::size_t to, const ByteClass& c,
+                         std::size_t enough) {
+    std::size_t count = 0;
+    std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= to && count < enough; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        // Few bits are set: clearing them one by one beats a popcount call without the instruction.
+        for (unsigned mask = ClassMask(chunk, c); mask; mask &= mask - 1) ++count;
+    }
+#endif
+    for (; i < to && count < enough; ++i) count += c.Holds(bytes[i]) ? 1 : 0;
+    return count;
+}
+
+// Each letter of the pattern stands on a byte of its own in a match: a paragraph holding fewer
+// of a letter than the pattern does cannot match. The letters the pattern repeats, each with
+// its count, the filter's class first.
+struct RepeatedLetters {
+    static constexpr std::size_t kRoom = 4;
+    std::array<ByteClass, kRoom> classes;
+    std::array<std::size_t, kRoom> needed{};
+    std::size_t count = 0;
+
+    RepeatedLetters(const SearchPattern& pattern, const ByteClass& filter) {
+        Add(pattern, filter);
+        for (std::size_t i = 0; i < pattern.length && count < kRoom; ++i) {
+            const std::uint8_t code = pattern.codes[i];
+            if (code == kWildcardOne || code == kWildcardRun) continue;
+            bool seen = false;
+            for (std::size_t k = 0; k < count && !seen; ++k) seen = classes[k].Holds(code);
+            ByteClass c;
+            if (!seen && MakeClass(code, c)) Add(pattern, c);
+        }
+    }
+    // Whether [from, to) holds enough of every repeated letter.
+    bool HeldIn(const std::uint8_t* bytes, std::size_t from, std::size_t to) const {
+        for (std::size_t k = 0; k < count; ++k)
+            if (CountInClass(bytes, from, to, classes[k], needed[k]) < needed[k]) return false;
+        return true;
+    }
+
+private:
+    void Add(const SearchPattern& pattern, const ByteClass& c) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < pattern.length; ++i)
+            if (pattern.codes[i] != kWildcardOne && pattern.codes[i] != kWildcardRun && c.Holds(pattern.codes[i])) ++n;
+        if (n < 2 || count == kRoom) return;
+        classes[count] = c;
+        needed[count++] = n;
+    }
+};
+
 // Candidates first: every place of the rarest letter of the pattern (of the part `filter`), in
 // stream order, over the whole buffer at once. A match holds every part, so only a place where
 // that part may match is put in its paragraph, which is then searched whole; paragraphs without
@@ -334,11 +388,21 @@ std::optional<Match> SearchByCandidates(const std::uint8_t* bytes, std::size_t s
     // Returns true when the search is over: a match, or no record left.
     std::optional<Match> found;
     std::size_t resume = record.first();
+    // With stars between repeated letters, counting them spares the search of most paragraphs.
+    const RepeatedLetters repeated(pattern, filter.rareClass);
     auto candidate = [&](std::size_t at) {
         if (at < resume || !MayMatchAround(bytes, size, pattern, filter, at)) return false;
         record.Reach(at);
         if (!record.valid()) return true;
         if (at < record.first()) return false;  // a header byte
+        if (repeated.count > 0) {
+            const std::size_t first = record.first(), terminator = record.terminator();
+            const std::size_t end = start >= first ? std::min(start + 1, terminator) : terminator;
+            if (!repeated.HeldIn(bytes, first, end)) {
+                resume = terminator + 1;
+                return false;
+            }
+        }
         found = MatchRecord(bytes, plan, record, start);
         if (found) return true;
         resume = record.terminator() + 1;

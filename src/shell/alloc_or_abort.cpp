@@ -6,7 +6,7 @@
 namespace lumenta {
 
 void EndRunOutOfMemory() {
-    ShowMessageBox(nullptr, kOutOfMemoryText, kErrorCaption, MessageButtons::Ok, MessageIcon::Stop);
+    ShowMessageBox(nullptr, Shown(kOutOfMemoryText), Shown(kErrorCaption), MessageButtons::Ok, MessageIcon::Stop);
     ShutDown();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "shell/commands.h"
 #include "shell/file_settings_store.h"
+#include "shell/language_choice.h"
 #include "shell/lesson_choice.h"
 #include "shell/main_window.h"
 #include "shell/reading_comfort.h"
@@ -42,10 +43,11 @@ CopyAnswer HandToRunningCopy() {
 
 }  // namespace
 
-int AppMain(std::string_view commandLine, ShowMode show) {
+int AppMain(std::string_view commandLine, ShowMode show, std::optional<UiLanguage> language) {
     FileSettingsStore settings;
     StartOptions options;
     options.show = show;
+    options.language = language;
     const OpenedReader opened = OpenReader(settings, commandLine, options);
     // No accelerator table is stored: every message goes to its window as it comes.
     const int code = opened.window ? RunMessageLoop() : opened.exitCode;
@@ -79,6 +81,7 @@ OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, c
         ReloadMarkerPictures(app);
     }
     if (options.pointsShown) app.comfort.pointsShown = *options.pointsShown;
+    UseInterfaceLanguage(options.language.value_or(LanguageInEffect(app)));
     if (!RegisterMainClass(kMainClassName)) return {};
 
     WindowCreation creation;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/theme.h"
+#include "platform/ui_language.h"
 #include "platform/window.h"
 #include "resources/app_identity.h"
 
@@ -27,9 +28,10 @@ struct StartOptions {
     // one) and the page's top line (−1: the stored position).
     std::uint16_t lesson = 0;
     int topLine = -1;
-    int width = 0, height = 0;        // the window's size; 0: the usual size
-    std::optional<ThemeId> theme;     // over the stored theme
-    std::optional<bool> pointsShown;  // over the stored choice
+    int width = 0, height = 0;           // the window's size; 0: the usual size
+    std::optional<ThemeId> theme;        // over the stored theme
+    std::optional<bool> pointsShown;     // over the stored choice
+    std::optional<UiLanguage> language;  // over the chosen one
 };
 
 // What a start came to.
@@ -45,7 +47,7 @@ struct OpenedReader {
 OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, const StartOptions& options);
 
 // Runs the reader with the command line left after the options; returns the exit code.
-int AppMain(std::string_view commandLine, ShowMode show);
+int AppMain(std::string_view commandLine, ShowMode show, std::optional<UiLanguage> language = std::nullopt);
 
 bool RegisterMainClass(std::string_view className);
 

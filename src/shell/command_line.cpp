@@ -78,54 +78,56 @@ std::string Switch(CommandLine& line, std::string_view, std::optional<std::strin
 
 template <std::optional<LocalDateParts> CommandLine::*Field>
 std::string Date(CommandLine& line, std::string_view option, std::optional<std::string_view> value) {
-    if (!value) return std::string(option) + " needs a date, written YYYY-MM-DD";
+    if (!value) return ShownWith(Ui("CommandLine", "%1 needs a date, written YYYY-MM-DD"), {option});
     line.*Field = ParseIsoDate(*value);
-    return line.*Field ? std::string() : "not a date (YYYY-MM-DD): " + std::string(*value);
+    return line.*Field ? std::string() : ShownWith(Ui("CommandLine", "not a date (YYYY-MM-DD): %1"), {*value});
 }
 
 template <std::string CommandLine::*Field>
 std::string FileName(CommandLine& line, std::string_view option, std::optional<std::string_view> value) {
-    if (value.value_or("").empty()) return std::string(option) + " needs a file name";
+    if (value.value_or("").empty()) return ShownWith(Ui("CommandLine", "%1 needs a file name"), {option});
     line.*Field = *value;
     return {};
 }
 
 std::string WindowSize(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     const std::optional<std::pair<int, int>> size = ParseWindowSize(value.value_or(""));
-    if (!size) return "not a window size (WIDTHxHEIGHT): " + std::string(value.value_or(""));
+    if (!size) return ShownWith(Ui("CommandLine", "not a window size (WIDTHxHEIGHT): %1"), {value.value_or("")});
     std::tie(line.width, line.height) = *size;
     return {};
 }
 
 std::string Screen(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
-    if (value.value_or("").empty()) return "--show needs a screen: page, index, search, font, about, find, date or log";
+    if (value.value_or("").empty())
+        return Shown(Ui("CommandLine", "--show needs a screen: page, index, search, font, about, find, date or log"));
     line.show = *value;
     return {};
 }
 
 std::string Pattern(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
-    if (value.value_or("").empty()) return "--find needs a pattern";
+    if (value.value_or("").empty()) return Shown(Ui("CommandLine", "--find needs a pattern"));
     line.find = *value;
     return {};
 }
 
 std::string Lesson(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     const std::optional<int> lesson = ParseNumber(value.value_or(""), 1, kLessonCount);
-    if (!lesson) return "not a lesson number (1-267): " + std::string(value.value_or(""));
+    if (!lesson) return ShownWith(Ui("CommandLine", "not a lesson number (1-267): %1"), {value.value_or("")});
     line.lesson = *lesson;
     return {};
 }
 
 std::string TopLine(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     const std::optional<int> top = ParseNumber(value.value_or(""), 0, 65535);
-    if (!top) return "not a line number (0-65535): " + std::string(value.value_or(""));
+    if (!top) return ShownWith(Ui("CommandLine", "not a line number (0-65535): %1"), {value.value_or("")});
     line.topLine = *top;
     return {};
 }
 
 std::string ThemeName(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     line.theme = ThemeNamed(value.value_or(""));
-    return line.theme ? std::string() : "not a theme (Light, Sepia or Night): " + std::string(value.value_or(""));
+    return line.theme ? std::string()
+                      : ShownWith(Ui("CommandLine", "not a theme (Light, Sepia or Night): %1"), {value.value_or("")});
 }
 
 std::string Points(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
@@ -134,7 +136,13 @@ std::string Points(CommandLine& line, std::string_view, std::optional<std::strin
         line.pointsShown = given == "on";
         return {};
     }
-    return "--points takes on or off, not: " + std::string(given);
+    return ShownWith(Ui("CommandLine", "--points takes on or off, not: %1"), {given});
+}
+
+std::string Language(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
+    line.language = LanguageFromCode(value.value_or(""));
+    return line.language ? std::string()
+                         : ShownWith(Ui("CommandLine", "not a language (en, yi or he): %1"), {value.value_or("")});
 }
 
 // Every option the program knows, each read by one rule.
@@ -150,6 +158,7 @@ constexpr OptionRule kOptions[] = {
     {"--line", true, TopLine},
     {"--theme", true, ThemeName},
     {"--points", true, Points},
+    {"--language", true, Language},
     {"--text", false, Switch<&CommandLine::text>},
     {"--find", true, Pattern},
 };
@@ -178,7 +187,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
             result.error = rule->take(result, rule->name, value);
             if (!result.error.empty()) return result;
         } else if (argument.starts_with("--")) {
-            result.error = "unknown option: " + std::string(argument);
+            result.error = ShownWith(Ui("CommandLine", "unknown option: %1"), {argument});
             return result;
         } else {
             if (!result.line.empty()) result.line.push_back(' ');
@@ -188,14 +197,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     const bool printing = result.text || !result.find.empty();
     const bool pictureOnly = !result.show.empty() || result.topLine >= 0 || result.theme || result.pointsShown;
     if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
-        result.error = "--text and --find print text: they take no picture options and no other arguments";
-    else if (result.text && !result.find.empty()) result.error = "--text and --find cannot be given together";
+        result.error = Shown(
+            Ui("CommandLine", "--text and --find print text: they take no picture options and no other arguments"));
+    else if (result.text && !result.find.empty())
+        result.error = Shown(Ui("CommandLine", "--text and --find cannot be given together"));
     else if (!result.find.empty() && (result.lesson != 0 || result.date))
-        result.error = "--find searches every lesson: it takes no --lesson or --date";
+        result.error = Shown(Ui("CommandLine", "--find searches every lesson: it takes no --lesson or --date"));
     else if (result.text && result.lesson != 0 && result.date)
-        result.error = "--text takes --lesson N or --date YYYY-MM-DD, not both";
+        result.error = Shown(Ui("CommandLine", "--text takes --lesson N or --date YYYY-MM-DD, not both"));
     else if (!printing && result.screenshot.empty() && (pictureOnly || result.lesson != 0))
-        result.error = "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too";
+        result.error =
+            Shown(Ui("CommandLine",
+                     "--show, --lesson, --line, --theme and --points describe a picture: give --screenshot FILE too"));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "calendar/lesson_schedule.h"
 #include "calendar/month_calendar.h"
 #include "platform/surface.h"
+#include "platform/ui_language.h"
 #include "platform/ui_text.h"
 #include "platform/window.h"
 #include "record/app_state.h"
@@ -91,7 +92,8 @@ std::string WeekdayName(int weekday) {
     }
 }
 
-std::u16string Wide(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
+// Interface text in the order our drawing places it.
+std::u16string Wide(const std::string& utf8) { return ShownInDisplayOrder(Utf16Of(utf8).value_or(u"")); }
 
 
 // Where the parts of the window go.
@@ -99,6 +101,8 @@ struct DateLayout {
     Rect client;
     Rect title, weekdays, grid, status, side;
     int cellWidth = 1, cellHeight = 1;
+    // A right-to-left interface puts the week's first day at the right, as its calendars do.
+    bool mirrored = IsRightToLeft(CurrentInterfaceLanguage());
 
     explicit DateLayout(const Rect& area) : client(area) {
         const int sideLeft = area.right - kSideWidth;
@@ -110,8 +114,10 @@ struct DateLayout {
         cellWidth = std::max(1, grid.width() / 7);
         cellHeight = std::max(1, grid.height() / 6);
     }
+    // The column, from the left, of a day of the week (0: its first) and the reverse.
+    int Column(int weekday) const { return mirrored ? 6 - weekday : weekday; }
     Rect Cell(int index) const {
-        const int x = grid.left + (index % 7) * cellWidth, y = grid.top + (index / 7) * cellHeight;
+        const int x = grid.left + Column(index % 7) * cellWidth, y = grid.top + (index / 7) * cellHeight;
         return {x, y, x + cellWidth, y + cellHeight};
     }
     int SideRowHeight() const { return 17; }
@@ -156,8 +162,9 @@ void Draw(WindowHandle window) {
 
     surface->SelectFont(small.get());
     for (int d = 0; d < 7; ++d) {
-        const Rect box{layout.grid.left + d * layout.cellWidth, layout.weekdays.top,
-                       layout.grid.left + (d + 1) * layout.cellWidth, layout.weekdays.bottom};
+        const int column = layout.Column(d);
+        const Rect box{layout.grid.left + column * layout.cellWidth, layout.weekdays.top,
+                       layout.grid.left + (column + 1) * layout.cellWidth, layout.weekdays.bottom};
         DrawCentred(*surface, WeekdayName(d), box);
     }
     for (std::size_t i = 0; i < page.days.size(); ++i) {
@@ -250,7 +257,8 @@ void Tap(WindowHandle window, TapPoint point) {
     }
     if (point.y < layout.grid.top || point.x < layout.grid.left) return;
     const int column = (point.x - layout.grid.left) / layout.cellWidth;
-    const int index = column + 7 * ((point.y - layout.grid.top) / layout.cellHeight);
+    if (column >= 7) return;
+    const int index = layout.Column(column) + 7 * ((point.y - layout.grid.top) / layout.cellHeight);
     const MonthPage page = MakeMonthPage(chosen.civil.year, chosen.civil.month);
     const int day = index - page.firstWeekday;
     if (column >= 7 || day < 0 || day >= static_cast<int>(page.days.size())) return;
@@ -260,12 +268,14 @@ void Tap(WindowHandle window, TapPoint point) {
 
 LResult Key(WindowHandle, KeyCode key) {
     const std::int32_t at = State().absolute;
+    // The arrows go the way they point on the grid.
+    const int forward = IsRightToLeft(CurrentInterfaceLanguage()) ? -1 : 1;
     switch (key) {
     case kKeyLeft:
-        Move(at - 1);
+        Move(at - forward);
         return 0;
     case kKeyRight:
-        Move(at + 1);
+        Move(at + forward);
         return 0;
     case kKeyUp:
         Move(at - 7);

@@ -1,12 +1,12 @@
 #pragma once
 // The texts of the shell's error boxes.
 
-#include <string_view>
+#include "platform/ui_text.h"
 
 namespace lumenta {
 
-inline constexpr std::string_view kErrorCaption = "Error";
-inline constexpr std::string_view kOutOfMemoryText = "There is not enough memory, aborting";
-inline constexpr std::string_view kResourceNotFound = "Resource not found";
+inline constexpr UiText kErrorCaption = Ui("Error", "Error");
+inline constexpr UiText kOutOfMemoryText = Ui("Error", "There is not enough memory, aborting");
+inline constexpr UiText kResourceNotFound = Ui("Error", "Resource not found");
 
 }  // namespace lumenta

@@ -9,6 +9,7 @@
 #include "platform/command_bar.h"
 #include "platform/dialog.h"
 #include "platform/scroll_lines.h"
+#include "platform/ui_text.h"
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/command_ids.h"
@@ -18,6 +19,7 @@
 #include "shell/reading_comfort.h"
 #include "shell/shutdown.h"
 #include "shell/study_log_window.h"
+#include "shell/study_output.h"
 #include "shell/view_menu.h"
 #include "shell/where_am_i.h"
 #include "store/lesson_store.h"
@@ -97,9 +99,8 @@ int DefaultGutter(TextView& view) {
 
 // How assistive tools name the page: the lesson it shows.
 std::u16string PageName(std::uint16_t lesson) {
-    std::u16string name = u"Lesson ";
-    for (char c : std::to_string(lesson)) name.push_back(static_cast<char16_t>(c));
-    return name;
+    const std::string name = ShownWith(Ui("Page", "Lesson %1"), {std::to_string(lesson)});
+    return Utf16Of(name).value_or(u"");
 }
 
 LResult VerticalScroll(WindowHandle window, const ScrollRequest& request, const Message& message) {
@@ -242,7 +243,8 @@ void CreateReadingView(WindowHandle window, const ReadingStart& start) {
 
     ParagraphStream text = LoadRecord(start.lesson);
     if (!text) {
-        ShowMessageBox(window, kResourceNotFound, kErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+        ShowMessageBox(window, Shown(kResourceNotFound), Shown(kErrorCaption), MessageButtons::Ok,
+                       MessageIcon::Exclamation);
         return;
     }
     LayoutText(app.view.get(), ShownText(app.comfort, std::move(text)), false);

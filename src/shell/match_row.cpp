@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/surface.h"
+#include "platform/ui_language.h"
 #include "shell/find_all_window.h"
 #include "shell/study_output.h"
 #include "text/display_order.h"
@@ -73,7 +74,7 @@ void DrawMatchRows(Surface& surface, const RowLayout& layout, std::u16string_vie
     surface.SetBackgroundMode(BackgroundMode::Transparent);
     surface.SetTextColour(kBlack);
     const Rect statusBox{client.left, client.top, client.right, client.top + layout.statusHeight};
-    surface.DrawTextAt(status, client.left + kPad, client.top + 4, statusBox);
+    surface.DrawTextAt(ShownInDisplayOrder(status), client.left + kPad, client.top + 4, statusBox);
     surface.FillRect({client.left, statusBox.bottom - 1, client.right, statusBox.bottom}, kRule);
 
     const int datesLeft = client.left + layout.lessonWidth;
@@ -90,7 +91,7 @@ void DrawMatchRows(Surface& surface, const RowLayout& layout, std::u16string_vie
         const int textTop = y + 3;
         surface.DrawTextAt(number, datesLeft - kPad - surface.TextWidth(number), textTop,
                            {client.left, y, datesLeft, box.bottom});
-        surface.DrawTextAt(Utf16Of(row.dates).value_or(u""), datesLeft + kPad, textTop,
+        surface.DrawTextAt(ShownInDisplayOrder(Utf16Of(row.dates).value_or(u"")), datesLeft + kPad, textTop,
                            {datesLeft, y, contextLeft, box.bottom});
 
         // Right to left as read: the words before the match at the right edge, then the match,

@@ -33,7 +33,9 @@ int StepOnce(int current, int direction) {
     return current;
 }
 
-// A bar's pictures are copies made when it is built: a new theme needs a new bar.
+}  // namespace
+
+// A bar's pictures and texts are copies made when it is built: a new theme needs a new bar.
 void RebuildMenuBar(WindowHandle window) {
     AppState& app = App();
     if (!app.menuBar) return;
@@ -44,8 +46,6 @@ void RebuildMenuBar(WindowHandle window) {
     UpdateBookmarkCheck(window, 1);
     UpdateViewChecks(window);
 }
-
-}  // namespace
 
 int ZoomedSize(int current, int steps) {
     int size = current > 0 ? current : kDefaultReadingSize;

@@ -28,6 +28,8 @@ void ApplyThemeChoice(AppState& app, ThemeId theme);
 void SetTheme(WindowHandle window, ThemeId theme);
 // The marker pictures loaded anew in the active theme's colours.
 void ReloadMarkerPictures(AppState& app);
+// The menu bar built anew, with its checks, for a new theme or language.
+void RebuildMenuBar(WindowHandle window);
 
 void SetFullScreenView(WindowHandle window, bool on);
 void SetPointsShown(WindowHandle window, bool shown);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/dialog.h"
+#include "platform/ui_text.h"
 #include "platform/window.h"
 #include "platform/window_image.h"
 #include "shell/app_main.h"
@@ -28,6 +29,7 @@ StartOptions PictureStart(const PictureRequest& request) {
     options.topLine = request.topLine;
     options.theme = request.theme;
     options.pointsShown = request.pointsShown;
+    options.language = request.language;
     options.width = request.width;
     options.height = request.height;
     return options;
@@ -59,8 +61,10 @@ int PictureCommand(std::string_view name) {
 int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
     const int command = PictureCommand(request.show);
     if (command < 0) {
-        std::fprintf(stderr, "lumenta: no screen called %.*s (page, index, search, font, about, find, date, log)\n",
-                     static_cast<int>(request.show.size()), request.show.data());
+        const std::string said =
+            ShownWith(Ui("CommandLine", "no screen called %1 (page, index, search, font, about, find, date, log)"),
+                      {request.show});
+        std::fprintf(stderr, "lumenta: %s\n", said.c_str());
         return 1;
     }
     // Nobody sees a box in a run that only draws a picture, so nobody could answer it.
@@ -78,7 +82,9 @@ int RunScreenshot(std::string_view commandLine, const PictureRequest& request) {
         CaptureNextDialog(request.path);
         HandleCommand(window, static_cast<std::uint16_t>(command));
         written = DialogCaptureResult().value_or(false);
-        if (!DialogCaptureResult()) std::fprintf(stderr, "lumenta: the %s screen did not open\n", request.show.c_str());
+        if (!DialogCaptureResult())
+            std::fprintf(stderr, "lumenta: %s\n",
+                         ShownWith(Ui("CommandLine", "the %1 screen did not open"), {request.show}).c_str());
         CaptureNextDialog({});
     }
     DestroyAppWindow(window);

@@ -7,17 +7,19 @@
 #include <string_view>
 
 #include "platform/theme.h"
+#include "platform/ui_language.h"
 
 namespace lumenta {
 
 struct PictureRequest {
-    std::string path;                 // where the picture goes; the suffix picks the format
-    int width = 0, height = 0;        // the window's size; 0: the usual size
-    std::string show;                 // "page" (also when empty), "index", "search", "font" or "about"
-    int lesson = 0;                   // 1..267; 0: the lesson a start would open
-    int topLine = -1;                 // the page's top line; −1: where a start would place it
-    std::optional<ThemeId> theme;     // none: the stored theme
-    std::optional<bool> pointsShown;  // none: as stored
+    std::string path;                    // where the picture goes; the suffix picks the format
+    int width = 0, height = 0;           // the window's size; 0: the usual size
+    std::string show;                    // "page" (also when empty), "index", "search", "font" or "about"
+    int lesson = 0;                      // 1..267; 0: the lesson a start would open
+    int topLine = -1;                    // the page's top line; −1: where a start would place it
+    std::optional<ThemeId> theme;        // none: the stored theme
+    std::optional<bool> pointsShown;     // none: as stored
+    std::optional<UiLanguage> language;  // none: the chosen one, else the desktop's
 };
 
 // Opens the main window on the start-up path of a run (settings, lesson selection,

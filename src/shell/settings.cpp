@@ -9,11 +9,13 @@
 #include "platform/dialog.h"
 #include "platform/program_path.h"
 #include "platform/settings_text.h"
+#include "platform/ui_text.h"
 #include "platform/window.h"
 #include "record/app_state.h"
 #include "shell/bookmark_settings.h"
 #include "shell/comfort_settings.h"
 #include "shell/file_settings_store.h"
+#include "shell/language_choice.h"
 #include "shell/window_settings.h"
 #include "view/text_view.h"
 
@@ -48,6 +50,7 @@ void LoadSettings(SettingsStore& store) {
 
     // The theme first: the pictures are loaded in its colours.
     LoadComfortSettings(store, app);
+    LoadLanguageChoice(store, app);
     for (std::size_t i = 0; i < app.markerBitmaps.size(); ++i)
         app.markerBitmaps[i] = LoadBitmapResource(static_cast<std::uint16_t>(kFirstMarkerBitmap + i));
     BookmarksLoad(store, app);
@@ -68,11 +71,14 @@ void SaveSettings(SettingsStore& store) {
     if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
     SaveComfortSettings(store, app);
     if (app.mainWindow) SaveWindowPlacement(store, app.mainWindow);
+    SaveLanguageChoice(store, app);
 }
 
 void ReportSaveFailure(WindowHandle owner, const std::string& why) {
     const std::string text =
-        "The settings of this run could not be saved (" + why + "). The settings file was left as it was.";
+        ShownWith(Ui("Settings",
+                     "The settings of this run could not be saved (%1). The settings file was left as it was."),
+                  {why});
     std::fprintf(stderr, "%s\n", text.c_str());
     if (owner && !SessionEnding())
         ShowMessageBox(owner, text, kSettingsCaption, MessageButtons::Ok, MessageIcon::Exclamation);

@@ -8,6 +8,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/lesson_schedule.h"
 #include "platform/settings_file.h"
+#include "platform/ui_text.h"
 #include "shell/command_line.h"
 #include "store/lesson_store.h"
 
@@ -109,8 +110,9 @@ bool StudyLog::Save() {
         return false;
     }
     if (damaged_ && !replaced.aside.empty()) {
-        NoticeFileKeptAside("The study log " + replaced.target +
-                            " held what could not be read; it is kept as it was in " + replaced.aside + ".");
+        NoticeFileKeptAside(
+            ShownWith(Ui("StudyLog", "The study log %1 held what could not be read; it is kept as it was in %2."),
+                      {replaced.target, replaced.aside}));
     }
     damaged_ = false;
     return true;

@@ -8,6 +8,7 @@
 #include "calendar/hebrew_date_text.h"
 #include "calendar/lesson_schedule.h"
 #include "platform/surface.h"
+#include "platform/ui_language.h"
 #include "platform/ui_text.h"
 #include "platform/window.h"
 #include "record/app_state.h"
@@ -35,7 +36,8 @@ LogState& State() {
     return state;
 }
 
-std::u16string Wide(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
+// Interface text in the order our drawing places it.
+std::u16string Wide(const std::string& utf8) { return ShownInDisplayOrder(Utf16Of(utf8).value_or(u"")); }
 
 int RowHeight() { return kFontHeight + 8; }
 int HeaderHeight() { return 2 * RowHeight() + 6; }
@@ -137,7 +139,8 @@ bool MarkStudied(std::uint16_t lesson) {
     const CalendarDate today = LocalToday();
     if (!log.Mark(lesson, today)) return false;
     if (!log.Save() && !State().saidFailure) {
-        std::fprintf(stderr, "lumenta: the study log could not be saved: %s\n", log.failure().c_str());
+        std::fprintf(stderr, "lumenta: %s\n",
+                     ShownWith(Ui("StudyLog", "the study log could not be saved: %1"), {log.failure()}).c_str());
         State().saidFailure = true;
     }
     if (State().window) Draw(State().window);

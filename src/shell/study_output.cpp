@@ -27,7 +27,8 @@ int PrintText(const CommandLine& line, std::FILE* out, std::FILE* err) {
     const std::optional<std::string> text =
         lesson >= 1 && lesson <= kLessonCount ? LessonTextUtf8(lesson) : std::nullopt;
     if (!text || text->empty()) {
-        std::fprintf(err, "lumenta: lesson %d has no text\n", lesson);
+        std::fprintf(err, "lumenta: %s\n",
+                     ShownWith(Ui("CommandLine", "lesson %1 has no text"), {std::to_string(lesson)}).c_str());
         return kPrintedNothing;
     }
     return Write(out, *text) ? kPrintedSomething : kPrintedNothing;
@@ -36,22 +37,22 @@ int PrintText(const CommandLine& line, std::FILE* out, std::FILE* err) {
 int PrintFind(const CommandLine& line, std::FILE* out, std::FILE* err) {
     const std::string stored = StoredPatternOf(line.find);
     if (stored.empty() || MakeSearchPattern(std::span<const char>(stored.data(), stored.size() + 1)).empty()) {
-        std::fprintf(err, "lumenta: nothing to search for in the pattern: %s\n%s", line.find.c_str(),
-                     kUsageText.data());
+        std::fprintf(err, "lumenta: %s\n%s",
+                     ShownWith(Ui("CommandLine", "nothing to search for in the pattern: %1"), {line.find}).c_str(),
+                     Shown(kUsageText).c_str());
         return kPrintUsage;
     }
     const std::span<const char> pattern(stored.data(), stored.size() + 1);
-    FindAllRun run(pattern);
+    // The context is taken from the lesson the run has just decoded, not from a second copy.
+    FindAllRun run(pattern, nullptr, true);
     std::vector<FoundMatch> found;
     bool any = false;
     // Lesson by lesson, so that the first lines come out while the rest is searched.
     while (!run.Done()) {
         found.clear();
         run.Step(1, found);
-        if (found.empty()) continue;
-        const ParagraphStream text = LoadRecord(found.front().lesson);
-        for (const FoundMatch& match : found) Write(out, MatchLine(match, ContextOfMatch(text.bytes(), match)) + "\n");
-        any = true;
+        for (const FoundMatch& match : found) Write(out, MatchLine(match, match.context) + "\n");
+        any = any || !found.empty();
     }
     return any ? kPrintedSomething : kPrintedNothing;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui_text.h"
 #include "record/app_state.h"
 #include "shell/commands.h"
+#include "shell/language_choice.h"
 #include "shell/reading_comfort.h"
 #include "shell/reading_places.h"
 
@@ -57,6 +58,8 @@ void AppendViewMenu(MenuHandle bar) {
         if (!item.keys.empty()) text.append("\t").append(item.keys);
         AppendMenuItem(view, item.command, text);
     }
+    AppendMenuSeparator(view);
+    AppendLanguageMenu(view);
     AppendSubMenu(bar, view, Shown(Ui("ViewMenu", "&View")));
 }
 
@@ -67,6 +70,7 @@ void UpdateViewChecks(WindowHandle window) {
     CheckMenuItem(menu, kCommandFullScreen, comfort.fullScreen);
     CheckMenuItem(menu, kCommandVowelPoints, comfort.pointsShown);
     CheckMenuItem(menu, kCommandColumn, comfort.columnLimited);
+    UpdateLanguageChecks(window);
 }
 
 bool HandleViewCommand(WindowHandle window, std::uint16_t identifier) {
@@ -104,7 +108,7 @@ bool HandleViewCommand(WindowHandle window, std::uint16_t identifier) {
             UpdateViewChecks(window);
             return true;
         }
-        return false;
+        return HandleLanguageCommand(window, identifier);
     }
     }
     UpdateViewChecks(window);

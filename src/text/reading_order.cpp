@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "text/letter_code.h"
@@ -57,6 +58,9 @@ int CombiningClass(char16_t c) {
 class Cluster {
 public:
     void Letter(char16_t unit) {
+        letter_ = unit;
+        // The forms are listed in order: most letters lie outside their range.
+        if (unit < kForms[0].form || unit > kForms[std::size(kForms) - 1].form) return;
         for (const Decomposition& d : kForms) {
             if (d.form != unit) continue;
             letter_ = d.letter;
@@ -64,19 +68,25 @@ public:
                 if (mark) marks_.push_back(mark);
             return;
         }
-        letter_ = unit;
     }
     void Mark(char16_t unit) { marks_.push_back(unit); }
     void AppendTo(std::u16string& out) {
         if (letter_) out.push_back(letter_);
-        std::stable_sort(marks_.begin(), marks_.end(),
-                         [](char16_t a, char16_t b) { return CombiningClass(a) < CombiningClass(b); });
-        out.append(marks_.begin(), marks_.end());
+        // A letter carries a handful of marks at most: a stable insertion sort, in place.
+        for (std::size_t i = 1; i < marks_.size(); ++i) {
+            const char16_t mark = marks_[i];
+            const int cls = CombiningClass(mark);
+            std::size_t j = i;
+            for (; j > 0 && CombiningClass(marks_[j - 1]) > cls; --j) marks_[j] = marks_[j - 1];
+            marks_[j] = mark;
+        }
+        out.append(marks_);
     }
 
 private:
     char16_t letter_ = 0;
-    std::vector<char16_t> marks_;
+    // Short enough to stay inside the string itself, without the heap.
+    std::u16string marks_;
 };
 
 // What one letter code holds, in Unicode, taken apart.

@@ -142,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScanStarts,
                                            StartCase{"PastTheLastMatch", 12, 0}, StartCase{"BeyondTheText", 0xFFFF, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SearchText, EachRepeatedLetterNeedsABytePastTheStart) {
+    const std::vector<std::uint8_t> stream{0x31, 0, 'k', 'x', 'k', 'x', 'k', 0, 0};
+    const SearchPattern twice = MakeSearchPattern(std::string("k*k"));
+    EXPECT_EQ(SearchText(stream, 0, twice, nullptr), 6);
+    EXPECT_EQ(SearchText(stream, 4, twice, nullptr), 4);
+    EXPECT_EQ(SearchText(stream, 3, twice, nullptr), 0);
+    EXPECT_EQ(SearchText(stream, 0, MakeSearchPattern(std::string("k*k*k*k")), nullptr), 0);
+}
+
 TEST(SearchText, AMatchDoesNotRunAcrossParagraphs) {
     const std::vector<std::uint8_t> stream{0x31, 0, 'x', 'a', 0, 0x31, 0, 'b', 'c', 0, 0};
     EXPECT_EQ(SearchText(stream, 0, MakeSearchPattern(std::string("abc")), nullptr), 0);
@@ -162,7 +171,9 @@ TEST(SearchText, AnswersAsThePlainScanOverEveryLesson) {
                               "30", "the", "a b", "??", "k", "Aa", "e*?", "o*e?m", "\xE0",
                               // Runs of '?' before a star, spaces, and patterns as long as they come.
                               " ", "e e", "x??????????*e", "????????*a b", "a?*?b*?c", "?*e", "*?e ?",
-                              "e?????????????????????????????*m", "a b c d e f g h i j k l m n o p q"};
+                              "e?????????????????????????????*m", "a b c d e f g h i j k l m n o p q",
+                              // The rare letter again and again, between stars and within a part.
+                              "x*m*j*f*e*x*m*j*f*e*x*m*j*f*e*x*m", "e*e*e*e", "k?k*k", "jj*j"};
     int compared = 0, found = 0;
     for (int n = 1; n <= kLessonCount; ++n) {
         const ParagraphStream text = LoadRecord(n);

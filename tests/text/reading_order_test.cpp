@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"PairCodeIsLetterThenPoint", {16}, true, u"\u05DA\u05B8"},
         OrderCase{"HolamLamedPair", {90}, true, u"\u05DC\u05B9"},
         OrderCase{"FormIsTakenApartMarksInCanonicalOrder", {21, 65}, true, u"\u05E9\u05B4\u05C1"},
+        OrderCase{"SeveralMarksInCanonicalOrder", {22, 21, 65}, true, u"\u05E9\u05B4\u05B8\u05C1"},
         OrderCase{"DageshAfterTheVowel", {22, 69}, true, u"\u05D1\u05B8\u05BC"},
         OrderCase{"VavWithHolam", {88}, true, u"\u05D5\u05B9"},
         OrderCase{"NumberKeepsItsOwnOrder", {'1', '2', '.', '5', ' ', 'a'}, true, u"\u05D0 12.5"},

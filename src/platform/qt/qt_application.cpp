@@ -4,6 +4,7 @@
 
 #include "platform/display_probe.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_translator.h"
 
 namespace lumenta {
 namespace {
@@ -34,6 +35,13 @@ bool DisplayNamed(std::string* absence) {
 
 void UseOffscreenDisplay() {
     if (!PlatformChosen()) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void StartTranslations(UiLanguage language) {
+    static QtTranslator translator;
+    static const ScopedRole<Translator> texts(&translator);
+    static const ScopedRole<InterfaceLanguage> choice(&translator);
+    translator.UseLanguage(language);
 }
 
 int RunApplication(int& argc, char** argv, const std::function<int(RunningApplication&)>& body) {

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/ui_text.h"
 
 namespace lumenta {
 
@@ -178,7 +179,7 @@ bool QtCommandBars::CommandBarInsertMenu(CommandBarHandle handle, MenuHandle men
             button->setFocusPolicy(Qt::NoFocus);
             const QString name = QString(popup->title()).remove(u'&');
             button->setAccessibleName(name);
-            button->setAccessibleDescription(QStringLiteral("The %1 menu").arg(name));
+            button->setAccessibleDescription(FromUtf8(Shown(Ui("MenuBar", "The %1 menu"))).arg(name));
             popup->setAccessibleName(name);
             bar->bar->insertWidget(first, button);
         } else if (!item->isSeparator()) {
@@ -255,7 +256,7 @@ void QtCommandBars::CommandBarAddAdornments(CommandBarHandle handle) {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->bar->addWidget(spacer);
     QAction* close = bar->bar->addAction(QStringLiteral("\u00D7"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(FromUtf8(Shown(Ui("MenuBar", "Close"))));
     KeepFocusOff(bar->bar, close);
     NameAfterTip(bar->bar, close);
     const WindowHandle owner = bar->owner;

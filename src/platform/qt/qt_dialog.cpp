@@ -22,6 +22,7 @@
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/ui_text.h"
 #include "platform/window_image.h"
 #include "platform/qt/qt_window_placement.h"
 
@@ -90,7 +91,8 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
     QWidget* parent = dialog->client;
     const int bx = dialog->baseUnitX, by = dialog->baseUnitY;
     QRect geometry(control.x * bx / 4, control.y * by / 8, control.width * bx / 4, control.height * by / 8);
-    const QString text = FromUtf8(control.text);
+    // The program's templates name their texts for translation under this context.
+    const QString text = FromUtf8(Shown(UiText{"Dialog", control.text}));
     const auto id = static_cast<std::uint16_t>(control.id);
     auto notify = [this, dialogHandle = HandleOf(dialog), controlHandle = HandleOf(window), id](std::uint16_t code) {
         if (system_.Live(controlHandle))
@@ -167,7 +169,7 @@ void QtDialogs::BuildControl(DialogWindow* dialog, const ControlTemplate& contro
         break;
     }
     }
-    widget->setGeometry(geometry);
+    widget->setGeometry(PlacedForDirection(parent, geometry));
     // Assistive tools name a control by its text, as a sighted reader does.
     const bool named = control.kind != ControlKind::Edit && control.kind != ControlKind::MultiLineEdit;
     if (named && !text.isEmpty()) widget->setAccessibleName(QString(text).remove(u'&'));
@@ -193,7 +195,7 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     auto* frame = new DialogFrame(system_, *dialog, ownerWidget);
     dialog->widget = frame;
     system_.Register(dialog, frame);
-    frame->setWindowTitle(FromUtf8(dialogTemplate.caption));
+    frame->setWindowTitle(FromUtf8(Shown(UiText{"Dialog", dialogTemplate.caption})));
     frame->setAccessibleName(frame->windowTitle());
     frame->setModal(true);
     QFont font = dialogTemplate.fontFace == "System"

@@ -33,6 +33,7 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/ui_text.h"
 
 namespace lumenta {
 namespace {
@@ -264,13 +265,13 @@ private:
 
 // Said once, on standard error and, where someone can see it, in a box.
 std::unique_ptr<RunningCopy> NotAnswering(std::string_view title) {
-    static constexpr const char* kText =
-        "Another copy of the reader is running but does not answer. End it or wait for it, then start the "
-        "reader again.";
-    std::fprintf(stderr, "lumenta: %s\n", kText);
+    const std::string text = Shown(Ui("RunningCopy",
+                                      "Another copy of the reader is running but does not answer. End it or wait "
+                                      "for it, then start the reader again."));
+    std::fprintf(stderr, "lumenta: %s\n", text.c_str());
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        ShowMessageBox(nullptr, kText, title, MessageButtons::Ok, MessageIcon::Exclamation);
+        ShowMessageBox(nullptr, text, title, MessageButtons::Ok, MessageIcon::Exclamation);
     return std::make_unique<QtRunningCopy>(-1, CopyFront::NotAnswering);
 }
 

@@ -19,6 +19,13 @@ class QtWindowSystem;
 // Where a list entry keeps the mark shown beside its text.
 inline constexpr int kMarkRole = Qt::UserRole + 1;
 
+// A control's place in its parent as laid out for the interface's direction: a template places
+// controls from the left, a right-to-left interface from the right.
+inline QRect PlacedForDirection(const QWidget* parent, const QRect& rect) {
+    if (!parent || parent->layoutDirection() != Qt::RightToLeft) return rect;
+    return QRect(parent->width() - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+}
+
 // The key code of a Qt key, or 0 for keys the reader has no code for.
 KeyCode KeyCodeOf(int qtKey);
 

@@ -294,7 +294,7 @@ void QtWindows::MoveAppWindow(WindowHandle handle, const Rect& rect, bool repain
     if (!window || !window->widget) return;
     QWidget* widget = window->widget;
     if (window->kind == WindowKind::Control) {
-        widget->setGeometry(ToQRect(rect));
+        widget->setGeometry(PlacedForDirection(widget->parentWidget(), ToQRect(rect)));
     } else {
         QSize frameExtra = widget->frameGeometry().size() - widget->size();
         // A window not shown yet has no frame to measure; its owner's is the same kind.

@@ -1,0 +1,20 @@
+# Writes OUTPUT, a C++ source holding each compiled translation of QM_FILES (a |-list of
+# lumenta_CODE.qm) as bytes, and a table of them by language code.
+#   cmake -DQM_FILES=a.qm|b.qm -DOUTPUT=out.cpp -P embed_translations.cmake
+set(body "// Made at build time from the translation files; not edited by hand.\n#include \"platform/qt/qt_translation_data.h\"\n\nnamespace lumenta {\nnamespace {\n\n")
+set(table "")
+string(REPLACE "|" ";" QM_FILES "${QM_FILES}")
+foreach(qm IN LISTS QM_FILES)
+  get_filename_component(name "${qm}" NAME_WE)
+  string(REGEX REPLACE "^lumenta_" "" code "${name}")
+  file(READ "${qm}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND body "const unsigned char k_${code}[${size}] = {\n${bytes}};\n\n")
+  string(APPEND table "    {\"${code}\", {k_${code}, ${size}}},\n")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst TranslationData kTranslations[] = {\n${table}};\n\nstd::span<const TranslationData> BuiltInTranslations() { return kTranslations; }\n\n}  // namespace lumenta\n")
+file(WRITE "${OUTPUT}.new" "${body}")
+file(RENAME "${OUTPUT}.new" "${OUTPUT}")
