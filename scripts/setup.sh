@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core culmus fonts-sil-ezra
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox
+  weston qt6-wayland
   desktop-file-utils appstream dpkg-dev
   libpcre2-dev
   python3-icalendar

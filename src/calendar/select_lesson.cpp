@@ -17,6 +17,12 @@ std::uint16_t LessonForDate(CalendarDate date) {
 
 }  // namespace
 
+std::uint16_t DateLesson() {
+    const std::uint16_t today = LessonForDate(LocalToday());
+    // A date of no lesson opens the first.
+    return today == 0 || today > kLessonCount ? 1 : today;
+}
+
 LessonChoice SelectLesson(LessonChoice current, std::uint16_t lesson, bool forceToday) {
     if (lesson != 0) {
         if (current.lesson != lesson) current = {lesson, 0, true};

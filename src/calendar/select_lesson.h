@@ -18,4 +18,7 @@ struct LessonChoice {
 // The position goes back to the top whenever the lesson changes.
 LessonChoice SelectLesson(LessonChoice current, std::uint16_t lesson, bool forceToday);
 
+// The lesson of the local date, as Today opens it.
+std::uint16_t DateLesson();
+
 }  // namespace lumenta

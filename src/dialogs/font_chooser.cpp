@@ -26,6 +26,7 @@ struct FontChooserState {
     FontRequest preview;           // face and height only; empty and 0 at opening
     bool previewFontMade = false;  // the preview box draws in `preview`, not the dialog's font
     int previewBase = 0;           // the base whose letters the preview shows
+    bool firstRun = false;         // no font was ever chosen: the chooser says why it opens
 };
 
 // The state RunFontChooser opened the dialog with.
@@ -50,6 +51,8 @@ bool Checked(WindowHandle dialog, int id) { return IsButtonChecked(DialogItem(di
 
 void Opening(WindowHandle dialog, FontChooserState& state) {
     if (state.setUp) state.setUp(dialog, kFontChooserSetUpOptions);
+    if (state.firstRun)
+        AddDialogNote(dialog, Shown(Ui("FontChooser", "First start: choose the font the lessons are shown in.")));
     // On a desktop the chooser fills its owner's window, as it fills the screen of a handheld.
     if (state.owner) {
         const Rect owner = WindowRect(state.owner);
@@ -82,7 +85,8 @@ void Opening(WindowHandle dialog, FontChooserState& state) {
     // A stored size below the list's first comes first; a size below 1 is no size at all.
     if (request.size > 0 && request.size < kChooserSizes.front()) ListBoxAdd(sizeList, Decimal(request.size));
     for (int size : kChooserSizes) ListBoxAdd(sizeList, Decimal(size));
-    if (request.size > 0) ListBoxSelectPrefix(sizeList, Decimal(request.size));
+    // No size chosen: the page is drawn at the default cell, which is the size to offer.
+    ListBoxSelectPrefix(sizeList, Decimal(request.size > 0 ? request.size : kDefaultCellHeight));
 
     // The preview shows the font as it stands from the start, not the dialog's own font
     // until the first change; no button changes here.
@@ -215,8 +219,9 @@ LResult FontChooserProc(WindowHandle dialog, const Message& message) {
     }
 }
 
-LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp) {
+LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp, bool firstRun) {
     FontChooserState state;
+    state.firstRun = firstRun;
     state.fontSpec = &fontSpec;
     state.owner = owner;
     state.setUp = setUp;

@@ -39,8 +39,8 @@ using DialogSetUp = void (*)(WindowHandle dialog, unsigned options);
 
 // Runs the chooser over `owner` on `fontSpec` until OK (1) or Cancel (2); −1 when the template
 // is missing. A letter base of 0 becomes 1488 at opening, whichever way the dialog ends.
-// The dialog covers the owner's window.
-LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp);
+// The dialog covers the owner's window. On the first run it says so in a line of its own.
+LResult RunFontChooser(WindowHandle owner, FontSpec& fontSpec, DialogSetUp setUp, bool firstRun = false);
 
 // The dialog procedure of template 105, for RunFontChooser, which hands it the FontSpec and
 // the rest of its state as the dialog's parameter.

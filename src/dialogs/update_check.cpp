@@ -1,8 +1,11 @@
 #include "dialogs/update_check.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/desktop.h"
+#include "platform/dialog.h"
+#include "platform/ui_text.h"
 
 namespace lumenta {
 
@@ -33,9 +36,18 @@ std::optional<std::string> UpdateAddress(std::string_view site) {
     return address;
 }
 
-void OpenWithShell(WindowHandle, std::string_view address) {
-    // The desktop reports its own failures, or none; the reader has nothing to add.
-    static_cast<void>(OpenAddress(address));
+void OpenWithShell(WindowHandle owner, std::string_view address) {
+    if (OpenAddress(address)) return;
+    // Without a browser the address is still worth having: shown so that it can be copied.
+    std::string text = Shown(Ui("OpenAddress", "No web browser could be opened for this address:\n\n%1"));
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, address);
+    MessageBoxRequest request;
+    request.owner = owner;
+    request.text = std::move(text);
+    request.caption = Shown(Ui("OpenAddress", "Web Browser"));
+    request.icon = MessageIcon::Exclamation;
+    request.selectableText = true;
+    ShowMessageBox(request);
 }
 
 void CheckForUpdate(WindowHandle owner) {

@@ -26,7 +26,8 @@ std::string FormEncode(std::string_view text);
 // fit kUpdateAddressUnits.
 std::optional<std::string> UpdateAddress(std::string_view site = kDistributorSite);
 
-// Asks the desktop to open `address`; whether it could is not examined and nothing is shown.
+// Asks the desktop to open `address`; when it cannot, a box over `owner` says so and shows the
+// address, selectable, to be copied.
 void OpenWithShell(WindowHandle owner, std::string_view address);
 void CheckForUpdate(WindowHandle owner);
 void OpenPublisherSite(WindowHandle owner);

@@ -41,6 +41,10 @@ public:
     // wide, side by side). False when a picture lies outside the strip; its button is then blank.
     virtual bool CommandBarAddButtons(CommandBarHandle bar, BitmapHandle strip, int imageWidth,
                                       std::span<const CommandBarButton> buttons) = 0;
+    // Marks the picture of the command's button (or takes the mark off) and gives it `tip`.
+    // False when the bar has no such button.
+    virtual bool MarkCommandBarButton(CommandBarHandle bar, std::uint16_t command, bool marked,
+                                      std::string_view tip) = 0;
     // A close button at the bar's far end; it asks the owner to close.
     virtual void CommandBarAddAdornments(CommandBarHandle bar) = 0;
     virtual void ShowCommandBar(CommandBarHandle bar) = 0;
@@ -64,6 +68,10 @@ inline bool CommandBarAddButtons(CommandBarHandle bar, BitmapHandle strip, int i
                                  std::span<const CommandBarButton> buttons) {
     return AskRole<CommandBars>(
         [&](CommandBars& role) { return role.CommandBarAddButtons(bar, strip, imageWidth, buttons); });
+}
+inline bool MarkCommandBarButton(CommandBarHandle bar, std::uint16_t command, bool marked, std::string_view tip) {
+    return AskRole<CommandBars>(
+        [&](CommandBars& role) { return role.MarkCommandBarButton(bar, command, marked, tip); });
 }
 inline void CommandBarAddAdornments(CommandBarHandle bar) {
     TellRole<CommandBars>([&](CommandBars& role) { return role.CommandBarAddAdornments(bar); });

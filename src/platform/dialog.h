@@ -48,6 +48,9 @@ public:
     // A push button beside the dialog's OK and Cancel, sending command `id` to the dialog;
     // `text` is UTF-8 with "&" before the mnemonic letter. False when the dialog has no such row.
     virtual bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) = 0;
+    // One line of text (UTF-8) across the dialog above its OK and Cancel, saying why it is
+    // shown; the dialog grows to hold it. False for a handle that is no running dialog.
+    virtual bool AddDialogNote(WindowHandle dialog, std::string_view text) = 0;
 };
 
 // The calls, each answered by the installed Dialogs.
@@ -77,6 +80,9 @@ inline std::pair<int, int> DialogBaseUnits(WindowHandle dialog) {
 
 inline bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) {
     return AskRole<Dialogs>([&](Dialogs& role) { return role.AddDialogButton(dialog, id, text); });
+}
+inline bool AddDialogNote(WindowHandle dialog, std::string_view text) {
+    return AskRole<Dialogs>([&](Dialogs& role) { return role.AddDialogNote(dialog, text); });
 }
 
 // Runs dialog `templateId` from the resources as RunDialogFromTemplate does; −1 when the
@@ -199,6 +205,7 @@ struct MessageBoxRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     std::string alwaysText;  // UTF-8; the third button of YesNoAlways
+    bool selectableText = false;  // the text can be selected and copied, as an address to open elsewhere
 };
 
 // Modal boxes with a text, a caption and a choice of buttons.

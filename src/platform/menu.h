@@ -28,6 +28,9 @@ public:
     // state, or −1 when there is no such item.
     virtual int CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) = 0;
     virtual int IsMenuItemChecked(MenuHandle menu, std::uint16_t id) = 0;
+    // A new label for the item (UTF-8, "&" marks the mnemonic); its keys stay as they were.
+    // False when there is no such item.
+    virtual bool SetMenuItemText(MenuHandle menu, std::uint16_t id, std::string_view text) = 0;
     // Sends the owner the item's command as if it had been chosen; false when there is none.
     virtual bool TriggerMenuItem(MenuHandle menu, std::uint16_t id) = 0;
     virtual void DestroyAppMenu(MenuHandle menu) = 0;
@@ -57,6 +60,9 @@ inline int CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) {
 }
 inline int IsMenuItemChecked(MenuHandle menu, std::uint16_t id) {
     return AskRole<Menus>([&](Menus& role) { return role.IsMenuItemChecked(menu, id); }, -1);
+}
+inline bool SetMenuItemText(MenuHandle menu, std::uint16_t id, std::string_view text) {
+    return AskRole<Menus>([&](Menus& role) { return role.SetMenuItemText(menu, id, text); });
 }
 inline bool TriggerMenuItem(MenuHandle menu, std::uint16_t id) {
     return AskRole<Menus>([&](Menus& role) { return role.TriggerMenuItem(menu, id); });

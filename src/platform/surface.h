@@ -21,9 +21,13 @@ public:
 };
 using FontOwner = std::unique_ptr<PlatformFont>;
 
+// The cell height in pixels a font request of height 0 gets: between the small (14) and large
+// (20) heights that styles take when no size was chosen.
+inline constexpr int kDefaultCellHeight = 16;
+
 struct FontRequest {
     std::u16string face;  // family name; empty: the platform's default family
-    int height = 0;       // character cell height in pixels; 0: the platform's default
+    int height = 0;       // character cell height in pixels; 0: kDefaultCellHeight
     int weight = 400;     // 400 normal, 700 bold
     bool underline = false;
 };

@@ -1,5 +1,7 @@
 #include "shell/app_main.h"
 
+#include <optional>
+
 #include "platform/desktop.h"
 #include "platform/running_copy.h"
 #include "record/app_state.h"
@@ -13,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/reading_comfort.h"
 #include "shell/settings.h"
+#include "shell/window_settings.h"
 
 namespace lumenta {
 namespace {
@@ -85,9 +88,19 @@ OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, c
     creation.className = kMainClassName;
     creation.title = kMainTitle;
     creation.style = kStyleVisible | kStyleWindowEdge | ((app.flags & kFlagShowScrollBar) ? kStyleVScroll : 0);
+    std::optional<WindowPlacement> placed;
     if (options.width > 0 && options.height > 0) {
         creation.width = options.width;
         creation.height = options.height;
+    } else if (options.show) {
+        if (const std::optional<WindowPlacement> stored = LoadWindowPlacement(settings))
+            placed = FitStoredPlacement(*stored, WindowRoom());
+        if (placed) {
+            creation.x = placed->normal.left;
+            creation.y = placed->normal.top;
+            creation.width = placed->normal.width();
+            creation.height = placed->normal.height();
+        }
     }
     const ReadingStart start = ReadingStartOf(app);
     creation.parameter = &start;
@@ -96,7 +109,8 @@ OpenedReader OpenReader(SettingsStore& settings, std::string_view commandLine, c
 
     if (options.show) {
         if (app.comfort.fullScreen) SetFullScreen(window, true);
-        ShowAppWindow(window, *options.show);
+        const bool maximize = placed && placed->maximized && *options.show == ShowMode::Normal;
+        ShowAppWindow(window, maximize ? ShowMode::Maximized : *options.show);
     }
     PaintNow(window);
     if (!options.show) return {window};

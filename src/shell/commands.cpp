@@ -121,7 +121,7 @@ void ChooseFont(WindowHandle window, bool firstRun) {
     // The chooser works on a copy: the record's font, which the page draws in, changes only
     // when a choice is taken, and then the page follows at once.
     FontSpec chosen = app.fontSpec;
-    const LResult code = RunFontChooser(window, chosen, InitFullScreenDialog);
+    const LResult code = RunFontChooser(window, chosen, InitFullScreenDialog, firstRun);
     // The run may have ended while the chooser was open; then there is no page to lay out.
     if (app.ended || (code != kCommandOk && !firstRun)) return;
     app.fontSpec = chosen;

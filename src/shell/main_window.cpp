@@ -21,6 +21,7 @@
 #include "shell/study_log_window.h"
 #include "shell/study_output.h"
 #include "shell/view_menu.h"
+#include "shell/where_am_i.h"
 #include "store/lesson_store.h"
 #include "view/line_layout.h"
 #include "view/page_drawing.h"
@@ -127,6 +128,7 @@ LResult MainWindowProc(WindowHandle window, const Message& message) {
         UpdateReverseCheck(window, 1);
         UpdateBookmarkCheck(window, 1);
         UpdateViewChecks(window);
+        ShowWhereAmI(window);
         // Keys go to the page, never to the bar's buttons.
         SetFocusTo(window);
         return 0;
@@ -145,6 +147,8 @@ LResult MainWindowProc(WindowHandle window, const Message& message) {
         return 0;
     }
     case Msg::Activate:
+        // The date may have turned while the reader was away.
+        ShowWhereAmI(window);
         if (Switches().ignoreActivate != 0) return DefaultWindowProc(window, message);
         // A desktop has no taskbar or input panel to hide when the reader comes forward.
         return 0;
@@ -277,6 +281,7 @@ void UpdateScrollBar(WindowHandle window) {
 void RedrawView(WindowHandle window) {
     DrawPage(App().view.get(), true);
     UpdateScrollBar(window ? window : App().mainWindow);
+    ShowWhereAmI(window ? window : App().mainWindow);
 }
 
 int PageStep(const TextView& view, unsigned mode) {

@@ -17,6 +17,7 @@
 #include "shell/file_settings_store.h"
 #include "shell/language_choice.h"
 #include "shell/new_day_settings.h"
+#include "shell/window_settings.h"
 #include "view/text_view.h"
 
 namespace lumenta {
@@ -71,6 +72,7 @@ void SaveSettings(SettingsStore& store) {
     store.WriteSettingNumber(kSettingFlags, static_cast<std::int32_t>(app.flags));
     if (app.lesson != 0) store.WriteSettingNumber(kSettingLesson, app.lesson);
     SaveComfortSettings(store, app);
+    if (app.mainWindow) SaveWindowPlacement(store, app.mainWindow);
     SaveLanguageChoice(store, app);
     WriteNewDayBegins(store);
 }

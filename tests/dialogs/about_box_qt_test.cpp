@@ -12,6 +12,7 @@
 #include "dialogs/update_check.h"
 #include "platform/dialog_template.h"
 #include "support/fake_platform.h"
+#include "support/message_capture.h"
 
 namespace lumenta {
 namespace {
@@ -57,6 +58,8 @@ TEST_F(AboutBoxTest, ShowsTheNameVersionNoticeAndPicture) {
 }
 
 TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeavingTheBoxOpen) {
+    // No browser here: the address is shown to copy instead.
+    testing::MessageCapture boxes;
     bool openAfterClick = false;
     QFont linkFont;
     bool blue = false, onlyBlueInk = true, underlined = false;
@@ -95,6 +98,9 @@ TEST_F(AboutBoxTest, TheLinkIsBoldUnderlinedBlueAndOpensThePublishersSiteLeaving
     EXPECT_TRUE(underlined);
     EXPECT_TRUE(openAfterClick);
     EXPECT_EQ(desktop.opened, std::vector<std::string>{std::string(kPublisherSite)});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(kPublisherSite), std::string::npos) << boxes.shown[0].text;
+    EXPECT_TRUE(boxes.shown[0].selectableText);
 }
 
 TEST_F(AboutBoxTest, ALinkFontWithAFaceAndAHeightKeepsBoth) {

@@ -19,6 +19,7 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/update_check.h"
 #include "platform/temp_config_home.h"
+#include "support/message_capture.h"
 
 namespace lumenta {
 namespace {
@@ -77,12 +78,17 @@ TEST_F(DesktopOpener, TheAboutBoxLinkHandsThePublishersSiteToTheDesktopAndStaysO
     EXPECT_EQ(Opened(), std::string(kPublisherSite) + "\n");
 }
 
-TEST_F(DesktopOpener, AnOpenerThatFailsChangesNothing) {
+TEST_F(DesktopOpener, AnOpenerThatFailsLaterIsLeftToItAndAMissingOneHasTheAddressShown) {
+    testing::MessageCapture boxes;
     std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 3\n";
     OpenWithShell(nullptr, "http://www.verdanto.example/");
+    EXPECT_TRUE(boxes.shown.empty()) << "the opener started; what it does then is its own";
     std::filesystem::remove(bin / "xdg-open");
+    // No opener anywhere, whatever the machine has.
+    qputenv("PATH", QByteArray::fromStdString(bin.string()));
     OpenWithShell(nullptr, "http://www.verdanto.example/");
-    SUCCEED() << "no box, no crash, no wait";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("http://www.verdanto.example/"), std::string::npos);
 }
 
 }  // namespace

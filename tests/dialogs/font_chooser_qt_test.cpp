@@ -1,6 +1,8 @@
 // The font chooser on the real Qt backend, with a fixed set of this machine's families: four
 // that carry Hebrew and two that do not.
 
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -98,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SizeCase{"BelowTheListComesFirstAndIsSelected", 8, {u"8", u"10", u"11"}, 15, u"8"},
                       SizeCase{"NotListedSelectsNone", 13, {u"10", u"11", u"12", u"14"}, 14, u""},
                       SizeCase{"ListedIsSelected", 14, {u"10"}, 14, u"14"},
-                      SizeCase{"NoneStoredSelectsNone", 0, {u"10"}, 14, u""},
-                      SizeCase{"NegativeIsNoSize", -3, {u"10"}, 14, u""}),
+                      // No size chosen: the page's default size is the one offered.
+                      SizeCase{"NoneStoredSelectsTheDefault", 0, {u"10"}, 14, u"16"},
+                      SizeCase{"NegativeIsNoSizeSoTheDefault", -3, {u"10"}, 14, u"16"}),
     [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
 struct BaseCase {
@@ -200,9 +203,34 @@ INSTANTIATE_TEST_SUITE_P(
                              FontOf(u"Nowhere Sans", 13, kBaseUnicode)},
                       OkCase{"LetterBase97IsKept", FontOf(u"David CLM", 20, kBaseLetterCode),
                              FontOf(u"David CLM", 20, kBaseLetterCode)},
-                      OkCase{"NoFaceYetTakesTheFamilyThePageIsDrawnIn", FontOf(u"", 0, kBaseUnicode),
-                             FontOf(u"Frank Ruehl CLM", 0, kBaseUnicode)}),
+                      OkCase{"NoFaceYetTakesTheFamilyAndSizeThePageIsDrawnIn", FontOf(u"", 0, kBaseUnicode),
+                             FontOf(u"Frank Ruehl CLM", 16, kBaseUnicode)}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return info.param.name; });
+
+TEST_F(FontChooserTest, OnTheFirstRunALineSaysWhyItOpensAndOtherwiseNone) {
+    for (const bool firstRun : {true, false}) {
+        FontSpec request = FontOf(u"", 0, kBaseUnicode);
+        QString note = "none";
+        int noteBottom = 0, buttonsTop = 0;
+        WhenDialogOpens(system, [&](WindowHandle dialog) {
+            QWidget* frame = system.Live(dialog)->widget;
+            if (auto* label = frame->findChild<QLabel*>("dialogNote")) {
+                note = label->text();
+                noteBottom = label->geometry().bottom();
+            }
+            buttonsTop = frame->findChild<QDialogButtonBox*>()->geometry().top();
+            Press(system, dialog, QDialogButtonBox::Cancel);
+        });
+        RunFontChooser(nullptr, request, nullptr, firstRun);
+        if (firstRun) {
+            EXPECT_TRUE(note.contains("First start")) << note.toStdString();
+            EXPECT_FALSE(note.contains('\n'));
+            EXPECT_LE(noteBottom, buttonsTop) << "the line stands above the buttons";
+        } else {
+            EXPECT_EQ(note, "none");
+        }
+    }
+}
 
 TEST_F(FontChooserTest, ThePreviewShowsTheStoredFontFromTheStart) {
     FontSpec request = FontOf(u"Frank Ruehl CLM", 28, kBaseCodePage);

@@ -7,6 +7,7 @@
 
 #include "dialogs/update_check.h"
 #include "support/fake_platform.h"
+#include "support/message_capture.h"
 
 namespace lumenta {
 namespace {
@@ -24,11 +25,24 @@ TEST_F(UpdateCheck, AsksTheDesktopForTheUpdatePageOfThisProductAndVersion) {
                                                        "Verdanto/Lumenta+%2D+5765+%28yid%29&v=1.84a"});
 }
 
-TEST_F(UpdateCheck, ADesktopThatCannotOpenItChangesNothingAndSaysNothing) {
+TEST_F(UpdateCheck, ADesktopThatCannotOpenItHasTheAddressShownToCopy) {
+    testing::MessageCapture boxes;
     desktop.opens = false;
     CheckForUpdate(nullptr);
     OpenPublisherSite(nullptr);
-    EXPECT_EQ(desktop.opened.size(), 2u);
+    ASSERT_EQ(desktop.opened.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(boxes.shown[i].text.find(desktop.opened[i]), std::string::npos) << boxes.shown[i].text;
+        EXPECT_NE(boxes.shown[i].text.find("browser"), std::string::npos);
+        EXPECT_TRUE(boxes.shown[i].selectableText);
+    }
+}
+
+TEST_F(UpdateCheck, ADesktopThatOpensItIsLeftToIt) {
+    testing::MessageCapture boxes;
+    CheckForUpdate(nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(UpdateCheck, TheLinkOpensThePublishersSite) {

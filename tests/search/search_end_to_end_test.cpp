@@ -48,7 +48,8 @@ protected:
         QCoreApplication::exec();
         runtime_.reset();
     }
-    WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
+    // The reader's main window while it lasts; its title says the lesson, so it is not found by a fixed one.
+    WindowHandle MainWindow() { return system && system->Live(App().mainWindow) ? App().mainWindow : nullptr; }
 
     // One run of the reader on a window system of its own, as a new start of the program has;
     // `script` runs once the loop is up.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/select_lesson.h"
 #include "platform/menu.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/temp_config_home.h"
@@ -16,6 +17,7 @@
 #include "shell/app_main.h"
 #include "shell/command_ids.h"
 #include "shell/shutdown.h"
+#include "shell/where_am_i.h"
 #include "support/private_runtime.h"
 
 namespace lumenta {
@@ -49,7 +51,10 @@ protected:
         QCoreApplication::exec();
         runtime.reset();
     }
-    WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
+    // Found as the desktop finds it: by class and the title it shows now.
+    WindowHandle MainWindow() {
+        return FindTopWindow(kMainClassName, WindowTitleFor(App().lesson, App().lesson == DateLesson()));
+    }
 
     testing::TempConfigHome home;
     QtWindowSystem system;
@@ -69,7 +74,8 @@ TEST_F(AppMainOnQt, ExitCommandEndsTheRunThroughDestroyAndSaves) {
         hadMenu = TriggerMenuItem(WindowMenu(window), kCommandExit);
     });
     EXPECT_EQ(AppMain("", ShowMode::Normal), 0);
-    EXPECT_EQ(title, "Lumenta - 5765 (yid)");
+    EXPECT_TRUE(title.endsWith(" — Lumenta - 5765 (yid)")) << title.toStdString();
+    EXPECT_TRUE(title.startsWith("Lesson ")) << title.toStdString();
     EXPECT_TRUE(hadMenu);
     EXPECT_EQ(MainWindow(), nullptr);
     EXPECT_NE(ReadFile(home.product()).find("\"Flags\"=dword:d1140040\n"), std::string::npos);

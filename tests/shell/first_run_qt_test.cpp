@@ -40,7 +40,8 @@ protected:
         QCoreApplication::exec();
         runtime.reset();
     }
-    WindowHandle MainWindow() { return FindTopWindow(kMainClassName, kMainTitle); }
+    // The reader's main window while it lasts; its title says the lesson, so it is not found by a fixed one.
+    WindowHandle MainWindow() { return App().mainWindow; }
     std::u16string ViewFace() { return App().view ? std::u16string(App().view->font->faceName.data()) : u"none"; }
 
     testing::TempConfigHome home;

@@ -195,7 +195,8 @@ TEST_F(Frame, ToolBarHasSevenPictureButtonsWithTipsThatSendTheirCommands) {
     ASSERT_EQ(buttons.size(), std::size(expected));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->data().toUInt(), expected[i].command) << i;
-        EXPECT_EQ(buttons[i]->toolTip().toStdString(), expected[i].tip) << i;
+        // Another day's lesson is shown: the Today tip says so after its name.
+        EXPECT_TRUE(buttons[i]->toolTip().startsWith(expected[i].tip)) << i << buttons[i]->toolTip().toStdString();
         EXPECT_TRUE(buttons[i]->text().isEmpty()) << i;
         EXPECT_GT(InkedPixels(buttons[i]->icon().pixmap(16, 16).toImage()), 16) << i;
         EXPECT_TRUE(buttons[i]->isEnabled()) << i;
@@ -208,6 +209,7 @@ TEST_F(Frame, ToolBarHasSevenPictureButtonsWithTipsThatSendTheirCommands) {
     EXPECT_EQ(App().lesson, 39);
     buttons[1]->trigger();
     EXPECT_EQ(App().lesson, testing::LessonOfFixedDate());
+    EXPECT_EQ(buttons[1]->toolTip(), "Today");
 }
 
 TEST_F(Frame, FullScreenTopBarGetsACloseButton) {

@@ -212,11 +212,14 @@ TEST_F(Reader, ScreenshotOfAnyLessonAndLine) {
         return ReadFile(file);
     };
     const std::string ofItsDay = picture("day.png", {"--date", "2005-04-10"});
-    const std::string chosen = picture("chosen.png", {"--date", kDate, "--lesson", "144"});
-    const std::string lower = picture("lower.png", {"--date", kDate, "--lesson", "144", "--line", "6"});
+    const std::string chosen = picture("chosen.png", {"--date", "2005-04-10", "--lesson", "144"});
+    const std::string lower = picture("lower.png", {"--date", "2005-04-10", "--lesson", "144", "--line", "6"});
+    // On another day the Today button carries its mark.
+    const std::string otherDay = picture("other.png", {"--date", kDate, "--lesson", "144"});
     EXPECT_FALSE(ofItsDay.empty());
     EXPECT_EQ(chosen, ofItsDay);
     EXPECT_NE(lower, chosen);
+    EXPECT_NE(otherDay, chosen);
     EXPECT_FALSE(std::filesystem::exists(settings()) && ReadFile(settings()).find("\"Lesson\"") != std::string::npos);
 }
 

@@ -194,6 +194,7 @@ public:
     MenuHandle WindowMenu(WindowHandle) override { return nullptr; }
     int CheckMenuItem(MenuHandle, std::uint16_t, bool) override { return -1; }
     int IsMenuItemChecked(MenuHandle, std::uint16_t) override { return -1; }
+    bool SetMenuItemText(MenuHandle, std::uint16_t, std::string_view) override { return false; }
     bool TriggerMenuItem(MenuHandle, std::uint16_t) override { return false; }
     void DestroyAppMenu(MenuHandle) override {}
 };
@@ -207,6 +208,7 @@ public:
     bool CommandBarAddButtons(CommandBarHandle, BitmapHandle, int, std::span<const CommandBarButton>) override {
         return false;
     }
+    bool MarkCommandBarButton(CommandBarHandle, std::uint16_t, bool, std::string_view) override { return false; }
     void CommandBarAddAdornments(CommandBarHandle) override {}
     void ShowCommandBar(CommandBarHandle) override {}
     void DestroyCommandBar(CommandBarHandle) override {}
@@ -234,6 +236,7 @@ public:
     int ControlId(WindowHandle) override { return -1; }
     std::pair<int, int> DialogBaseUnits(WindowHandle) override { return {0, 0}; }
     bool AddDialogButton(WindowHandle, int, std::string_view) override { return false; }
+    bool AddDialogNote(WindowHandle, std::string_view) override { return false; }
 };
 
 class FakeControls : public Controls {

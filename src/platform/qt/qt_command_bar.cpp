@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QToolBar>
@@ -91,6 +92,21 @@ void NameAfterTip(QToolBar* bar, QAction* action) {
     button->setAccessibleDescription(action->toolTip());
 }
 
+constexpr const char* kPlainPicture = "lumentaPlainPicture";
+
+// A picture with a dot in its lower right corner, ringed in white so that it shows on any bar.
+QImage MarkedPicture(const QImage& plain) {
+    QImage image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal size = image.width() * 0.45;
+    const QRectF dot(image.width() - size - 0.5, image.height() - size - 0.5, size, size);
+    painter.setPen(QPen(Qt::white, 1.2));
+    painter.setBrush(QColor(0xD8, 0x2A, 0x10));
+    painter.drawEllipse(dot);
+    return image;
+}
+
 class QtCommandBars final : public CommandBars {
 public:
     explicit QtCommandBars(QtWindowSystem& system) : system_(system) {}
@@ -101,6 +117,7 @@ public:
     MenuHandle CommandBarMenu(CommandBarHandle bar) override;
     bool CommandBarAddButtons(CommandBarHandle bar, BitmapHandle strip, int imageWidth,
                               std::span<const CommandBarButton> buttons) override;
+    bool MarkCommandBarButton(CommandBarHandle bar, std::uint16_t command, bool marked, std::string_view tip) override;
     void CommandBarAddAdornments(CommandBarHandle bar) override;
     void ShowCommandBar(CommandBarHandle bar) override;
     void DestroyCommandBar(CommandBarHandle bar) override;
@@ -210,6 +227,26 @@ bool QtCommandBars::CommandBarAddButtons(CommandBarHandle handle, BitmapHandle s
         });
     }
     return allPictures;
+}
+
+bool QtCommandBars::MarkCommandBarButton(CommandBarHandle handle, std::uint16_t command, bool marked,
+                                         std::string_view tip) {
+    PlatformCommandBar* bar = KnownBar(handle);
+    if (!bar) return false;
+    for (QAction* action : bar->bar->actions()) {
+        if (action->menu() || action->isSeparator() || action->data().toUInt() != command) continue;
+        // The plain picture is kept beside the button, so that the mark can come off again.
+        QVariant plain = action->property(kPlainPicture);
+        if (!plain.isValid()) {
+            plain = action->icon().pixmap(kImageSize).toImage();
+            action->setProperty(kPlainPicture, plain);
+        }
+        action->setIcon(QIcon(QPixmap::fromImage(marked ? MarkedPicture(plain.value<QImage>()) : plain.value<QImage>())));
+        action->setToolTip(FromUtf8(tip));
+        NameAfterTip(bar->bar, action);
+        return true;
+    }
+    return false;
 }
 
 void QtCommandBars::CommandBarAddAdornments(CommandBarHandle handle) {

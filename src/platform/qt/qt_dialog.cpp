@@ -27,6 +27,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/ui_text.h"
 #include "platform/window_image.h"
+#include "platform/qt/qt_window_placement.h"
 
 namespace lumenta {
 namespace {
@@ -74,6 +75,7 @@ public:
     int ControlId(WindowHandle control) override;
     std::pair<int, int> DialogBaseUnits(WindowHandle dialog) override;
     bool AddDialogButton(WindowHandle dialog, int id, std::string_view text) override;
+    bool AddDialogNote(WindowHandle dialog, std::string_view text) override;
 
 private:
     void BuildControl(DialogWindow* dialog, const ControlTemplate& control);
@@ -259,9 +261,12 @@ LResult QtDialogs::RunDialogFromTemplate(WindowHandle ownerHandle, const DialogT
     LResult code = kCommandCancel;
     if (Alive(dialog)) {
         if (!dialog->endCode) {
+            const std::string picture = TakeDialogCapture();
+            // A picture is of the dialog at the size asked for, whatever screen there is.
+            if (picture.empty()) PlaceOver(*frame, ownerWidget);
             frame->show();
             system_.windows().InvalidateWindow(handle, nullptr, true);
-            if (const std::string picture = TakeDialogCapture(); !picture.empty()) {
+            if (!picture.empty()) {
                 SetDialogCaptureResult(system_.pictures().SaveWindowImage(handle, picture));
                 if (Alive(dialog) && !dialog->endCode) dialog->endCode = kCommandCancel;
             } else {
@@ -321,6 +326,23 @@ bool QtDialogs::AddDialogButton(WindowHandle handle, int id, std::string_view te
     return true;
 }
 
+bool QtDialogs::AddDialogNote(WindowHandle handle, std::string_view text) {
+    DialogWindow* dialog = AsDialog(system_.Live(handle));
+    auto* layout = dialog && dialog->widget ? qobject_cast<QBoxLayout*>(dialog->widget->layout()) : nullptr;
+    if (!layout) return false;
+    auto* note = new QLabel(FromUtf8(text), dialog->widget);
+    note->setObjectName(QStringLiteral("dialogNote"));
+    note->setTextFormat(Qt::PlainText);
+    note->setContentsMargins(6, 4, 6, 0);
+    // Above the button row when there is one, else at the bottom.
+    const bool buttons = dialog->widget->findChild<QDialogButtonBox*>() != nullptr;
+    layout->insertWidget(buttons ? layout->count() - 1 : layout->count(), note);
+    const int width = std::max(dialog->widget->width(), note->sizeHint().width());
+    dialog->widget->resize(width, dialog->widget->height() + note->sizeHint().height());
+    layout->activate();
+    return true;
+}
+
 class QtMessageBoxes final : public MessageBoxes {
 public:
     explicit QtMessageBoxes(QtWindowSystem& system) : system_(system) {}
@@ -334,6 +356,10 @@ MessageAnswer QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request) {
     WindowRecord* owner = system_.Live(request.owner);
     QMessageBox box(owner ? owner->widget.data() : nullptr);
     box.setText(FromUtf8(request.text));
+    if (request.selectableText) {
+        box.setTextFormat(Qt::PlainText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     box.setWindowTitle(FromUtf8(request.caption));
     box.setIcon(request.icon == MessageIcon::Stop          ? QMessageBox::Critical
                 : request.icon == MessageIcon::Exclamation ? QMessageBox::Warning

@@ -13,9 +13,6 @@
 namespace lumenta {
 namespace {
 
-// The cell height of "the platform's default size": between the small (14) and large (20)
-// heights that styles take when no size was chosen.
-constexpr int kDefaultCellHeight = 16;
 // Far beyond any screen; larger cells only make the font engine give up or run out of memory.
 constexpr int kLargestCellHeight = 1024;
 

@@ -56,6 +56,7 @@ public:
     MenuHandle WindowMenu(WindowHandle window) override;
     int CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) override;
     int IsMenuItemChecked(MenuHandle menu, std::uint16_t id) override;
+    bool SetMenuItemText(MenuHandle menu, std::uint16_t id, std::string_view text) override;
     bool TriggerMenuItem(MenuHandle menu, std::uint16_t id) override;
     void DestroyAppMenu(MenuHandle menu) override;
 
@@ -143,6 +144,13 @@ int QtMenus::CheckMenuItem(MenuHandle menu, std::uint16_t id, bool checked) {
 int QtMenus::IsMenuItemChecked(MenuHandle menu, std::uint16_t id) {
     QAction* action = FindItem(menu, id);
     return action ? (action->isChecked() ? 1 : 0) : -1;
+}
+
+bool QtMenus::SetMenuItemText(MenuHandle menu, std::uint16_t id, std::string_view text) {
+    QAction* action = FindItem(menu, id);
+    if (!action) return false;
+    action->setText(FromUtf8(text));
+    return true;
 }
 
 bool QtMenus::TriggerMenuItem(MenuHandle menu, std::uint16_t id) {

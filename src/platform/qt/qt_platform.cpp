@@ -31,7 +31,9 @@ QtPlatform::QtPlatform()
       look_(MakeQtDesktopLook()),
       lookInstalled_(look_.get()),
       printing_(MakeQtPrinting(system_)),
-      printingInstalled_(printing_.get()) {}
+      printingInstalled_(printing_.get()),
+      placements_(MakeQtWindowPlacements(system_)),
+      placementsInstalled_(placements_.get()) {}
 
 QtPlatform::~QtPlatform() {
     if (signalNotifier_) {

@@ -9,6 +9,7 @@
 #include "platform/desktop_look.h"
 #include "platform/printing.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/qt_window_placement.h"
 
 class QSocketNotifier;
 
@@ -37,10 +38,13 @@ private:
     ScopedRole<DesktopLook> lookInstalled_;
     std::unique_ptr<Printing> printing_;
     ScopedRole<Printing> printingInstalled_;
+    std::unique_ptr<WindowPlacements> placements_;
+    ScopedRole<WindowPlacements> placementsInstalled_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
 
 std::unique_ptr<DesktopLook> MakeQtDesktopLook();
 std::unique_ptr<Printing> MakeQtPrinting(QtWindowSystem& system);
+
 
 }  // namespace lumenta

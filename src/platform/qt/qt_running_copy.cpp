@@ -296,12 +296,11 @@ void HoldChannelWhileEnding(const QString& path) {
 // Answers the copies started later, on behalf of this copy's window.
 class QtRunningCopyServer {
 public:
-    QtRunningCopyServer(QtWindowSystem& system, int fd, QString path, std::string className, std::string title)
+    QtRunningCopyServer(QtWindowSystem& system, int fd, QString path, std::string className)
         : system_(system),
           listener_(fd),
           path_(std::move(path)),
           className_(std::move(className)),
-          title_(std::move(title)),
           notifier_(fd, QSocketNotifier::Read) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
         pause_.setSingleShot(true);
@@ -434,8 +433,18 @@ private:
         });
     }
 
+    // The reader's main window. Its title says which lesson it shows, so the class alone finds it.
+    WindowHandle MainWindow() const {
+        for (const auto& [id, record] : system_.records()) {
+            if (!record->destroyed && record->kind == WindowKind::TopLevel && record->className == className_ &&
+                !record->owner)
+                return HandleOf(record.get());
+        }
+        return nullptr;
+    }
+
     QByteArray Answer(const QByteArray& request) {
-        WindowHandle window = system_.windows().FindTopWindow(className_, title_);
+        WindowHandle window = MainWindow();
         if (request == "FRONT") {
             // Any window of this program in front counts, the message boxes and dialogs that
             // the window system does not list among its windows included.
@@ -468,7 +477,6 @@ private:
     Descriptor listener_;
     QString path_;
     std::string className_;
-    std::string title_;
     QSocketNotifier notifier_;
     QTimer pause_;
     const std::size_t peerRoom_ = PeerRoom();
@@ -535,8 +543,7 @@ std::unique_ptr<RunningCopy> QtRunningCopies::FindRunningCopy(std::string_view c
         unlink(address.sun_path);
         return nullptr;
     }
-    server_ = std::make_unique<QtRunningCopyServer>(system_, listener.release(), path, std::string(className),
-                                                    std::string(title));
+    server_ = std::make_unique<QtRunningCopyServer>(system_, listener.release(), path, std::string(className));
     return nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_display_edit.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/qt/qt_window_placement.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
 #include "platform/theme.h"
@@ -115,7 +116,11 @@ void QtWindows::BuildTopLevel(FramedWindow* window, const WindowCreation& creati
     const QSize usual = DefaultFrameSize(*frame);
     frame->resize(creation.width == kUseDefault ? usual.width() : creation.width,
                   creation.height == kUseDefault ? usual.height() : creation.height);
-    if (creation.x != kUseDefault && creation.y != kUseDefault) frame->move(creation.x, creation.y);
+    if (creation.x != kUseDefault && creation.y != kUseDefault) {
+        frame->move(creation.x, creation.y);
+    } else if (ownerWidget) {
+        PlaceOver(*frame, ownerWidget);
+    }
 }
 
 WindowHandle QtWindows::CreateAppWindow(const WindowCreation& creation) {
