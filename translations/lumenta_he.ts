@@ -17,6 +17,45 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>ייצוא לוח שנה</translation>
+    </message>
+    <message>
+        <source>Give a civil year from 1900 to 2239 or a Hebrew year from 5660 to 5999.</source>
+        <translation>יש לתת שנה לועזית מ־1900 עד 2239 או שנה עברית מ־5660 עד 5999.</translation>
+    </message>
+    <message>
+        <source>Give the name of the file to write.</source>
+        <translation>יש לתת את שם הקובץ.</translation>
+    </message>
+    <message>
+        <source>Give the reminder&apos;s time as HH:MM, from 00:00 to 23:59.</source>
+        <translation>יש לתת את שעת התזכורת כ־HH:MM, מ־00:00 עד 23:59.</translation>
+    </message>
+    <message>
+        <source>&amp;Year (civil 1900-2239 or Hebrew 5660-5999):</source>
+        <translation>&amp;שנה (לועזית 1900-2239 או עברית 5660-5999):</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;קובץ:</translation>
+    </message>
+    <message>
+        <source>&amp;No reminder</source>
+        <translation>&amp;ללא תזכורת</translation>
+    </message>
+    <message>
+        <source>&amp;Daily reminder at:</source>
+        <translation>&amp;תזכורת יומית בשעה:</translation>
+    </message>
+    <message>
+        <source>The calendar file could not be written:</source>
+        <translation>לא ניתן לכתוב את קובץ הלוח:</translation>
+    </message>
+</context>
+<context>
     <name>CalendarFile</name>
     <message>
         <source>Daily lessons</source>
@@ -118,54 +157,6 @@
         <translation>--show, --lesson, --line, --theme ו־--points מתארים תמונה: יש לתת גם --screenshot FILE</translation>
     </message>
     <message>
-        <source>Usage: lumenta [/today] [--date YYYY-MM-DD] [--language en|yi|he]
-       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
-                [--theme NAME] [--points on|off]
-       lumenta --text [--lesson N | --date YYYY-MM-DD]
-       lumenta --find PATTERN
-  /today              open on today&apos;s lesson, not the one chosen last time
-  --date YYYY-MM-DD   take this date as today&apos;s
-  --screenshot FILE   draw the window into FILE (PNG, or the format its suffix names) and exit
-  --size WxH          the window&apos;s size in pixels, for example 480x640
-  --lesson N          the picture shows lesson N (1-267)
-  --line K            the picture&apos;s page starts at line K of the lesson
-  --show NAME         the picture shows page, index, search, font, about, find, date or log
-  --theme NAME        the picture is drawn in the Light, Sepia or Night theme
-  --points on|off     the picture shows the vowel points, or hides them
-  --language CODE     the interface in English (en), Yiddish (yi) or Hebrew (he)
-  --text              print the lesson (today&apos;s, the date&apos;s or N) in reading order
-  --find PATTERN      print every match of PATTERN: lesson, Hebrew dates, context
-  --help              show this text
-  --version           show the version
-Without a display the reader draws today&apos;s page into a PNG file and says where.
-</source>
-        <translation>שימוש: lumenta [/today] [--date YYYY-MM-DD] [--language en|yi|he]
-       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
-                [--theme NAME] [--points on|off]
-       lumenta --text [--lesson N | --date YYYY-MM-DD]
-       lumenta --find PATTERN
-  /today              פתיחה בשיעור של היום, לא בזה שנבחר בפעם האחרונה
-  --date YYYY-MM-DD   התאריך הזה ייחשב להיום
-  --screenshot FILE   ציור החלון אל FILE (PNG, או התבנית שהסיומת שלו מציינת) ויציאה
-  --size WxH          גודל החלון בפיקסלים, למשל 480x640
-  --lesson N          התמונה מציגה את שיעור N (1-267)
-  --line K            דף התמונה מתחיל בשורה K של השיעור
-  --show NAME         התמונה מציגה page, index, search, font, about, find, date או log
-  --theme NAME        התמונה מצוירת בערכת הנושא Light, Sepia או Night
-  --points on|off     התמונה מציגה את הניקוד, או מסתירה אותו
-  --language CODE     הממשק באנגלית (en), ביידיש (yi) או בעברית (he)
-  --text              הדפסת השיעור (של היום, של התאריך או N) בסדר הקריאה
-  --find PATTERN      הדפסת כל התאמה של PATTERN: שיעור, תאריכים עבריים, הקשר
-  --help              הצגת הטקסט הזה
-  --version           הצגת הגרסה
-ללא מסך הקורא מצייר את הדף של היום לקובץ PNG ואומר היכן.
-</translation>
-    </message>
-    <message>
-        <source>no screen called %1 (page, index, search, font, about, find, date, log)</source>
-        <translation>אין מסך בשם %1 (page, index, search, font, about, find, date, log)</translation>
-    </message>
-    <message>
         <source>the %1 screen did not open</source>
         <translation>המסך %1 לא נפתח</translation>
     </message>
@@ -176,6 +167,74 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>nothing to search for in the pattern: %1</source>
         <translation>אין מה לחפש בתבנית: %1</translation>
+    </message>
+    <message>
+        <source>Usage: lumenta [/today] [--date YYYY-MM-DD [--time HH:MM]] [--language en|yi|he]
+       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
+                [--theme NAME] [--points on|off]
+       lumenta --text [--lesson N | --date YYYY-MM-DD]
+       lumenta --find PATTERN
+       lumenta --ics FILE --year Y [--reminder HH:MM]
+       lumenta --pdf FILE [--lesson N | --from YYYY-MM-DD --to YYYY-MM-DD] [--paper a4|letter]
+  /today              open on today&apos;s lesson, not the one chosen last time
+  --date YYYY-MM-DD   take this date as today&apos;s
+  --time HH:MM        with --date, take this time of that day as now
+  --screenshot FILE   draw the window into FILE (PNG, or the format its suffix names) and exit
+  --size WxH          the window&apos;s size in pixels, for example 480x640
+  --lesson N          the picture shows lesson N (1-267)
+  --line K            the picture&apos;s page starts at line K of the lesson
+  --show NAME         the picture shows page, index, search, font, about, find, date, log, print, preview or pdf
+  --theme NAME        the picture is drawn in the Light, Sepia or Night theme
+  --points on|off     the picture shows the vowel points, or hides them
+  --language CODE     the interface in English (en), Yiddish (yi) or Hebrew (he)
+  --text              print the lesson (today&apos;s, the date&apos;s or N) in reading order
+  --find PATTERN      print every match of PATTERN: lesson, Hebrew dates, context
+  --ics FILE          write year Y&apos;s lessons as a calendar file (iCalendar) and exit
+  --year Y            a civil year (1900-2239) or a Hebrew year (5660-5999)
+  --reminder HH:MM    give each day of the calendar file a reminder at that time
+  --pdf FILE          write the lesson (today&apos;s, the date&apos;s or N) as a PDF file and exit
+  --from YYYY-MM-DD   with --pdf and --to, the lessons from this date on, each once
+  --to YYYY-MM-DD     with --pdf and --from, the lessons up to this date
+  --paper a4|letter   the PDF file&apos;s paper; A4 unless told
+  --help              show this text
+  --version           show the version
+Without a display the reader draws today&apos;s page into a PNG file and says where.
+</source>
+        <translation>שימוש: lumenta [/today] [--date YYYY-MM-DD [--time HH:MM]] [--language en|yi|he]
+       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
+                [--theme NAME] [--points on|off]
+       lumenta --text [--lesson N | --date YYYY-MM-DD]
+       lumenta --find PATTERN
+       lumenta --ics FILE --year Y [--reminder HH:MM]
+       lumenta --pdf FILE [--lesson N | --from YYYY-MM-DD --to YYYY-MM-DD] [--paper a4|letter]
+  /today              פתיחה בשיעור של היום, לא בזה שנבחר בפעם האחרונה
+  --date YYYY-MM-DD   התאריך הזה ייחשב להיום
+  --time HH:MM        עם --date, השעה הזו באותו יום תיחשב לעכשיו
+  --screenshot FILE   ציור החלון אל FILE (PNG, או התבנית שהסיומת שלו מציינת) ויציאה
+  --size WxH          גודל החלון בפיקסלים, למשל 480x640
+  --lesson N          התמונה מציגה את שיעור N (1-267)
+  --line K            דף התמונה מתחיל בשורה K של השיעור
+  --show NAME         התמונה מציגה page, index, search, font, about, find, date, log, print, preview או pdf
+  --theme NAME        התמונה מצוירת בערכת הנושא Light, Sepia או Night
+  --points on|off     התמונה מציגה את הניקוד, או מסתירה אותו
+  --language CODE     הממשק באנגלית (en), ביידיש (yi) או בעברית (he)
+  --text              הדפסת השיעור (של היום, של התאריך או N) בסדר הקריאה
+  --find PATTERN      הדפסת כל התאמה של PATTERN: שיעור, תאריכים עבריים, הקשר
+  --ics FILE          כתיבת השיעורים של שנה Y כקובץ לוח שנה (iCalendar) ויציאה
+  --year Y            שנה לועזית (1900-2239) או שנה עברית (5660-5999)
+  --reminder HH:MM    תזכורת בשעה זו לכל יום בקובץ הלוח
+  --pdf FILE          כתיבת השיעור (של היום, של התאריך או N) כקובץ PDF ויציאה
+  --from YYYY-MM-DD   עם --pdf ו־--to, השיעורים מתאריך זה והלאה, כל אחד פעם אחת
+  --to YYYY-MM-DD     עם --pdf ו־--from, השיעורים עד תאריך זה
+  --paper a4|letter   הנייר של קובץ ה־PDF; A4 אם לא נאמר אחרת
+  --help              הצגת הטקסט הזה
+  --version           הצגת הגרסה
+ללא מסך הקורא מצייר את הדף של היום לקובץ PNG ואומר היכן.
+</translation>
+    </message>
+    <message>
+        <source>no screen called %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</source>
+        <translation>אין מסך בשם %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</translation>
     </message>
 </context>
 <context>
@@ -221,6 +280,33 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     </message>
 </context>
 <context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;הדפסה...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;תצוגה לפני הדפסה...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>ייצוא &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Calendar...</source>
+        <translation>ייצוא &amp;לוח שנה...</translation>
+    </message>
+    <message>
+        <source>New &amp;Day Begins...</source>
+        <translation>מתי מתחיל &amp;יום חדש...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+</context>
+<context>
     <name>FindAll</name>
     <message>
         <source>Searching: %1 matches so far, lesson %2 of 267</source>
@@ -248,6 +334,10 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>At 224 this font shows Latin letters; choose 5D0.</source>
         <translation>ב־224 הגופן מציג אותיות לטיניות; יש לבחור 5D0.</translation>
+    </message>
+    <message>
+        <source>First start: choose the font the lessons are shown in.</source>
+        <translation>הפעלה ראשונה: יש לבחור את הגופן שבו יוצגו השיעורים.</translation>
     </message>
 </context>
 <context>
@@ -307,6 +397,10 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>&amp;Go</source>
         <translation>&amp;מעבר</translation>
+    </message>
+    <message>
+        <source>&amp;Today (another day is shown)</source>
+        <translation>&amp;היום (מוצג יום אחר)</translation>
     </message>
 </context>
 <context>
@@ -479,6 +573,25 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Lesson %1 (%2), today&apos;s — %3</source>
+        <translation>שיעור %1 (%2), של היום — %3</translation>
+    </message>
+    <message>
+        <source>Lesson %1 (%2), not today&apos;s — %3</source>
+        <translation>שיעור %1 (%2), לא של היום — %3</translation>
+    </message>
+    <message>
+        <source>Lesson %1, today&apos;s — %3</source>
+        <translation>שיעור %1, של היום — %3</translation>
+    </message>
+    <message>
+        <source>Lesson %1, not today&apos;s — %3</source>
+        <translation>שיעור %1, לא של היום — %3</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>The %1 menu</source>
@@ -490,10 +603,107 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     </message>
 </context>
 <context>
+    <name>NewDay</name>
+    <message>
+        <source>Give the time as HH:MM, from 00:01 to 23:59.</source>
+        <translation>יש לתת את השעה כ־HH:MM, מ־00:01 עד 23:59.</translation>
+    </message>
+    <message>
+        <source>New Day</source>
+        <translation>יום חדש</translation>
+    </message>
+    <message>
+        <source>A new day begins at &amp;midnight</source>
+        <translation>יום חדש מתחיל ב&amp;חצות</translation>
+    </message>
+    <message>
+        <source>A new day begins &amp;at</source>
+        <translation>יום חדש מתחיל &amp;בשעה</translation>
+    </message>
+    <message>
+        <source>From then on, today&apos;s lesson is the next day&apos;s.</source>
+        <translation>משעה זו, שיעור היום הוא של היום הבא.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <source>No web browser could be opened for this address:
+
+%1</source>
+        <translation>לא ניתן היה לפתוח דפדפן לכתובת זו:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>דפדפן</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Lesson %1</source>
         <translation>שיעור %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:</source>
+        <translation>לא ניתן לכתוב את קובץ ה־PDF:</translation>
+    </message>
+    <message>
+        <source>The lessons could not be printed.</source>
+        <translation>לא ניתן להדפיס את השיעורים.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>תצוגה לפני הדפסה</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>ייצוא PDF</translation>
+    </message>
+    <message>
+        <source>Give both dates as YYYY-MM-DD.</source>
+        <translation>יש לתת את שני התאריכים כ־YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Give the earlier date first, at most 400 days apart.</source>
+        <translation>יש לתת קודם את התאריך המוקדם, עד 400 ימים ביניהם.</translation>
+    </message>
+    <message>
+        <source>Those dates have no lessons.</source>
+        <translation>לתאריכים אלה אין שיעורים.</translation>
+    </message>
+    <message>
+        <source>Give the name of the file to write.</source>
+        <translation>יש לתת את שם הקובץ.</translation>
+    </message>
+    <message>
+        <source>&amp;The lesson on the page</source>
+        <translation>ה&amp;שיעור המוצג</translation>
+    </message>
+    <message>
+        <source>The lessons of the &amp;dates from:</source>
+        <translation>השיעורים של ה&amp;תאריכים מ:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>עד:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>נייר:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>קובץ:</translation>
     </message>
 </context>
 <context>
@@ -634,6 +844,10 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>Choose Article</source>
         <translation>בחירת מאמר</translation>
+    </message>
+    <message>
+        <source>Today (another day is shown)</source>
+        <translation>היום (מוצג יום אחר)</translation>
     </message>
 </context>
 <context>

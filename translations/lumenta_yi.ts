@@ -17,6 +17,45 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>אַרױסגעבן דעם קאַלענדאַר</translation>
+    </message>
+    <message>
+        <source>Give a civil year from 1900 to 2239 or a Hebrew year from 5660 to 5999.</source>
+        <translation>גיט אָן אַ ציװיל יאָר פֿון 1900 ביז 2239 אָדער אַ ייִדיש יאָר פֿון 5660 ביז 5999.</translation>
+    </message>
+    <message>
+        <source>Give the name of the file to write.</source>
+        <translation>גיט אָן דעם נאָמען פֿון דער טעקע.</translation>
+    </message>
+    <message>
+        <source>Give the reminder&apos;s time as HH:MM, from 00:00 to 23:59.</source>
+        <translation>גיט אָן די צײַט פֿון דער דערמאָנונג װי HH:MM, פֿון 00:00 ביז 23:59.</translation>
+    </message>
+    <message>
+        <source>&amp;Year (civil 1900-2239 or Hebrew 5660-5999):</source>
+        <translation>&amp;יאָר (ציװיל 1900-2239 אָדער ייִדיש 5660-5999):</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;טעקע:</translation>
+    </message>
+    <message>
+        <source>&amp;No reminder</source>
+        <translation>&amp;קײן דערמאָנונג</translation>
+    </message>
+    <message>
+        <source>&amp;Daily reminder at:</source>
+        <translation>&amp;טעגלעכע דערמאָנונג אום:</translation>
+    </message>
+    <message>
+        <source>The calendar file could not be written:</source>
+        <translation>מע האָט ניט געקענט שרײַבן די קאַלענדאַר־טעקע:</translation>
+    </message>
+</context>
+<context>
     <name>CalendarFile</name>
     <message>
         <source>Daily lessons</source>
@@ -118,54 +157,6 @@
         <translation>--show, --lesson, --line, --theme און --points באַשרײַבן אַ בילד: גיט אױך --screenshot FILE</translation>
     </message>
     <message>
-        <source>Usage: lumenta [/today] [--date YYYY-MM-DD] [--language en|yi|he]
-       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
-                [--theme NAME] [--points on|off]
-       lumenta --text [--lesson N | --date YYYY-MM-DD]
-       lumenta --find PATTERN
-  /today              open on today&apos;s lesson, not the one chosen last time
-  --date YYYY-MM-DD   take this date as today&apos;s
-  --screenshot FILE   draw the window into FILE (PNG, or the format its suffix names) and exit
-  --size WxH          the window&apos;s size in pixels, for example 480x640
-  --lesson N          the picture shows lesson N (1-267)
-  --line K            the picture&apos;s page starts at line K of the lesson
-  --show NAME         the picture shows page, index, search, font, about, find, date or log
-  --theme NAME        the picture is drawn in the Light, Sepia or Night theme
-  --points on|off     the picture shows the vowel points, or hides them
-  --language CODE     the interface in English (en), Yiddish (yi) or Hebrew (he)
-  --text              print the lesson (today&apos;s, the date&apos;s or N) in reading order
-  --find PATTERN      print every match of PATTERN: lesson, Hebrew dates, context
-  --help              show this text
-  --version           show the version
-Without a display the reader draws today&apos;s page into a PNG file and says where.
-</source>
-        <translation>ניצונג: lumenta [/today] [--date YYYY-MM-DD] [--language en|yi|he]
-       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
-                [--theme NAME] [--points on|off]
-       lumenta --text [--lesson N | --date YYYY-MM-DD]
-       lumenta --find PATTERN
-  /today              עפֿענען דעם הײַנטיקן שיעור, ניט דעם װאָס מע האָט לעצטנס אױסגעקליבן
-  --date YYYY-MM-DD   נעמען די דאַטע װי הײַנט
-  --screenshot FILE   צײכענען דאָס פֿענצטער אין FILE (PNG, אָדער דער פֿאָרמאַט װאָס זײַן סופֿיקס נעמט) און אַרױס
-  --size WxH          די גרײס פֿונעם פֿענצטער אין פּיקסלען, למשל 480x640
-  --lesson N          דאָס בילד װײַזט שיעור N (1-267)
-  --line K            דער בלאַט פֿונעם בילד הײבט זיך אָן בײַ שורה K פֿונעם שיעור
-  --show NAME         דאָס בילד װײַזט page, index, search, font, about, find, date אָדער log
-  --theme NAME        דאָס בילד איז געצײכנט אין דער טעמע Light, Sepia אָדער Night
-  --points on|off     דאָס בילד װײַזט די נקודות, אָדער באַהאַלט זײ
-  --language CODE     דער אינטערפֿײס אױף ענגליש (en), ייִדיש (yi) אָדער העברעיִש (he)
-  --text              דרוקן דעם שיעור (דעם הײַנטיקן, פֿון דער דאַטע אָדער N) אין לײען־סדר
-  --find PATTERN      דרוקן יעדן געפֿינס פֿון PATTERN: שיעור, העברעיִשע דאַטעס, קאָנטעקסט
-  --help              װײַזן דעם טעקסט
-  --version           װײַזן די װערסיע
-אָן אַן עקראַן צײכנט דער לײענער דעם הײַנטיקן בלאַט אין אַ PNG־טעקע און זאָגט װוּ.
-</translation>
-    </message>
-    <message>
-        <source>no screen called %1 (page, index, search, font, about, find, date, log)</source>
-        <translation>קײן עקראַן הײסט ניט %1 (page, index, search, font, about, find, date, log)</translation>
-    </message>
-    <message>
         <source>the %1 screen did not open</source>
         <translation>דער עקראַן %1 האָט זיך ניט געעפֿנט</translation>
     </message>
@@ -176,6 +167,74 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>nothing to search for in the pattern: %1</source>
         <translation>גאָרניט צו זוכן אינעם מוסטער: %1</translation>
+    </message>
+    <message>
+        <source>Usage: lumenta [/today] [--date YYYY-MM-DD [--time HH:MM]] [--language en|yi|he]
+       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
+                [--theme NAME] [--points on|off]
+       lumenta --text [--lesson N | --date YYYY-MM-DD]
+       lumenta --find PATTERN
+       lumenta --ics FILE --year Y [--reminder HH:MM]
+       lumenta --pdf FILE [--lesson N | --from YYYY-MM-DD --to YYYY-MM-DD] [--paper a4|letter]
+  /today              open on today&apos;s lesson, not the one chosen last time
+  --date YYYY-MM-DD   take this date as today&apos;s
+  --time HH:MM        with --date, take this time of that day as now
+  --screenshot FILE   draw the window into FILE (PNG, or the format its suffix names) and exit
+  --size WxH          the window&apos;s size in pixels, for example 480x640
+  --lesson N          the picture shows lesson N (1-267)
+  --line K            the picture&apos;s page starts at line K of the lesson
+  --show NAME         the picture shows page, index, search, font, about, find, date, log, print, preview or pdf
+  --theme NAME        the picture is drawn in the Light, Sepia or Night theme
+  --points on|off     the picture shows the vowel points, or hides them
+  --language CODE     the interface in English (en), Yiddish (yi) or Hebrew (he)
+  --text              print the lesson (today&apos;s, the date&apos;s or N) in reading order
+  --find PATTERN      print every match of PATTERN: lesson, Hebrew dates, context
+  --ics FILE          write year Y&apos;s lessons as a calendar file (iCalendar) and exit
+  --year Y            a civil year (1900-2239) or a Hebrew year (5660-5999)
+  --reminder HH:MM    give each day of the calendar file a reminder at that time
+  --pdf FILE          write the lesson (today&apos;s, the date&apos;s or N) as a PDF file and exit
+  --from YYYY-MM-DD   with --pdf and --to, the lessons from this date on, each once
+  --to YYYY-MM-DD     with --pdf and --from, the lessons up to this date
+  --paper a4|letter   the PDF file&apos;s paper; A4 unless told
+  --help              show this text
+  --version           show the version
+Without a display the reader draws today&apos;s page into a PNG file and says where.
+</source>
+        <translation>ניצונג: lumenta [/today] [--date YYYY-MM-DD [--time HH:MM]] [--language en|yi|he]
+       lumenta --screenshot FILE [--size WxH] [--lesson N] [--line K] [--show NAME]
+                [--theme NAME] [--points on|off]
+       lumenta --text [--lesson N | --date YYYY-MM-DD]
+       lumenta --find PATTERN
+       lumenta --ics FILE --year Y [--reminder HH:MM]
+       lumenta --pdf FILE [--lesson N | --from YYYY-MM-DD --to YYYY-MM-DD] [--paper a4|letter]
+  /today              עפֿענען דעם הײַנטיקן שיעור, ניט דעם װאָס מע האָט לעצטנס אױסגעקליבן
+  --date YYYY-MM-DD   נעמען די דאַטע װי הײַנט
+  --time HH:MM        מיט --date, נעמען די צײַט פֿון יענעם טאָג װי איצט
+  --screenshot FILE   צײכענען דאָס פֿענצטער אין FILE (PNG, אָדער דער פֿאָרמאַט װאָס זײַן סופֿיקס נעמט) און אַרױס
+  --size WxH          די גרײס פֿונעם פֿענצטער אין פּיקסלען, למשל 480x640
+  --lesson N          דאָס בילד װײַזט שיעור N (1-267)
+  --line K            דער בלאַט פֿונעם בילד הײבט זיך אָן בײַ שורה K פֿונעם שיעור
+  --show NAME         דאָס בילד װײַזט page, index, search, font, about, find, date, log, print, preview אָדער pdf
+  --theme NAME        דאָס בילד איז געצײכנט אין דער טעמע Light, Sepia אָדער Night
+  --points on|off     דאָס בילד װײַזט די נקודות, אָדער באַהאַלט זײ
+  --language CODE     דער אינטערפֿײס אױף ענגליש (en), ייִדיש (yi) אָדער העברעיִש (he)
+  --text              דרוקן דעם שיעור (דעם הײַנטיקן, פֿון דער דאַטע אָדער N) אין לײען־סדר
+  --find PATTERN      דרוקן יעדן געפֿינס פֿון PATTERN: שיעור, העברעיִשע דאַטעס, קאָנטעקסט
+  --ics FILE          שרײַבן די שיעורים פֿון יאָר Y װי אַ קאַלענדאַר־טעקע (iCalendar) און אַרױס
+  --year Y            אַ ציװיל יאָר (1900-2239) אָדער אַ ייִדיש יאָר (5660-5999)
+  --reminder HH:MM    געבן יעדן טאָג פֿון דער קאַלענדאַר־טעקע אַ דערמאָנונג אום דער צײַט
+  --pdf FILE          שרײַבן דעם שיעור (דעם הײַנטיקן, פֿון דער דאַטע אָדער N) װי אַ PDF־טעקע און אַרױס
+  --from YYYY-MM-DD   מיט --pdf און --to, די שיעורים פֿון דער דאַטע אָן, יעדער אײן מאָל
+  --to YYYY-MM-DD     מיט --pdf און --from, די שיעורים ביז דער דאַטע
+  --paper a4|letter   דאָס פּאַפּיר פֿון דער PDF־טעקע; A4 אַחוץ מע זאָגט אַנדערש
+  --help              װײַזן דעם טעקסט
+  --version           װײַזן די װערסיע
+אָן אַן עקראַן צײכנט דער לײענער דעם הײַנטיקן בלאַט אין אַ PNG־טעקע און זאָגט װוּ.
+</translation>
+    </message>
+    <message>
+        <source>no screen called %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</source>
+        <translation>קײן עקראַן הײסט ניט %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</translation>
     </message>
 </context>
 <context>
@@ -221,6 +280,33 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     </message>
 </context>
 <context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;דרוקן...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;פֿאָרױסבליק פֿונעם דרוק...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>אַרױסגעבן &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Calendar...</source>
+        <translation>אַרױסגעבן &amp;קאַלענדאַר...</translation>
+    </message>
+    <message>
+        <source>New &amp;Day Begins...</source>
+        <translation>װען הײבט זיך אָן אַ נײַער &amp;טאָג...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;טעקע</translation>
+    </message>
+</context>
+<context>
     <name>FindAll</name>
     <message>
         <source>Searching: %1 matches so far, lesson %2 of 267</source>
@@ -248,6 +334,10 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>At 224 this font shows Latin letters; choose 5D0.</source>
         <translation>בײַ 224 װײַזט די שריפֿט לאַטײַנישע אותיות; קלײַבט 5D0.</translation>
+    </message>
+    <message>
+        <source>First start: choose the font the lessons are shown in.</source>
+        <translation>ערשטער אָנהײב: קלײַבט אױס דעם שריפֿט פֿאַר די שיעורים.</translation>
     </message>
 </context>
 <context>
@@ -307,6 +397,10 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>&amp;Go</source>
         <translation>&amp;גײן</translation>
+    </message>
+    <message>
+        <source>&amp;Today (another day is shown)</source>
+        <translation>&amp;הײַנט (מע װײַזט אַן אַנדער טאָג)</translation>
     </message>
 </context>
 <context>
@@ -479,6 +573,25 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Lesson %1 (%2), today&apos;s — %3</source>
+        <translation>שיעור %1 (%2), הײַנטיקער — %3</translation>
+    </message>
+    <message>
+        <source>Lesson %1 (%2), not today&apos;s — %3</source>
+        <translation>שיעור %1 (%2), ניט הײַנטיקער — %3</translation>
+    </message>
+    <message>
+        <source>Lesson %1, today&apos;s — %3</source>
+        <translation>שיעור %1, הײַנטיקער — %3</translation>
+    </message>
+    <message>
+        <source>Lesson %1, not today&apos;s — %3</source>
+        <translation>שיעור %1, ניט הײַנטיקער — %3</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>The %1 menu</source>
@@ -490,10 +603,107 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     </message>
 </context>
 <context>
+    <name>NewDay</name>
+    <message>
+        <source>Give the time as HH:MM, from 00:01 to 23:59.</source>
+        <translation>גיט אָן די צײַט װי HH:MM, פֿון 00:01 ביז 23:59.</translation>
+    </message>
+    <message>
+        <source>New Day</source>
+        <translation>נײַער טאָג</translation>
+    </message>
+    <message>
+        <source>A new day begins at &amp;midnight</source>
+        <translation>אַ נײַער טאָג הײבט זיך אָן &amp;האַלבע נאַכט</translation>
+    </message>
+    <message>
+        <source>A new day begins &amp;at</source>
+        <translation>אַ נײַער טאָג הײבט זיך אָן &amp;אום</translation>
+    </message>
+    <message>
+        <source>From then on, today&apos;s lesson is the next day&apos;s.</source>
+        <translation>פֿון דעמאָלט אָן איז דער הײַנטיקער שיעור פֿונעם קומענדיקן טאָג.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <source>No web browser could be opened for this address:
+
+%1</source>
+        <translation>מע האָט ניט געקענט עפֿענען קײן בלעטערער פֿאַר דער אַדרעס:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>בלעטערער</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Lesson %1</source>
         <translation>שיעור %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>דרוקן</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:</source>
+        <translation>מע האָט ניט געקענט שרײַבן די PDF־טעקע:</translation>
+    </message>
+    <message>
+        <source>The lessons could not be printed.</source>
+        <translation>מע האָט ניט געקענט דרוקן די שיעורים.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>פֿאָרױסבליק פֿונעם דרוק</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>אַרױסגעבן PDF</translation>
+    </message>
+    <message>
+        <source>Give both dates as YYYY-MM-DD.</source>
+        <translation>גיט אָן בײדע דאַטעס װי YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Give the earlier date first, at most 400 days apart.</source>
+        <translation>גיט אָן צו ערשט די פֿריִערדיקע דאַטע, ניט מער װי 400 טעג פֿונאַנדער.</translation>
+    </message>
+    <message>
+        <source>Those dates have no lessons.</source>
+        <translation>די דאַטעס האָבן ניט קײן שיעורים.</translation>
+    </message>
+    <message>
+        <source>Give the name of the file to write.</source>
+        <translation>גיט אָן דעם נאָמען פֿון דער טעקע.</translation>
+    </message>
+    <message>
+        <source>&amp;The lesson on the page</source>
+        <translation>דער שיעור &amp;אױפֿן עקראַן</translation>
+    </message>
+    <message>
+        <source>The lessons of the &amp;dates from:</source>
+        <translation>די שיעורים פֿון די &amp;דאַטעס פֿון:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>ביז:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>פּאַפּיר:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>טעקע:</translation>
     </message>
 </context>
 <context>
@@ -634,6 +844,10 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
     <message>
         <source>Choose Article</source>
         <translation>אױסקלײַבן אַן אַרטיקל</translation>
+    </message>
+    <message>
+        <source>Today (another day is shown)</source>
+        <translation>הײַנט (מע װײַזט אַן אַנדער טאָג)</translation>
     </message>
 </context>
 <context>
