@@ -27,7 +27,9 @@ class StoredPlace : public ::testing::TestWithParam<StoredCase> {};
 TEST_P(StoredPlace, FitsTheScreenItMostlyLiesOn) {
     const std::optional<Rect> placed = PlaceStored(GetParam().stored, kScreens);
     ASSERT_EQ(placed.has_value(), GetParam().placed.has_value());
-    if (placed) EXPECT_EQ(*placed, *GetParam().placed);
+    if (placed) {
+        EXPECT_EQ(*placed, *GetParam().placed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
