@@ -24,8 +24,9 @@ namespace lumenta {
 namespace {
 
 // Names that stay as they are in every language: the program's, the edition's and the
-// publisher's, a version, a letter base, a language named in itself.
-const char* const kKeptNames[] = {"Lumenta - 5765 (yid)", "Orvalis", "www.verdanto.example", "1.84a", "5D0", "English"};
+// publisher's, a version, a letter base, a language named in itself, a file format's name.
+const char* const kKeptNames[] = {"Lumenta - 5765 (yid)", "Orvalis", "www.verdanto.example", "1.84a", "5D0", "English",
+                                  "PDF"};
 
 struct ShownText {
     QString where;
@@ -191,12 +192,12 @@ TEST_P(EnglishScreens, KeepTheMenuAtTheLeftAndItsTextsAsWritten) {
     QToolBar* bar = Bar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->layoutDirection(), Qt::LeftToRight);
-    QToolButton* go = nullptr;
+    QToolButton* first = nullptr;
     for (QToolButton* button : bar->findChildren<QToolButton*>())
-        if (button->menu() && button->isVisible() && (!go || button->x() < go->x())) go = button;
-    ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->text(), QStringLiteral("&Go"));
-    EXPECT_LT(go->x(), bar->width() / 4);
+        if (button->menu() && button->isVisible() && (!first || button->x() < first->x())) first = button;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("&File"));
+    EXPECT_LT(first->x(), bar->width() / 4);
 }
 
 TEST_P(EnglishScreens, LanguageItemTakesEffectAtOnceAndBack) {
