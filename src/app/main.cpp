@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     // Help and version need no window system.
     lumenta::CommandLine early = Parse(argc, argv);
     lumenta::StartTranslations(early.language.value_or(lumenta::DesktopLanguage()));
+    // The line names the language its faults are told in, so they are read again to tell them in it.
+    if (!early.error.empty()) early = Parse(argc, argv);
     if (early.help) {
         std::fputs(lumenta::Shown(lumenta::kUsageText).c_str(), stdout);
         return 0;

@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"FindNothing", {"--find", "\xD7\x96\xD7\x96\xD7\x96"}, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A fault in the line is told in the language the line asks for, as the usage under it is.
+TEST_F(PrintedText, AFaultIsToldInTheLanguageOfTheLine) {
+    const Printed printed = Run({"--text", "--find", "x", "--language", "yi"});
+    ASSERT_TRUE(printed.code) << "still running";
+    EXPECT_EQ(*printed.code, 2);
+    EXPECT_NE(printed.output.find("--text און --find קען מען ניט געבן צוזאַמען"), std::string::npos) << printed.output;
+    EXPECT_EQ(printed.output.find("cannot be given together"), std::string::npos) << printed.output;
+    EXPECT_EQ(printed.output.find("Usage:"), std::string::npos) << printed.output;
+}
+
 // One line per match, as Find All finds them, each with its context.
 TEST_F(PrintedText, FindPrintsWhatFindAllFinds) {
     const std::string typed = "\xD7\x94\xD7\xA1\xD7\xA4\xD7\xA8 \xD7\x94\xD7\x96\xD7\x94";  // two words
