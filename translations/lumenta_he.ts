@@ -236,6 +236,78 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
         <source>no screen called %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</source>
         <translation>אין מסך בשם %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</translation>
     </message>
+    <message>
+        <source>not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): %1</source>
+        <translation>אינה שנה של הלוח (לועזית 1900-2239 או עברית 5660-5999): %1</translation>
+    </message>
+    <message>
+        <source>--ics needs a file name</source>
+        <translation>--ics צריך שם של קובץ</translation>
+    </message>
+    <message>
+        <source>could not write the calendar file: %1</source>
+        <translation>לא ניתן לכתוב את קובץ הלוח: %1</translation>
+    </message>
+    <message>
+        <source>not a time of day (HH:MM): %1</source>
+        <translation>אינה שעה ביום (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not: %1</source>
+        <translation>--paper מקבל a4 או letter, לא: %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both dates</source>
+        <translation>--from ו־--to באים יחד: יש לתת את שני התאריכים</translation>
+    </message>
+    <message>
+        <source>--pdf takes --lesson N, --date or --from and --to, only one of them</source>
+        <translation>--pdf מקבל --lesson N, --date או --from ו־--to, רק אחד מהם</translation>
+    </message>
+    <message>
+        <source>--to comes before --from: give the earlier date first</source>
+        <translation>--to בא לפני --from: יש לתת קודם את התאריך המוקדם</translation>
+    </message>
+    <message>
+        <source>--from and --to span more than %1 days</source>
+        <translation>--from ו־--to משתרעים על יותר מ־%1 ימים</translation>
+    </message>
+    <message>
+        <source>--ics writes a calendar file: it takes --year and --reminder only</source>
+        <translation>--ics כותב קובץ לוח שנה: הוא מקבל רק --year ו־--reminder</translation>
+    </message>
+    <message>
+        <source>--time needs --date YYYY-MM-DD too</source>
+        <translation>--time צריך גם --date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--ics needs --year Y</source>
+        <translation>--ics צריך --year Y</translation>
+    </message>
+    <message>
+        <source>--year and --reminder describe a calendar file: give --ics FILE too</source>
+        <translation>--year ו־--reminder מתארים קובץ לוח שנה: יש לתת גם --ics FILE</translation>
+    </message>
+    <message>
+        <source>--pdf writes lessons as a PDF file: it takes --lesson, --date, --from, --to and --paper only</source>
+        <translation>--pdf כותב שיעורים כקובץ PDF: הוא מקבל רק --lesson, --date, --from, --to ו־--paper</translation>
+    </message>
+    <message>
+        <source>--from, --to and --paper describe a PDF file: give --pdf FILE too</source>
+        <translation>--from, --to ו־--paper מתארים קובץ PDF: יש לתת גם --pdf FILE</translation>
+    </message>
+    <message>
+        <source>no lesson to print</source>
+        <translation>אין שיעור להדפסה</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>לא ניתן היה לצייר את הדפים</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>לא ניתן לכתוב את %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

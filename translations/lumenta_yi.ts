@@ -236,6 +236,78 @@ Without a display the reader draws today&apos;s page into a PNG file and says wh
         <source>no screen called %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</source>
         <translation>קײן עקראַן הײסט ניט %1 (page, index, search, font, about, find, date, log, print, preview, pdf)</translation>
     </message>
+    <message>
+        <source>not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): %1</source>
+        <translation>ניט קײן יאָר פֿונעם קאַלענדאַר (ציװיל 1900-2239 אָדער ייִדיש 5660-5999): %1</translation>
+    </message>
+    <message>
+        <source>--ics needs a file name</source>
+        <translation>--ics דאַרף אַ נאָמען פֿון אַ טעקע</translation>
+    </message>
+    <message>
+        <source>could not write the calendar file: %1</source>
+        <translation>מע האָט ניט געקענט שרײַבן די קאַלענדאַר־טעקע: %1</translation>
+    </message>
+    <message>
+        <source>not a time of day (HH:MM): %1</source>
+        <translation>ניט קײן צײַט פֿונעם טאָג (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not: %1</source>
+        <translation>--paper נעמט a4 אָדער letter, ניט: %1</translation>
+    </message>
+    <message>
+        <source>--from and --to go together: give both dates</source>
+        <translation>--from און --to גײען צוזאַמען: גיט אָן בײדע דאַטעס</translation>
+    </message>
+    <message>
+        <source>--pdf takes --lesson N, --date or --from and --to, only one of them</source>
+        <translation>--pdf נעמט --lesson N, --date אָדער --from און --to, נאָר אײנס פֿון זײ</translation>
+    </message>
+    <message>
+        <source>--to comes before --from: give the earlier date first</source>
+        <translation>--to קומט פֿאַר --from: גיט אָן צו ערשט די פֿריִערדיקע דאַטע</translation>
+    </message>
+    <message>
+        <source>--from and --to span more than %1 days</source>
+        <translation>--from און --to נעמען אַרום מער װי %1 טעג</translation>
+    </message>
+    <message>
+        <source>--ics writes a calendar file: it takes --year and --reminder only</source>
+        <translation>--ics שרײַבט אַ קאַלענדאַר־טעקע: עס נעמט נאָר --year און --reminder</translation>
+    </message>
+    <message>
+        <source>--time needs --date YYYY-MM-DD too</source>
+        <translation>--time דאַרף אױך --date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--ics needs --year Y</source>
+        <translation>--ics דאַרף --year Y</translation>
+    </message>
+    <message>
+        <source>--year and --reminder describe a calendar file: give --ics FILE too</source>
+        <translation>--year און --reminder באַשרײַבן אַ קאַלענדאַר־טעקע: גיט אױך --ics FILE</translation>
+    </message>
+    <message>
+        <source>--pdf writes lessons as a PDF file: it takes --lesson, --date, --from, --to and --paper only</source>
+        <translation>--pdf שרײַבט שיעורים װי אַ PDF־טעקע: עס נעמט נאָר --lesson, --date, --from, --to און --paper</translation>
+    </message>
+    <message>
+        <source>--from, --to and --paper describe a PDF file: give --pdf FILE too</source>
+        <translation>--from, --to און --paper באַשרײַבן אַ PDF־טעקע: גיט אױך --pdf FILE</translation>
+    </message>
+    <message>
+        <source>no lesson to print</source>
+        <translation>קײן שיעור צו דרוקן</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>מע האָט ניט געקענט צײכענען די זײַטן</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>מע האָט ניט געקענט שרײַבן %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

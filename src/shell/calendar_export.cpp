@@ -4,6 +4,7 @@
 
 #include "calendar/schedule_calendar.h"
 #include "platform/replace_file.h"
+#include "platform/ui_text.h"
 #include "shell/lesson_title.h"
 #include "store/lesson_store.h"
 
@@ -21,7 +22,8 @@ std::string CalendarStampNow() {
 bool ExportScheduleCalendar(const CalendarExport& request, std::string& failure) {
     const std::optional<DayRange> days = YearDays(request.year);
     if (!days) {
-        failure = "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): " + std::to_string(request.year);
+        failure = ShownWith(Ui("CommandLine", "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): %1"),
+                            {std::to_string(request.year)});
         return false;
     }
     // Each title once, though the year asks for most of them on several days.
@@ -49,13 +51,16 @@ bool AsksForCalendarFile(std::span<const std::string_view> arguments) {
 
 int RunCalendarExport(const CommandLine& line, std::FILE* err) {
     if (!line.error.empty() || line.ics.empty()) {
-        std::fprintf(err, "lumenta: %s\n%s", line.error.empty() ? "--ics needs a file name" : line.error.c_str(),
+        std::fprintf(err, "lumenta: %s\n%s",
+                     line.error.empty() ? Shown(Ui("CommandLine", "--ics needs a file name")).c_str()
+                                        : line.error.c_str(),
                      Shown(kUsageText).c_str());
         return 2;
     }
     std::string failure;
     if (!ExportScheduleCalendar({line.ics, line.year, line.reminderMinute}, failure)) {
-        std::fprintf(err, "lumenta: could not write the calendar file: %s\n", failure.c_str());
+        const std::string said = ShownWith(Ui("CommandLine", "could not write the calendar file: %1"), {failure});
+        std::fprintf(err, "lumenta: %s\n", said.c_str());
         return 1;
     }
     return 0;

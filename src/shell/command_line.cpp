@@ -128,19 +128,22 @@ std::string TopLine(CommandLine& line, std::string_view, std::optional<std::stri
 std::string Year(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     const std::optional<int> year = ParseNumber(value.value_or(""), 0, 999999);
     if (!year || !YearDays(*year))
-        return "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): " + std::string(value.value_or(""));
+        return ShownWith(Ui("CommandLine", "not a year of the calendar (civil 1900-2239 or Hebrew 5660-5999): %1"),
+                         {value.value_or("")});
     line.year = *year;
     return {};
 }
 
 std::string TimeOfDay(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     line.timeMinute = ParseTimeOfDay(value.value_or(""));
-    return line.timeMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
+    return line.timeMinute ? std::string()
+                           : ShownWith(Ui("CommandLine", "not a time of day (HH:MM): %1"), {value.value_or("")});
 }
 
 std::string Reminder(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
     line.reminderMinute = ParseTimeOfDay(value.value_or(""));
-    return line.reminderMinute ? std::string() : "not a time of day (HH:MM): " + std::string(value.value_or(""));
+    return line.reminderMinute ? std::string()
+                               : ShownWith(Ui("CommandLine", "not a time of day (HH:MM): %1"), {value.value_or("")});
 }
 
 std::string ThemeName(CommandLine& line, std::string_view, std::optional<std::string_view> value) {
@@ -168,20 +171,23 @@ std::string Paper(CommandLine& line, std::string_view, std::optional<std::string
     const std::string_view given = value.value_or("");
     if (given == "a4" || given == "A4") line.paper = PaperSize::A4;
     else if (given == "letter" || given == "Letter") line.paper = PaperSize::Letter;
-    else return "--paper takes a4 or letter, not: " + std::string(given);
+    else return ShownWith(Ui("CommandLine", "--paper takes a4 or letter, not: %1"), {given});
     return {};
 }
 
 // What is wrong with the dates of a PDF file's lessons; empty when nothing is.
 std::string RangeError(const CommandLine& line) {
-    if (line.from.has_value() != line.to.has_value()) return "--from and --to go together: give both dates";
+    if (line.from.has_value() != line.to.has_value())
+        return Shown(Ui("CommandLine", "--from and --to go together: give both dates"));
     if (!line.from) return {};
-    if (line.lesson != 0 || line.date) return "--pdf takes --lesson N, --date or --from and --to, only one of them";
+    if (line.lesson != 0 || line.date)
+        return Shown(Ui("CommandLine", "--pdf takes --lesson N, --date or --from and --to, only one of them"));
     const std::int32_t first = AbsoluteFromGregorian(CalendarDate{line.from->month, line.from->day, line.from->year});
     const std::int32_t last = AbsoluteFromGregorian(CalendarDate{line.to->month, line.to->day, line.to->year});
-    if (last < first) return "--to comes before --from: give the earlier date first";
+    if (last < first) return Shown(Ui("CommandLine", "--to comes before --from: give the earlier date first"));
     if (last - first >= kLongestPrintedRange)
-        return "--from and --to span more than " + std::to_string(kLongestPrintedRange) + " days";
+        return ShownWith(Ui("CommandLine", "--from and --to span more than %1 days"),
+                         {std::to_string(kLongestPrintedRange)});
     return {};
 }
 
@@ -248,15 +254,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     const bool pdf = !result.pdf.empty();
     if (calendar && (!result.screenshot.empty() || pictureOnly || printing || result.lesson != 0 || result.date ||
                      !result.line.empty() || pdf))
-        result.error = "--ics writes a calendar file: it takes --year and --reminder only";
-    else if (result.timeMinute && !result.date) result.error = "--time needs --date YYYY-MM-DD too";
-    else if (calendar && result.year == 0) result.error = "--ics needs --year Y";
+        result.error = Shown(Ui("CommandLine", "--ics writes a calendar file: it takes --year and --reminder only"));
+    else if (result.timeMinute && !result.date)
+        result.error = Shown(Ui("CommandLine", "--time needs --date YYYY-MM-DD too"));
+    else if (calendar && result.year == 0) result.error = Shown(Ui("CommandLine", "--ics needs --year Y"));
     else if (!calendar && (result.year != 0 || result.reminderMinute))
-        result.error = "--year and --reminder describe a calendar file: give --ics FILE too";
+        result.error = Shown(Ui("CommandLine", "--year and --reminder describe a calendar file: give --ics FILE too"));
     else if (pdf && (!result.screenshot.empty() || pictureOnly || printing || !result.line.empty()))
-        result.error = "--pdf writes lessons as a PDF file: it takes --lesson, --date, --from, --to and --paper only";
+        result.error =
+            Shown(Ui("CommandLine",
+                     "--pdf writes lessons as a PDF file: it takes --lesson, --date, --from, --to and --paper only"));
     else if (!pdf && (result.from || result.to || result.paper))
-        result.error = "--from, --to and --paper describe a PDF file: give --pdf FILE too";
+        result.error = Shown(Ui("CommandLine", "--from, --to and --paper describe a PDF file: give --pdf FILE too"));
     else if (pdf && !RangeError(result).empty()) result.error = RangeError(result);
     else if (printing && (!result.screenshot.empty() || pictureOnly || !result.line.empty()))
         result.error = Shown(

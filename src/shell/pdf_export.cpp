@@ -5,6 +5,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/lesson_schedule.h"
 #include "platform/replace_file.h"
+#include "platform/ui_text.h"
 #include "record/app_state.h"
 #include "shell/file_settings_store.h"
 #include "shell/settings.h"
@@ -14,13 +15,13 @@ namespace lumenta {
 bool ExportLessonsPdf(const std::string& path, std::vector<int> lessons, const PrintLook& look, PaperSize paper,
                       std::string& failure) {
     if (lessons.empty()) {
-        failure = "no lesson to print";
+        failure = Shown(Ui("CommandLine", "no lesson to print"));
         return false;
     }
     LessonPrintout printout(std::move(lessons), look);
     const std::string bytes = PdfOf(printout, paper);
     if (bytes.empty()) {
-        failure = "the pages could not be drawn";
+        failure = Shown(Ui("CommandLine", "the pages could not be drawn"));
         return false;
     }
     return ReplaceFileWith(path, bytes, failure);
@@ -50,7 +51,8 @@ int RunPdfExport(const CommandLine& line, std::FILE* err) {
     std::string failure;
     if (!ExportLessonsPdf(line.pdf, LessonsAskedFor(line), ReaderPrintLook(), line.paper.value_or(PaperSize::A4),
                           failure)) {
-        std::fprintf(err, "lumenta: could not write %s: %s\n", line.pdf.c_str(), failure.c_str());
+        const std::string said = ShownWith(Ui("CommandLine", "could not write %1: %2"), {line.pdf, failure});
+        std::fprintf(err, "lumenta: %s\n", said.c_str());
         return 1;
     }
     return 0;
