@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.date && (line.date->month < 1 || line.date->month > 12 || line.date->day < 1 || line.date->day > 31))
             __builtin_trap();
         if (line.lesson < 0 || line.lesson > 267 || line.topLine < -1 || line.topLine > 65535) __builtin_trap();
-        if (line.screenshot.empty() && (!line.show.empty() || line.lesson != 0 || line.topLine >= 0)) __builtin_trap();
+        // A lesson without a picture is one printed as text or into a PDF file.
+        const bool printed = line.text || !line.pdf.empty();
+        if (line.screenshot.empty() && (!line.show.empty() || line.topLine >= 0 || (line.lesson != 0 && !printed)))
+            __builtin_trap();
     }
     (void)IsTodaySwitch(input);
     if (const auto size = ParseWindowSize(input))

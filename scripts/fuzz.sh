@@ -53,6 +53,8 @@ printf '4\0002\000a\000' > build-fuzz/corpus/settings_number/letters
 printf '\x04\x00\x01\x00\x02\x00\x41\x10\xc1\x01ab\x00\x00\x00\x00\x00\x00' > build-fuzz/corpus/bookmarks/small
 printf -- '--date\0002005-02-28\000--size\000480x640\000/today' > build-fuzz/corpus/command_line/options
 printf -- '--screenshot=a.png\000--size=10000x1' > build-fuzz/corpus/command_line/equals
+printf -- '--text\000--lesson\0009' > build-fuzz/corpus/command_line/text-lesson
+printf -- '--pdf\000a.pdf\000--lesson\000267' > build-fuzz/corpus/command_line/pdf-lesson
 
 programs=$(find build-fuzz/fuzz -maxdepth 1 -type f -executable -name '*_fuzzer' | sort)
 [ -n "$programs" ] || { echo "!!! No fuzz target was built" >&2; exit 1; }
