@@ -181,9 +181,13 @@ void ShowWindow(WindowHandle owner) {
         BringToForeground(state.window);
         return;
     }
-    const ToolWindowSpec spec{kFindAllClassName, FindAllWindowProc, Shown(Ui("FindAll", "Find All")), 560, 420,
+    const ToolWindowKind kind{kFindAllClassName,
+                              FindAllWindowProc,
+                              Shown(Ui("FindAll", "Find All")),
+                              560,
+                              420,
                               kStyleVisible | kStyleVScroll};
-    state.window = CreateToolWindow(spec, owner);
+    state.window = CreateToolWindow(kind, owner);
     if (!state.window) return;
     Select(state.window, state.selected);
     Draw(state.window);

@@ -2,17 +2,17 @@
 
 namespace lumenta {
 
-WindowHandle CreateToolWindow(const ToolWindowSpec& spec, WindowHandle owner) {
+WindowHandle CreateToolWindow(const ToolWindowKind& kind, WindowHandle owner) {
     WindowClass windowClass;
-    windowClass.name = std::string(spec.className);
-    windowClass.procedure = spec.procedure;
+    windowClass.name = std::string(kind.className);
+    windowClass.procedure = kind.procedure;
     if (!RegisterWindowClass(windowClass)) return nullptr;
     WindowCreation creation;
-    creation.className = spec.className;
-    creation.title = spec.title;
-    creation.style = spec.style;
-    creation.width = spec.width;
-    creation.height = spec.height;
+    creation.className = kind.className;
+    creation.title = kind.title;
+    creation.style = kind.style;
+    creation.width = kind.width;
+    creation.height = kind.height;
     creation.parent = owner;
     WindowHandle window = CreateAppWindow(creation);
     if (window) SetFocusTo(window);

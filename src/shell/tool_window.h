@@ -12,7 +12,7 @@
 
 namespace lumenta {
 
-struct ToolWindowSpec {
+struct ToolWindowKind {
     std::string_view className;
     WindowProc procedure = nullptr;
     std::string title;
@@ -21,10 +21,10 @@ struct ToolWindowSpec {
     std::uint32_t style = kStyleVisible;
 };
 
-// A new window of the spec's class, owned by `owner` and given the keyboard; null when the
+// A new window of the kind's class, owned by `owner` and given the keyboard; null when the
 // window system refused it. The class is registered each time: the window system may have been
 // made anew since the last window.
-WindowHandle CreateToolWindow(const ToolWindowSpec& spec, WindowHandle owner);
+WindowHandle CreateToolWindow(const ToolWindowKind& kind, WindowHandle owner);
 
 // The answers every tool window gives alike: painting through `draw`, keys and taps to their
 // handlers, Escape closing the window when its key handler leaves it, and `*slot` (the owner's
